@@ -1,0 +1,130 @@
+// The data layer's connection: prepared statements with bound parameters only, nested
+// transactions, and the few engine differences (placeholders, row locks) in one place.
+// SQL is written with '?' placeholders in the subset that SQLite and PostgreSQL share.
+#pragma once
+
+#include "db/Cursor.h"
+#include "db/Error.h"
+#include "types/Value.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vemora::db {
+
+enum class Engine { Sqlite, Postgres };
+using Params = std::vector<Value>;
+
+// One prepared statement of a backend.
+class StatementImpl {
+public:
+    virtual ~StatementImpl() = default;
+    virtual void bind(int index, const Value& v) = 0;  // 1-based
+    virtual bool step() = 0;                           // true while a row is there
+    virtual int columnCount() const = 0;
+    virtual std::string columnName(int i) const = 0;
+    virtual Value column(int i) const = 0;
+    virtual void reset() = 0;
+    virtual int64_t changes() const = 0;
+};
+
+class Connection;
+
+// A statement handle; the statement goes back to the connection's cache when it ends.
+class Statement {
+public:
+    Statement(Connection& conn, StatementImpl* impl, bool* busy,
+              std::unique_ptr<StatementImpl> owned);
+    Statement(Statement&& o) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    Statement& bind(int index, const Value& v);
+    Statement& bindAll(const Params& params);
+    bool next();  // steps; false when no more rows
+    Value value(int col) const { return m_impl->column(col); }
+    int64_t run();  // steps to the end, returns the rows changed
+    Cursor all();   // every remaining row as a cursor
+
+private:
+    Connection* m_conn;
+    StatementImpl* m_impl;
+    bool* m_busy;                            // the cache slot's flag, or null
+    std::unique_ptr<StatementImpl> m_owned;  // when the cached one was busy
+};
+
+enum class TxMode { Deferred, Immediate };
+
+class Connection {
+public:
+    virtual ~Connection();
+
+    static std::unique_ptr<Connection> openSqlite(const std::filesystem::path& file,
+                                                  bool create);
+
+    virtual Engine engine() const = 0;
+    // Where this connection points, for messages: a file path or server and schema.
+    virtual std::string describe() const = 0;
+
+    Statement prepare(std::string_view sql);
+    Cursor query(std::string_view sql, const Params& params = {});
+    int64_t execute(std::string_view sql, const Params& params = {});
+    // The first column of the first row, or an empty value.
+    Value scalar(std::string_view sql, const Params& params = {});
+    // Several statements without parameters (schema scripts).
+    virtual void script(std::string_view sql) = 0;
+    // How long a lock held by another run is waited for before a Busy error.
+    virtual void setBusyTimeout(int milliseconds) = 0;
+
+    virtual bool tableExists(std::string_view table) = 0;
+    virtual std::vector<std::string> tableColumns(std::string_view table) = 0;
+    virtual std::vector<std::string> tableIndexes(std::string_view table) = 0;
+    // " FOR UPDATE" where the engine locks selected rows, else "".
+    virtual std::string_view rowLockClause() const { return ""; }
+
+    // Transactions nest: the outermost begins and commits, inner levels are savepoints.
+    void begin(TxMode mode);
+    void commit();
+    void rollback();
+    int transactionDepth() const { return m_depth; }
+
+    // Test hook: the n-th statement step from now (1 = the next) fails with a DbError.
+    void failAfter(int n) { m_failCountdown = n; }
+    void countStep();
+
+protected:
+    virtual std::unique_ptr<StatementImpl> prepareImpl(std::string_view sql) = 0;
+    virtual void beginImpl(TxMode mode) = 0;
+    virtual void commitImpl() = 0;
+    virtual void rollbackImpl() = 0;
+
+private:
+    struct Cached {
+        std::unique_ptr<StatementImpl> impl;
+        bool busy = false;
+    };
+    std::unordered_map<std::string, Cached> m_cache;
+    int m_depth = 0;
+    int m_failCountdown = 0;
+};
+
+// RAII transaction: rolls back unless commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Connection& conn, TxMode mode = TxMode::Immediate);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& m_conn;
+    bool m_done = false;
+};
+
+}  // namespace vemora::db

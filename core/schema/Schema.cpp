@@ -1,0 +1,182 @@
+#include "schema/Schema.h"
+
+#include "schema/Record.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace vemora::schema {
+
+const Field* Table::field(std::string_view name) const
+{
+    std::string n = db::lower(name);
+    for (const auto& f : fields)
+        if (f.name == n)
+            return &f;
+    return nullptr;
+}
+
+TableBuilder::TableBuilder(std::string name, Home home)
+{
+    m_table.name = db::lower(name);
+    m_table.home = home;
+}
+
+TableBuilder& TableBuilder::f(std::string name, FieldSpec spec)
+{
+    m_table.fields.push_back({db::lower(name), spec.type, spec.width, spec.decimals});
+    return *this;
+}
+
+TableBuilder& TableBuilder::key(std::vector<std::string> fields)
+{
+    m_table.primaryKey = std::move(fields);
+    return *this;
+}
+
+TableBuilder& TableBuilder::index(std::string tag, std::vector<std::string> fields, bool unique)
+{
+    m_table.indexes.push_back({std::move(tag), std::move(fields), unique});
+    return *this;
+}
+
+TableBuilder& TableBuilder::seedColumns(std::vector<std::string> columns)
+{
+    m_table.seedColumns = std::move(columns);
+    return *this;
+}
+
+TableBuilder& TableBuilder::seed(std::vector<Value> values)
+{
+    m_table.seeds.push_back({std::move(values)});
+    return *this;
+}
+
+const Table* Catalogue::table(std::string_view name) const
+{
+    std::string n = db::lower(name);
+    for (const auto& t : m_tables)
+        if (t.name == n)
+            return &t;
+    return nullptr;
+}
+
+const View* Catalogue::view(std::string_view name) const
+{
+    std::string n = db::lower(name);
+    for (const auto& v : m_views)
+        if (v.name == n)
+            return &v;
+    return nullptr;
+}
+
+std::vector<const Table*> Catalogue::tablesOf(Home home) const
+{
+    std::vector<const Table*> r;
+    for (const auto& t : m_tables)
+        if (t.home == home)
+            r.push_back(&t);
+    return r;
+}
+
+namespace {
+
+std::string sqlType(const Field& f, db::Engine engine)
+{
+    const bool pg = engine == db::Engine::Postgres;
+    switch (f.type) {
+    case Type::C: return "TEXT NOT NULL DEFAULT ''";
+    case Type::M: return "TEXT NOT NULL DEFAULT ''";
+    case Type::N: return pg ? "BIGINT NOT NULL DEFAULT 0" : "INTEGER NOT NULL DEFAULT 0";
+    case Type::L: return pg ? "BIGINT NOT NULL DEFAULT 0" : "INTEGER NOT NULL DEFAULT 0";
+    case Type::D: return "TEXT";
+    case Type::K: return pg ? "BYTEA NOT NULL DEFAULT ''::bytea" : "BLOB NOT NULL DEFAULT x''";
+    case Type::G: return pg ? "BYTEA" : "BLOB";
+    }
+    return "TEXT";
+}
+
+std::string indexName(const Table& t, const Index& ix)
+{
+    return t.name + "_" + db::lower(ix.tag);
+}
+
+std::string indexDdl(const Table& t, const Index& ix)
+{
+    std::vector<std::string> cols;
+    for (const auto& f : ix.fields)
+        cols.push_back(ident(f));
+    return fmt::format("CREATE {}INDEX IF NOT EXISTS {} ON {} ({})", ix.unique ? "UNIQUE " : "",
+                       ident(indexName(t, ix)), ident(t.name), fmt::join(cols, ", "));
+}
+
+void insertMissingSeeds(db::Connection& conn, const Table& t)
+{
+    if (t.seeds.empty())
+        return;
+    std::vector<std::string> keyCols = t.primaryKey;
+    for (const auto& s : t.seeds) {
+        Row row;
+        for (size_t i = 0; i < t.seedColumns.size() && i < s.values.size(); ++i)
+            row.set(t.seedColumns[i], s.values[i]);
+        std::vector<Value> key;
+        for (const auto& k : keyCols)
+            key.push_back(row.get(k));
+        if (!keyCols.empty() && readRow(conn, t, key))
+            continue;
+        insertRow(conn, t, row);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ddl(const Table& t, db::Engine engine)
+{
+    std::vector<std::string> cols;
+    for (const auto& f : t.fields)
+        cols.push_back(ident(f.name) + " " + sqlType(f, engine));
+    if (!t.primaryKey.empty()) {
+        std::vector<std::string> key;
+        for (const auto& k : t.primaryKey)
+            key.push_back(ident(k));
+        cols.push_back(fmt::format("PRIMARY KEY ({})", fmt::join(key, ", ")));
+    }
+    std::vector<std::string> out;
+    out.push_back(fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", ident(t.name), fmt::join(cols, ", ")));
+    for (const auto& ix : t.indexes)
+        out.push_back(indexDdl(t, ix));
+    return out;
+}
+
+void createOrUpgrade(db::Connection& conn, const std::vector<const Table*>& tables)
+{
+    db::Transaction tx(conn);
+    for (const Table* t : tables) {
+        if (!conn.tableExists(t->name)) {
+            for (const auto& stmt : ddl(*t, conn.engine()))
+                conn.script(stmt);
+        } else {
+            std::set<std::string> have;
+            for (auto& c : conn.tableColumns(t->name))
+                have.insert(db::lower(c));
+            for (const auto& f : t->fields)
+                if (!have.count(f.name))
+                    conn.script(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", ident(t->name), ident(f.name),
+                                            sqlType(f, conn.engine())));
+            for (const auto& ix : t->indexes)
+                conn.script(indexDdl(*t, ix));
+        }
+        insertMissingSeeds(conn, *t);
+    }
+    tx.commit();
+}
+
+void createOrUpgrade(db::Connection& conn, Home home)
+{
+    createOrUpgrade(conn, Catalogue::instance().tablesOf(home));
+}
+
+}  // namespace vemora::schema

@@ -1,0 +1,33 @@
+#include "session/Prompter.h"
+
+namespace vemora {
+
+int ScriptedPrompter::message(const std::string& text, int type, const std::string& title)
+{
+    shown.push_back({text, type, title});
+    if (!answers.empty()) {
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (type & 0x0f) {  // the first button
+    case mb::OkCancel: return mb::ResultOk;
+    case mb::AbortRetryIgnore: return mb::ResultAbort;
+    case mb::YesNoCancel:
+    case mb::YesNo: return (type & mb::Default2) ? mb::ResultNo : mb::ResultYes;
+    case mb::RetryCancel: return mb::ResultRetry;
+    default: return mb::ResultOk;
+    }
+}
+
+int ScriptedPrompter::chooseRow(const std::string&, const db::Cursor& rows, int start)
+{
+    if (!rowChoices.empty()) {
+        int r = rowChoices.front();
+        rowChoices.pop_front();
+        return r;
+    }
+    return rows.empty() ? -1 : start;
+}
+
+}  // namespace vemora

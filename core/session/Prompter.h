@@ -1,0 +1,53 @@
+// Everything a procedure must ask or tell the clerk goes through a Prompter, so that
+// procedures never open windows and tests can answer with a script.
+#pragma once
+
+#include "db/Cursor.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace vemora {
+
+// Message box types and results as the screens use them (Windows codes).
+namespace mb {
+constexpr int Ok = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
+              RetryCancel = 5;
+constexpr int IconStop = 16, IconQuestion = 32, IconExclamation = 48, IconInformation = 64;
+constexpr int Default2 = 256, Default3 = 512;
+constexpr int ResultOk = 1, ResultCancel = 2, ResultAbort = 3, ResultRetry = 4, ResultIgnore = 5,
+              ResultYes = 6, ResultNo = 7;
+}  // namespace mb
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // A message box; returns the result code of the button pressed.
+    virtual int message(const std::string& text, int type, const std::string& title) = 0;
+    // A passing note that needs no answer ("LOADING ", "Checking Data...").
+    virtual void note(const std::string& text) = 0;
+    // A list of rows to move in; returns the row left on, or -1 when there is none.
+    virtual int chooseRow(const std::string& title, const db::Cursor& rows, int start) = 0;
+};
+
+// Answers from a script and remembers what was shown; for tests and unattended runs.
+class ScriptedPrompter : public Prompter {
+public:
+    struct Shown {
+        std::string text;
+        int type;
+        std::string title;
+    };
+
+    int message(const std::string& text, int type, const std::string& title) override;
+    void note(const std::string& text) override { notes.push_back(text); }
+    int chooseRow(const std::string& title, const db::Cursor& rows, int start) override;
+
+    std::deque<int> answers;  // message results to give, in order; then the default button
+    std::deque<int> rowChoices;
+    std::vector<Shown> shown;
+    std::vector<std::string> notes;
+};
+
+}  // namespace vemora

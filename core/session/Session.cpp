@@ -1,0 +1,122 @@
+#include "session/Session.h"
+
+#include "session/CounterLock.h"
+#include "session/Platform.h"
+
+namespace vemora {
+
+namespace {
+const Value kUnset;
+}
+
+Session::Session(Prompter& prompter, std::filesystem::path appFolder)
+    : m_prompter(&prompter), m_appFolder(std::move(appFolder)), m_current(m_appFolder)
+{
+    // Start values of the globals that exist before a company is chosen.
+    Date now = Date::today();
+    setGlobal("today", now);
+    setGlobal("mfdt", now);
+    setGlobal("mtdt", now);
+    setGlobal("nf", "999,99,99,999.99");
+    setGlobal("nfsmall", "9,99,999.99");
+    for (const char* name : {"drtitle", "drepname", "dtowhere", "subdrtitle", "stpg", "endpg",
+                             "dkannada", "st"})
+        setGlobal(name, false);
+    setGlobal("menusuf", "");
+    setGlobal("dcust", " ");
+    setGlobal("duserid", 1);
+    setGlobal("dusername", "MANAGER");
+    setGlobal("dalowedit", 1);
+    setGlobal("dalowdel", 1);
+    setGlobal("drestrictpic", 0);
+    setGlobal("dalowauth", 1);
+    setGlobal("dalowdis", 1);
+    setGlobal("dlock", 1);
+}
+
+Session::~Session() = default;
+
+int Session::msgbox(const std::string& text, int type, const std::string& title)
+{
+    return m_prompter->message(text, type, title.empty() ? m_caption : title);
+}
+
+db::Connection& Session::app()
+{
+    if (!m_app)
+        m_app = db::Connection::openSqlite(m_appFolder / kCompanyDb, true);
+    return *m_app;
+}
+
+db::Connection& Session::control()
+{
+    if (!m_control) {
+        auto folder = companyFolder();
+        if (folder.empty())
+            throw db::DbError(db::DbError::Kind::Open, "No company is open.");
+        m_control = db::Connection::openSqlite(folder / kControlDb, true);
+    }
+    return *m_control;
+}
+
+db::Connection& Session::year()
+{
+    if (!m_year)
+        throw db::DbError(db::DbError::Kind::Open, "The year's database is not open.");
+    return *m_year;
+}
+
+void Session::closeCompany()
+{
+    m_control.reset();
+    m_year.reset();
+    m_counterLock.reset();
+}
+
+const Value& Session::global(std::string_view name) const
+{
+    auto it = m_globals.find(db::lower(name));
+    return it == m_globals.end() ? kUnset : it->second;
+}
+
+void Session::setGlobal(std::string_view name, Value v)
+{
+    m_globals[db::lower(name)] = std::move(v);
+}
+
+bool Session::hasGlobal(std::string_view name) const
+{
+    return m_globals.count(db::lower(name)) > 0;
+}
+
+std::filesystem::path Session::companyFolder() const
+{
+    auto p = text("dcopath");
+    return p.empty() ? std::filesystem::path() : platform::toPath(p);
+}
+
+std::filesystem::path Session::yearFolder() const
+{
+    auto p = text("dyrpath");
+    return p.empty() ? std::filesystem::path() : platform::toPath(p);
+}
+
+std::filesystem::path Session::find(const std::string& file) const
+{
+    std::error_code ec;
+    if (std::filesystem::exists(m_current / file, ec))
+        return m_current / file;
+    for (const auto& folder : m_path) {
+        auto base = folder.is_absolute() ? folder : m_current / folder;
+        if (std::filesystem::exists(base / file, ec))
+            return base / file;
+    }
+    return {};
+}
+
+void Session::holdCounterLock(std::unique_ptr<CounterLock> lock)
+{
+    m_counterLock = std::move(lock);
+}
+
+}  // namespace vemora

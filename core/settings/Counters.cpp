@@ -1,0 +1,84 @@
+#include "settings/Counters.h"
+
+#include "schema/Record.h"
+#include "session/CounterLock.h"
+
+#include <fmt/format.h>
+
+namespace vemora {
+
+namespace {
+
+// The highest value of the table's single numeric key, or 0.
+int64_t highestKey(Session& s, const std::string& table)
+{
+    const auto* t = schema::Catalogue::instance().table(table);
+    if (!t || t->primaryKey.size() != 1 || t->home != schema::Home::Year || !s.hasYear())
+        return 0;
+    const auto* f = t->field(t->primaryKey.front());
+    if (!f || f->type != schema::Type::N)
+        return 0;
+    auto v = s.year().scalar(fmt::format("SELECT max({}) FROM {}", f->name, t->name));
+    return v.isNull() ? 0 : v.toInt();
+}
+
+}  // namespace
+
+int64_t NewID(Session& s, std::string_view rawName)
+{
+    const std::string name = db::upper(rawName);
+    bool created = false;
+    int64_t id = 0;
+    try {
+        auto& conn = s.control();
+        schema::createOrUpgrade(conn, schema::Home::Company);
+        db::Transaction tx(conn, db::TxMode::Immediate);
+        std::string lock(conn.rowLockClause());
+        auto v = conn.scalar("SELECT key_code FROM control WHERE key_name = ?" + lock, {name});
+        if (!v.isNull()) {
+            id = v.toInt();
+            conn.execute("UPDATE control SET key_code = key_code + 1 WHERE key_name = ?", {name});
+        } else {
+            id = highestKey(s, db::lower(name)) + 1;
+            if (id <= 2000)
+                id = 2001;
+            conn.execute("INSERT INTO control (key_name, key_code) VALUES (?, ?)", {name, id + 1});
+            created = true;
+        }
+        tx.commit();
+    } catch (const db::DbError& e) {
+        throw CounterError(fmt::format("No new number could be had for {}: {}", name, e.what()));
+    }
+    // Told after the commit, so that no other clerk waits on the counters meanwhile.
+    if (created)
+        s.msgbox(" Control table not showing record", 1, "WARNIG");
+    return id;
+}
+
+bool counterUpkeep(Session& s)
+{
+    auto folder = s.companyFolder();
+    auto lock = std::make_unique<CounterLock>(folder);
+    bool ran = false;
+    try {
+        if (lock->tryExclusive()) {
+            s.note("Checking Data...");
+            auto& conn = s.control();
+            schema::createOrUpgrade(conn, schema::Home::Company);
+            db::Transaction tx(conn);
+            conn.script("REINDEX control");
+            conn.execute("UPDATE control SET key_code = key_code + 2");
+            tx.commit();
+            ran = true;
+        } else {
+            s.note("LOADING ");
+        }
+    } catch (const std::exception&) {
+        s.note("LOADING ");
+    }
+    lock->holdShared();
+    s.holdCounterLock(std::move(lock));
+    return ran;
+}
+
+}  // namespace vemora

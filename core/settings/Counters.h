@@ -1,0 +1,27 @@
+// Id counters of the company folder: NewID hands out the next id of a counter inside one
+// write transaction, and the start-up upkeep raises every counter by two when no other run
+// has the company open.
+#pragma once
+
+#include "session/Session.h"
+
+#include <stdexcept>
+
+namespace vemora {
+
+class CounterError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The next id of the counter `name` (upper-cased). A missing counter row is created from the
+// highest key of the table of that name + 1, never below 2001, after the warning
+// " Control table not showing record". Throws CounterError when no id can be had.
+int64_t NewID(Session& s, std::string_view name);
+
+// The start-up upkeep: takes the company's counter lock; when no other run holds it, rebuilds
+// the counter index and adds 2 to every counter. Returns true when the upkeep ran. The lock
+// is then held shared by the session for the rest of the run.
+bool counterUpkeep(Session& s);
+
+}  // namespace vemora

@@ -1,0 +1,60 @@
+#include "schema/Record.h"
+#include "settings/Settings.h"
+#include "testkit/Fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace vemora;
+
+namespace {
+
+struct SettingsTest : ::testing::Test {
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    void put(int64_t id, const char* vtype, Value n, std::string c, Date d, std::string var)
+    {
+        schema::insertRow(s.year(), *schema::Catalogue::instance().table("depoctrl"),
+                          {{"id", id}, {"vtype", vtype}, {"nvalue", n}, {"cvalue", c},
+                           {"dvalue", d}, {"variable", var}});
+    }
+    void clear(int64_t id) { s.year().execute("DELETE FROM depoctrl WHERE id = ?", {id}); }
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, TheRowsOwnTypeChoosesTheField)
+{
+    clear(1531);
+    EXPECT_EQ(getdepoctrlvalue(s, 1531).toDecimal(), Decimal());   // missing: 0
+    EXPECT_EQ(getdepoctrlvalue(s, 1531, 'C').toText(), "");        // missing, type C: ""
+    EXPECT_TRUE(getdepoctrlvalue(s, 1531, 'D').toDate().isEmpty());
+    put(1531, "C", Decimal(7), "GRAMA  ", Date(2026, 5, 1), "");
+    EXPECT_EQ(getdepoctrlvalue(s, 1531).toText(), "GRAMA  ");      // untrimmed, default type N
+    clear(1531);
+    put(1531, "D", Decimal(7), "X", Date(2026, 5, 1), "");
+    EXPECT_EQ(getdepoctrlvalue(s, 1531, 'N').toDate(), Date(2026, 5, 1));
+    clear(1531);
+    put(1531, "Q", Decimal(7), "X", Date(2026, 5, 1), "");
+    EXPECT_EQ(getdepoctrlvalue(s, 1531, 'C').toText(), "");        // unknown type: the default
+    EXPECT_EQ(getdepoctrlvalue(s, 0).toDecimal(), Decimal());
+}
+
+TEST_F(SettingsTest, PublishedByTrimmedVariableName)
+{
+    for (int64_t id : {9001, 9002, 9003, 9004, 1599})
+        clear(id);
+    put(9001, "N", Decimal::fromString("2.50"), "", Date(), "  intcalsys ");
+    put(9002, "D", Decimal(5), "", Date(2026, 6, 1), "addlockdt");
+    put(9003, "C", Decimal(), "  BANK  ", Date(), "cust");
+    put(9004, "N", Decimal(3), "", Date(), "");
+    put(1599, "N", Decimal(1), "", Date(), "");
+    publishSettings(s);
+    EXPECT_EQ(s.number("dintcalsys").toString(), "2.50");
+    EXPECT_EQ(s.number("daddlockdt"), Decimal(5));  // a date row publishes its number
+    EXPECT_EQ(s.text("dcust"), "BANK");
+    EXPECT_FALSE(s.hasGlobal("d"));
+    EXPECT_EQ(s.text("menusuf"), "k");
+    storeSetting(s, 1599, 'N', Decimal(0));
+    publishSettings(s);
+    EXPECT_EQ(s.text("menusuf"), "");
+}

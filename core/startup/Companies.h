@@ -1,0 +1,28 @@
+// The company list behind `selectco`: its rows in order, and the panel's edits written to
+// the shared company row as each box is left.
+#pragma once
+
+#include "session/Session.h"
+
+#include <stdexcept>
+
+namespace vemora::companies {
+
+class EditRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every company row, typed, in the order of their codes.
+db::Cursor list(Session& s);
+
+// Fields the panel edits. Folder fields (copath, yrpath, photo) need the manager.
+bool isPanelField(std::string_view field);
+bool isFolderField(std::string_view field);
+
+// Writes one panel value over the row as it was read (`before`); throws EditRefused when the
+// user may not change it, and a Conflict DbError when another clerk changed the row.
+void storeField(Session& s, const db::Cursor& rows, int row, std::string_view field,
+                const Value& value);
+
+}  // namespace vemora::companies

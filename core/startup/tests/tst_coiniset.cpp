@@ -1,0 +1,128 @@
+#include "schema/Record.h"
+#include "settings/Settings.h"
+#include "startup/Startup.h"
+#include "testkit/Fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace vemora;
+
+namespace {
+
+struct CoinisetTest : ::testing::Test {
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    void setCompany(const char* field, Value v)
+    {
+        s.app().execute(std::string("UPDATE company SET ") + field + " = ? WHERE cmpcode = 1",
+                        {std::move(v)});
+    }
+};
+
+}  // namespace
+
+TEST_F(CoinisetTest, PublishesTheCompanyRow)
+{
+    setCompany("add1", "MAIN ROAD   ");
+    setCompany("copath", "  " + fx.companyFolder().string() + "   ");
+    setCompany("yrpath", fx.yearFolder().string() + "  ");
+    COINISET(s, "1");
+    EXPECT_EQ(s.text("dcmpname"), "TEST SOCIETY");
+    EXPECT_EQ(s.text("dadd1"), "MAIN ROAD   ");  // text keeps its trailing blanks
+    EXPECT_EQ(s.text("dcopath"), fx.companyFolder().string());
+    EXPECT_EQ(s.text("dyrpath"), fx.yearFolder().string());
+    EXPECT_EQ(s.date("dyearstart"), Date(2026, 4, 1));
+    EXPECT_EQ(s.text("dpost"), "");
+    EXPECT_EQ(s.caption(), "TEST SOCIETY  01/04/2026 TO 31/03/2027");
+    EXPECT_EQ(s.today(), Date::today());
+    EXPECT_EQ(s.text("nf"), "999,99,99,999.99");
+    ASSERT_GE(s.searchPath().size(), 2u);
+    EXPECT_EQ(s.searchPath().back(), fx.yearFolder());
+    EXPECT_TRUE(s.hasYear());
+    EXPECT_TRUE(fx.prompter.shown.empty());  // the year folder lies below the current one
+}
+
+TEST_F(CoinisetTest, PhotoFolderEndsWithExactlyOneSeparator)
+{
+    struct Case {
+        const char* stored;
+        const char* published;
+    } cases[] = {{"C:\\PHOTO", "C:\\PHOTO\\"}, {"C:\\PHOTO\\  ", "C:\\PHOTO\\"},
+                 {"/srv/photo", "/srv/photo/"}, {"/srv/photo/", "/srv/photo/"}, {"", "\\"}};
+    for (const auto& c : cases) {
+        setCompany("photo", c.stored);
+        COINISET(s, "1");
+        EXPECT_EQ(s.text("dphoto"), c.published) << c.stored;
+    }
+}
+
+TEST_F(CoinisetTest, EmptyCodeTakesTheFirstRowAndTheListChoosesAnother)
+{
+    schema::insertRow(s.app(), *schema::Catalogue::instance().table("company"),
+                      {{"cmpcode", 2}, {"cmpname", "SECOND"},
+                       {"yrpath", fx.yearFolder().string()}});
+    COINISET(s, "");
+    EXPECT_EQ(s.text("dcmpname"), "TEST SOCIETY");
+    fx.prompter.rowChoices.push_back(1);
+    COINISET(s, "1", true);
+    EXPECT_EQ(s.text("dcmpname"), "SECOND");
+    EXPECT_THROW(COINISET(s, "77"), StartupError);
+}
+
+TEST(YearFolderCheck, ServerAndVersionRules)
+{
+    struct Case {
+        const char* yrpath;
+        const char* current;
+        const char* host;
+        int os;
+        bool warns;
+    } cases[] = {
+        {"\\\\SRV\\DATA\\CO1\\0001", "/opt/vemora", "srv", 4, false},
+        {"\\\\SRV\\DATA\\CO1\\0001", "/opt/vemora", "srv", 5, true},
+        {"\\\\SRV\\DATA\\CO1\\0001", "\\\\srv\\data", "SRV", 6, false},  // below the current folder
+        {"DATA\\CO1\\0001", "/opt/vemora", "PC1", 6, true},              // relative path
+        {"DATA\\CO1\\0001", "/opt/vemora", "PC1", 4, false},
+        {"/opt/vemora/data/co1/0001", "/opt/vemora", "PC1", 6, false},
+        {"/opt/VEMORA/data/co1", "/opt/vemora/", "PC1", 6, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(yearFolderNeedsWarning(c.yrpath, c.current, c.host, c.os), c.warns) << c.yrpath;
+}
+
+TEST_F(CoinisetTest, FolderOutsideTheCurrentFolderWarnsAndGoesOn)
+{
+    s.setCurrentFolder("/somewhere/else");
+    COINISET(s, "1");
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(fx.prompter.shown[0].title, "Warning");
+    EXPECT_EQ(fx.prompter.shown[0].text, kFolderWarning);
+    EXPECT_TRUE(s.hasYear());
+    fx.prompter.shown.clear();
+    COINISET(s, "1", true);  // the read-only list skips the check
+    EXPECT_TRUE(fx.prompter.shown.empty());
+}
+
+TEST_F(CoinisetTest, MissingYearDatabaseStopsThisCompany)
+{
+    std::filesystem::remove(fx.yearFolder() / "bank.db");
+    try {
+        COINISET(s, "1");
+        FAIL();
+    } catch (const StartupError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The year's database was not found: " + (fx.yearFolder() / "bank.db").string()
+                      + "\nPlease check the file->Company Setting.");
+    }
+    EXPECT_FALSE(s.hasYear());
+}
+
+TEST_F(CoinisetTest, CompanyTableWithoutPostStillGivesEmptyPost)
+{
+    s.app().script("ALTER TABLE company DROP COLUMN post");
+    // the start-up's upgrade adds the field back, empty, before publishing
+    setCompany("cmpname", "NO POST");
+    COINISET(s, "1");
+    EXPECT_EQ(s.text("dpost"), "");
+    EXPECT_EQ(s.text("dcmpname"), "NO POST");
+}

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs what is missing, builds, creates the demo society when there is none, and starts
+# vemora on it.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/scripts/deps.sh"
+"$here/scripts/build.sh"
+data="$here/demo-data"
+if [ ! -f "$data/company.db" ]; then
+  "$here/build/bin/vemora" --data "$data" --make-demo
+fi
+exec "$here/build/bin/vemora" --data "$data" "$@"
