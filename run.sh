@@ -9,4 +9,7 @@ data="$here/demo-data"
 if [ ! -f "$data/company.db" ]; then
   "$here/build/bin/vemora" --data "$data" --make-demo
 fi
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "vemora needs a graphical desktop (no DISPLAY is set)." >&2
+fi
 exec "$here/build/bin/vemora" --data "$data" "$@"

@@ -1,0 +1,92 @@
+// vemora: the main program. Finds the data folder, logs the user in, lets him choose the
+// company and opens the main window on it.
+#include "app/DemoData.h"
+#include "settings/Settings.h"
+#include "startup/Users.h"
+#include "ui/LoginDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/QtPrompter.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/SelectCompanyDialog.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+std::filesystem::path dataFolder(const QString& given)
+{
+    if (!given.isEmpty())
+        return std::filesystem::absolute(given.toStdString());
+    if (const char* env = std::getenv("VEMORA_DATA"); env && *env)
+        return std::filesystem::absolute(env);
+    return std::filesystem::path(VEMORA_SOURCE_DIR) / "demo-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)  // making the demo needs no screen
+        if (std::string(argv[i]) == "--make-demo")
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("vemora");
+    QCommandLineParser args;
+    args.addHelpOption();
+    args.addOption({"data", "The data folder (company list, companies and years).", "DIR"});
+    args.addOption({"make-demo", "Create the demo society in the data folder and stop."});
+    args.process(app);
+
+    auto folder = dataFolder(args.value("data"));
+    vemora::ui::QtPrompter prompter;
+    try {
+        if (args.isSet("make-demo")) {
+            if (std::filesystem::exists(folder / vemora::kCompanyDb)) {
+                std::cout << "The data folder " << folder << " already holds companies.\n";
+                return 0;
+            }
+            std::filesystem::create_directories(folder);
+            vemora::Session s(prompter, folder);
+            vemora::app::makeDemoData(s);
+            std::cout << "Demo society created in " << folder << "\n";
+            return 0;
+        }
+        if (!std::filesystem::exists(folder / vemora::kCompanyDb)) {
+            QMessageBox::critical(nullptr, "vemora",
+                                  QString("There is no vemora data folder at %1.\nRun ./run.sh to "
+                                          "create the demo society, or start vemora with "
+                                          "--data DIR.")
+                                      .arg(QString::fromStdString(folder.string())));
+            return 1;
+        }
+        std::filesystem::current_path(folder);
+        vemora::Session s(prompter, folder);
+        if (!vemora::users::any(s)) {
+            vemora::ui::ManagerSetupDialog setup(s);
+            if (setup.exec() != QDialog::Accepted)
+                return 0;
+        }
+        vemora::ui::LoginDialog login(s);
+        if (login.exec() != QDialog::Accepted)
+            return 0;
+        vemora::ui::SelectCompanyDialog choice(s);
+        if (choice.exec() != QDialog::Accepted || choice.chosenCode() == 0)
+            return 0;
+        vemora::publishSettings(s);
+
+        vemora::ui::ScreenRegistry screens;
+        vemora::ui::registerCoreScreens(screens);
+        vemora::ui::MainWindow window(s, screens);
+        prompter.setParent(&window);
+        window.show();
+        return app.exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, "vemora", QString::fromStdString(e.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,23 @@
+// The prompter of the running program: message boxes with the Windows type and result
+// codes drawn as Qt message boxes, passing notes in the status bar, and a list to move in.
+#pragma once
+
+#include "session/Prompter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace vemora::ui {
+
+class QtPrompter : public Prompter {
+public:
+    void setParent(QWidget* parent) { m_parent = parent; }
+    int message(const std::string& text, int type, const std::string& title) override;
+    void note(const std::string& text) override;
+    int chooseRow(const std::string& title, const db::Cursor& rows, int start) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+}  // namespace vemora::ui

@@ -1,0 +1,43 @@
+#include "ui/ScreenRegistry.h"
+
+#include "ui/CompanyConfigScreen.h"
+#include "ui/SelectCompanyDialog.h"
+#include "ui/UsersScreen.h"
+
+namespace vemora::ui {
+
+void ScreenRegistry::add(const std::string& name, ScreenFactory factory)
+{
+    m_factories[db::lower(name)] = std::move(factory);
+}
+
+bool ScreenRegistry::has(const std::string& name) const
+{
+    return m_factories.count(db::lower(name)) > 0;
+}
+
+QWidget* ScreenRegistry::open(const std::string& name, Session& s, QWidget* parent,
+                              const std::vector<Value>& args) const
+{
+    auto it = m_factories.find(db::lower(name));
+    return it == m_factories.end() ? nullptr : it->second(s, parent, args);
+}
+
+void registerCoreScreens(ScreenRegistry& r)
+{
+    r.add("selectco", [](Session& s, QWidget* p, const std::vector<Value>&) -> QWidget* {
+        return new SelectCompanyDialog(s, p);
+    });
+    r.add("users", [](Session& s, QWidget* p, const std::vector<Value>&) -> QWidget* {
+        return new UsersScreen(s, p);
+    });
+    r.add("companyconfiguration",
+          [](Session& s, QWidget* p, const std::vector<Value>&) -> QWidget* {
+              return new CompanyConfigScreen(s, p);
+          });
+    r.addMenuEntry({"&file", "Company &Setting", "selectco"});
+    r.addMenuEntry({"&file", "&Users", "users"});
+    r.addMenuEntry({"&utility", "&CompanyConfiguration", "companyconfiguration"});
+}
+
+}  // namespace vemora::ui

@@ -1,0 +1,44 @@
+// The fixed list of screens of the program, by name. Menus and drill-downs open screens
+// only through it: a name it does not know opens nothing.
+#pragma once
+
+#include "session/Session.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace vemora::ui {
+
+using ScreenFactory =
+    std::function<QWidget*(Session& s, QWidget* parent, const std::vector<Value>& args)>;
+
+struct MenuEntry {
+    QString menu;     // "file", "utility", "masters" ...
+    QString caption;  // as the menu shows it; "&" marks the access key
+    std::string screen;
+};
+
+class ScreenRegistry {
+public:
+    void add(const std::string& name, ScreenFactory factory);
+    bool has(const std::string& name) const;
+    // The screen made by its factory, or nullptr when the name is not registered.
+    QWidget* open(const std::string& name, Session& s, QWidget* parent,
+                  const std::vector<Value>& args = {}) const;
+
+    void addMenuEntry(MenuEntry e) { m_menu.push_back(std::move(e)); }
+    const std::vector<MenuEntry>& menuEntries() const { return m_menu; }
+
+private:
+    std::map<std::string, ScreenFactory> m_factories;  // lower-case names
+    std::vector<MenuEntry> m_menu;
+};
+
+// The core's own screens: "selectco", "users", "companyconfiguration".
+void registerCoreScreens(ScreenRegistry& r);
+
+}  // namespace vemora::ui

@@ -1,0 +1,97 @@
+#include "schema/Record.h"
+#include "startup/Users.h"
+#include "testkit/Fixture.h"
+#include "ui/CompanyConfigScreen.h"
+#include "ui/LoginDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/UsersScreen.h"
+
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+using namespace vemora;
+
+TEST(LoginScreens, FirstRunThenLogin)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    ui::ManagerSetupDialog setup(s);
+    setup.passwordBox()->setText("first-pw");
+    setup.repeatBox()->setText("other");
+    setup.save();
+    EXPECT_EQ(setup.messageLabel()->text(), "The two passwords differ.");
+    EXPECT_FALSE(users::any(s));
+    setup.repeatBox()->setText("first-pw");
+    setup.save();
+    EXPECT_TRUE(users::any(s));
+
+    ui::LoginDialog login(s);
+    login.nameBox()->setText("manager");
+    login.passwordBox()->setText("nope");
+    login.tryLogin();
+    EXPECT_EQ(login.messageLabel()->text(), "The user name or the password is not right.");
+    EXPECT_TRUE(login.passwordBox()->text().isEmpty());
+    login.passwordBox()->setText("first-pw");
+    login.tryLogin();
+    EXPECT_EQ(login.result(), QDialog::Accepted);
+    EXPECT_EQ(s.userName(), "MANAGER");
+}
+
+TEST(UsersScreen, ManagerAddsAClerkWithRights)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    users::createManager(s, "first-pw");
+    users::applyToSession(s, *users::login(s, "MANAGER", "first-pw"));
+    ui::UsersScreen screen(s);
+    screen.nameBox()->setText("asha");
+    screen.passwordBox()->setText("asha-pw");
+    screen.right("dalowdel")->setChecked(false);
+    screen.right("dalowedit")->setChecked(true);
+    screen.addUser();
+    auto asha = users::login(s, "ASHA", "asha-pw");
+    ASSERT_TRUE(asha);
+    EXPECT_FALSE(asha->rights.allowDelete);
+    EXPECT_TRUE(asha->rights.allowEdit);
+    EXPECT_EQ(screen.list()->model()->rowCount(), 2);
+}
+
+TEST(CompanyConfigScreen, ManagerEditsASettingAndAClerkCannot)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    s.year().execute("DELETE FROM depoctrl WHERE id = 1508");
+    schema::insertRow(s.year(), *schema::Catalogue::instance().table("depoctrl"),
+                      {{"id", 1508}, {"vtype", "N"}, {"nvalue", Decimal(0)}});
+    ui::CompanyConfigScreen screen(s);
+    screen.selectSetting(1508);
+    screen.valueBox()->setText("1");
+    screen.save();
+    EXPECT_EQ(s.year().scalar("SELECT nvalue FROM depoctrl WHERE id = 1508").toInt(), 100);
+
+    screen.selectSetting(1508);
+    screen.valueBox()->setText("abc");
+    screen.save();
+    EXPECT_EQ(fx.prompter.shown.back().text, "Please type a number.");
+
+    s.setGlobal("duserid", 2);
+    ui::CompanyConfigScreen clerk(s);
+    EXPECT_FALSE(clerk.saveButton()->isEnabled());
+}
+
+TEST(MainWindow, MenusCarryTheNamedEntries)
+{
+    testkit::CompanyFixture fx;
+    ui::ScreenRegistry registry;
+    ui::registerCoreScreens(registry);
+    ui::MainWindow w(*fx.session, registry);
+    EXPECT_EQ(w.windowTitle(), "TEST SOCIETY  01/04/2026 TO 31/03/2027");
+    QStringList entries;
+    for (auto* menu : w.menuBar()->actions())
+        for (auto* a : menu->menu()->actions())
+            entries << menu->text().remove('&') + "/" + a->text().remove('&');
+    EXPECT_TRUE(entries.contains("file/Company Setting"));
+    EXPECT_TRUE(entries.contains("utility/CompanyConfiguration"));
+    EXPECT_FALSE(w.openScreen("nosuchscreen"));
+}
