@@ -126,8 +126,8 @@ TEST(GlyphDecoder, ConjunctsOfEachClassWithEverySign)
 {
     const char* classes[] = {"k", "K", "Z", "N", "p", "m", "y", "J", "x"};
     for (const char* key : classes) {
-        const Letter& c = *std::find_if(kConsonants.begin(), kConsonants.end(),
-                                        [&](const Letter& l) { return l.key == std::string(key); });
+        auto same = [&](const Letter& l) { return key == std::string(l.key); };
+        const Letter& c = *std::find_if(kConsonants.begin(), kConsonants.end(), same);
         std::vector<Sign> signs = kSigns;
         if (hasRSigns(c))
             signs.insert(signs.end(), kRSigns.begin(), kRSigns.end());
