@@ -1,0 +1,202 @@
+#include "library/NumberSeries.h"
+
+#include <fmt/format.h>
+
+namespace vemora {
+
+namespace {
+
+bool isNonZeroDigit(char c)
+{
+    return c >= '1' && c <= '9';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string trim(const std::string& s)
+{
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+std::string rtrim(std::string s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+std::string fit(std::string s, int width)
+{
+    s.resize(size_t(std::max(width, 0)), ' ');
+    return s;
+}
+
+// Reads the run of digits at `pos` (0 when there is none, or when it does not fit).
+int64_t digitsAt(const std::string& s, size_t& pos)
+{
+    int64_t n = 0;
+    bool overflow = false;
+    while (pos < s.size() && isDigit(s[pos])) {
+        if (n > (INT64_MAX - 9) / 10)
+            overflow = true;
+        else
+            n = n * 10 + (s[pos] - '0');
+        ++pos;
+    }
+    return overflow ? 0 : n;
+}
+
+std::string normalPrefix(const std::string& p)
+{
+    std::string t = p;
+    while (!t.empty() && (t.back() == '-' || t.back() == ' '))
+        t.pop_back();
+    size_t b = t.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return fit(t.substr(b) + "-", 15);
+}
+
+}  // namespace
+
+std::string NumberParts::text() const
+{
+    std::string t = fit(pfix, 15);
+    if (vcno != 0)
+        t += fmt::format("{:>15}", vcno);
+    return t + sfix;
+}
+
+bool NumberParts::isPlain() const
+{
+    return trim(pfix).size() == 15 && trim(sfix).size() > 1;
+}
+
+NumberParts splitNumber(const std::string& typed, int plen)
+{
+    if (plen <= 0)
+        plen = int(typed.size());
+    std::string t = trim(typed);
+    if (t.find_first_not_of('0') == std::string::npos)
+        t.clear();
+
+    NumberParts parts;
+    if (t.empty())
+        return parts;
+    bool allDigits = t.size() <= 10 && t.find_first_not_of("0123456789") == std::string::npos;
+    if (allDigits && t[0] != '0') {
+        parts.vcno = std::stoll(t);
+        return parts;
+    }
+
+    std::string s = fit(t, plen);
+    // Zeros standing directly before the first significant digit go.
+    size_t first = 0;
+    while (first < s.size() && !isNonZeroDigit(s[first]))
+        ++first;
+    if (first < s.size()) {
+        size_t zeros = first;
+        while (zeros > 0 && s[zeros - 1] == '0')
+            --zeros;
+        s.erase(zeros, first - zeros);
+    }
+    // Blanks and zeros right after the first "-" go.
+    size_t dash = s.find('-');
+    if (dash != std::string::npos) {
+        size_t after = dash + 1;
+        while (after < s.size() && (s[after] == ' ' || s[after] == '0'))
+            ++after;
+        s.erase(dash + 1, after - dash - 1);
+        s = fit(s, plen);
+    }
+
+    std::string prefix, suffix;
+    bool plain = false;
+    if (dash != std::string::npos && dash >= 15) {
+        prefix = s.substr(0, 15);
+        suffix = s.substr(15);
+        plain = true;
+    } else if (dash == std::string::npos && !s.empty() && isNonZeroDigit(s[0])) {
+        size_t pos = 0;
+        parts.vcno = digitsAt(s, pos);
+        suffix = s.substr(pos);
+    } else {
+        size_t pos;
+        if (dash != std::string::npos) {
+            prefix = s.substr(0, dash + 1);
+            pos = dash + 1;
+            while (pos < s.size() && s[pos] == '0')
+                ++pos;
+        } else {
+            pos = 0;
+            while (pos < s.size() && !isNonZeroDigit(s[pos]))
+                ++pos;
+            prefix = s.substr(0, pos);
+        }
+        parts.vcno = digitsAt(s, pos);
+        suffix = pos < s.size() ? s.substr(pos) : std::string();
+        if (trim(suffix).size() > 15) {
+            prefix = s.substr(0, 15);
+            suffix = s.size() > 15 ? s.substr(15) : std::string();
+            parts.vcno = 0;
+            plain = true;
+        }
+    }
+    if (plain)
+        parts.vcno = 0;
+    parts.pfix = normalPrefix(prefix);
+    parts.sfix = trim(suffix).empty() ? std::string() : rtrim(suffix);
+    return parts;
+}
+
+NumberParts JAUTONOVALID(Session& s, const std::string& typed, int64_t noid, int plen,
+                         NumberedTable table)
+{
+    NumberParts parts = splitNumber(typed, plen);
+    if (parts.vcno != 0 || parts.isPlain())
+        return parts;
+    auto& conn = s.year();
+    Value highest;
+    Date from = s.yearStart(), to = s.yearEnd();
+    std::string pfix = trim(parts.pfix);
+    if (table == NumberedTable::Vouchers && !from.isEmpty() && !(to < from)) {
+        highest = conn.scalar("SELECT max(vcno) FROM billmast WHERE noid = ? AND trim(pfix) = ? "
+                              "AND dt >= ? AND dt <= ?",
+                              {noid, pfix, from, to});
+    } else {
+        const char* t = table == NumberedTable::Vouchers ? "billmast" : "acmast";
+        if (pfix.empty())
+            highest = conn.scalar(fmt::format("SELECT max(vcno) FROM {} WHERE noid = ?", t),
+                                  {noid});
+        else
+            highest = conn.scalar(
+                fmt::format("SELECT max(vcno) FROM {} WHERE noid = ? AND trim(pfix) = ?", t),
+                {noid, pfix});
+    }
+    parts.vcno = highest.toInt() + 1;
+    return parts;
+}
+
+void UPDATENOID(Session& s, int64_t noid, const std::string& pfix, int64_t vcno,
+                const std::string& sfix)
+{
+    auto& conn = s.year();
+    db::Transaction tx(conn);
+    std::string lock(conn.rowLockClause());
+    auto found = conn.scalar("SELECT noid FROM nomast WHERE noid = ?" + lock, {noid});
+    if (!found.isNull())
+        conn.execute("UPDATE nomast SET cpfix = ?, vcno = ?, csfix = ? WHERE noid = ?",
+                     {pfix, vcno, sfix, noid});
+    else
+        conn.execute("INSERT INTO nomast (noid, cpfix, vcno, csfix) VALUES (?, ?, ?, ?)",
+                     {noid, pfix, vcno, sfix});
+    tx.commit();
+}
+
+}  // namespace vemora
