@@ -1,5 +1,7 @@
 #include "ui/CursorModel.h"
 
+#include "kanpad/kannada_box.h"
+
 namespace vemora::ui {
 
 QString display(const Value& v)
@@ -7,7 +9,7 @@ QString display(const Value& v)
     switch (v.kind()) {
     case Value::Kind::Null: return {};
     case Value::Kind::Date: return QString::fromStdString(v.toDate().toDmy());
-    case Value::Kind::Bytes: return QString::fromLatin1(v.toBytes().data.c_str());
+    case Value::Kind::Bytes: return kanpad::kannadaDisplayText(v.toBytes().data);
     case Value::Kind::Bool: return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
     default: return QString::fromStdString(v.toText());
     }
