@@ -1,0 +1,73 @@
+// A buffered edit copy of rows of one table (the "E" copies and the views of the screens):
+// rows are read, edited in memory and written back in the caller's transaction, each over the
+// row as it was read, or dropped again by a revert.
+#pragma once
+
+#include "schema/Record.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vemora::forms {
+
+// An equality term of a load: field = value.
+using Terms = std::vector<std::pair<std::string, Value>>;
+
+class EditBuffer {
+public:
+    EditBuffer(std::string alias, const schema::Table& table);
+
+    const std::string& alias() const { return m_alias; }
+    const schema::Table& table() const { return *m_table; }
+
+    // Replaces the rows by those of the table that meet every term, in the given order.
+    void load(db::Connection& conn, const Terms& terms, const std::vector<std::string>& order = {});
+    void clear();
+
+    int rowCount() const { return int(m_rows.size()); }
+    int current() const { return m_current; }
+    void setCurrent(int row);
+    bool empty() const { return m_rows.empty(); }
+
+    // Fields of the current row (empty value when there is no row).
+    const Value& get(std::string_view field) const;
+    void set(std::string_view field, Value v);
+    const Value& get(int row, std::string_view field) const;
+    void set(int row, std::string_view field, Value v);
+    const schema::Row& row(int r) const { return m_rows.at(r).now; }
+    const schema::Row& original(int r) const { return m_rows.at(r).read; }
+
+    // A new row of default values; it becomes the current row.
+    int appendBlank();
+    // Marks a row deleted (a new row simply goes).
+    void removeRow(int row);
+    bool isNew(int row) const { return m_rows.at(row).isNew; }
+    bool hasChanges() const;
+
+    // Writes the changes in the caller's transaction. Rows for which `counts` is false are
+    // not written (a stored one is deleted). Throws DbError (Conflict when another clerk
+    // changed a row since it was read).
+    void save(db::Connection& conn, const std::function<bool(const schema::Row&)>& counts = {});
+    // After the caller's commit: the written rows become the rows as read.
+    void acceptSaved(const std::function<bool(const schema::Row&)>& counts = {});
+    // Discards every change since the last load or save.
+    void revert();
+
+private:
+    struct Rec {
+        schema::Row read;  // as stored
+        schema::Row now;   // as edited
+        bool isNew = false;
+        bool deleted = false;
+    };
+    void requireField(std::string_view field) const;
+
+    std::string m_alias;
+    const schema::Table* m_table;
+    std::vector<Rec> m_rows;
+    std::vector<Rec> m_removed;  // stored rows deleted in the buffer
+    int m_current = -1;
+};
+
+}  // namespace vemora::forms

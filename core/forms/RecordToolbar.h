@@ -1,0 +1,102 @@
+// The record toolbar's logic: the editing state of a screen (empty, browse, add, edit, find),
+// moving through the master rows, and adding, saving, reverting and deleting the master row
+// with its child rows in one transaction, through the screen's save protocol hooks.
+#pragma once
+
+#include "forms/Workspace.h"
+
+#include <optional>
+
+namespace vemora::forms {
+
+struct ChildSpec {
+    std::string alias;         // an edit copy opened in the workspace
+    bool isView = false;       // detail rows requeried by key; else one row per master key
+    std::string nonblankField; // a row counts only when this field is not empty
+    std::string linkField;     // receives the master key; empty: the toolbar's key field
+};
+
+struct ToolbarConfig {
+    std::string masterAlias;
+    std::string keyField;
+    std::vector<ChildSpec> children;
+    int64_t source = 0;
+    // The rows the toolbar moves through: equality terms and order of the master table.
+    Terms masterTerms;
+    std::vector<std::string> masterOrder;
+};
+
+enum class Mode { Empty, Browse, Add, Edit, Find };
+enum class Direction { First, Previous, Next, Last };
+
+// What the screen adds to the toolbar: its checks and defaults and the further writes.
+class ToolbarHooks {
+public:
+    virtual ~ToolbarHooks() = default;
+    // "ADDORSAVEBEFORE" or "ADDORSAVEAFTER"; clear the toolbar's mdodefaultok to refuse.
+    virtual void addorsave(const std::string& phase) { (void)phase; }
+    // Further buffered writes inside the save's transaction.
+    virtual void updateit(db::Connection& conn) { (void)conn; }
+    // After the master row was placed and the children requeried.
+    virtual void navrefreshed() {}
+    // The focus for add or edit mode, and a field's focus after a refused save.
+    virtual void focusField(const std::string& field) { (void)field; }
+};
+
+class RecordToolbar {
+public:
+    RecordToolbar(Workspace& ws, ToolbarConfig config, ToolbarHooks& hooks);
+
+    Mode mode() const { return m_mode; }
+    bool addmode() const { return m_mode == Mode::Add; }
+    bool editmode() const { return m_mode == Mode::Add || m_mode == Mode::Edit; }
+    bool findmode() const { return m_mode == Mode::Find; }
+    bool endfile() const { return m_pos >= int(m_keys.size()); }
+    bool topfile() const { return m_pos < 0; }
+    const ToolbarConfig& config() const { return m_config; }
+    ToolbarConfig& config() { return m_config; }
+    EditBuffer& master();
+    Value keyvalue();
+
+    // The save flag of the protocol; the screen's addorsave clears it to refuse.
+    bool mdodefaultok = true;
+
+    // Init: reads the master keys and shows no row (endfile).
+    void Init();
+    bool navigate(Direction d);
+    // Places the master on the row of `key` (a finder's result); false when there is none.
+    bool seek(const Value& key);
+    void setFindMode(bool on);
+    void navrefresh();
+    void viewrefresh();
+
+    // cmdAdd: Add in browse mode, Save in add or edit mode. True when it went through.
+    bool clickAdd();
+    // cmdEdit: Edit in browse mode, revert in add or edit mode.
+    bool clickEdit();
+    // cmdDelete: the master row and its children, after the delete right and a confirmation.
+    bool clickDelete();
+
+private:
+    bool startAdd();
+    bool save();
+    void revert();
+    bool editAllowed();
+    void filllink(const Value& key);
+    bool counts(const ChildSpec& c, const schema::Row& row) const;
+    void loadKeys();
+    void loadMaster();
+
+    Workspace& m_ws;
+    ToolbarConfig m_config;
+    ToolbarHooks& m_hooks;
+    Mode m_mode = Mode::Empty;
+    std::vector<Value> m_keys;
+    int m_pos = 0;
+};
+
+extern const char* const kNoEditRight;
+extern const char* const kNoDeleteRight;
+extern const char* const kDeleteQuestion;
+
+}  // namespace vemora::forms

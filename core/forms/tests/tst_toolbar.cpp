@@ -1,0 +1,182 @@
+#include "FormFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace vemora;
+using namespace vemora::forms;
+using test::FormFixture;
+
+namespace {
+
+// Adds a master "RAMA" with two detail rows, one of them without a name.
+void addOne(FormFixture& f)
+{
+    ASSERT_TRUE(f.bar->clickAdd());
+    auto& m = f.ws.buffer("emaster");
+    m.set("name", "RAMA");
+    auto& d = f.ws.buffer("vdetail");
+    d.appendBlank();
+    d.set("name", "SITA");
+    d.set("amt", Decimal::fromString("10.50"));
+    d.appendBlank();  // no name: not saved
+    f.ws.buffer("eextra").set("note", "EXTRA");
+    ASSERT_TRUE(f.bar->clickAdd());
+}
+
+}  // namespace
+
+TEST(RecordToolbar, StatesFollowTheButtons)
+{
+    FormFixture f;
+    EXPECT_EQ(f.bar->mode(), Mode::Empty);
+    EXPECT_TRUE(f.bar->endfile());
+    EXPECT_FALSE(f.bar->navigate(Direction::First));  // nothing to show
+    ASSERT_TRUE(f.bar->clickAdd());
+    EXPECT_TRUE(f.bar->addmode());
+    EXPECT_TRUE(f.bar->editmode());
+    EXPECT_EQ(f.hooks.calls, (std::vector<std::string>{"ADDORSAVEBEFORE:browse",
+                                                       "ADDORSAVEAFTER:edit"}));
+    ASSERT_TRUE(f.bar->clickEdit());  // revert
+    EXPECT_EQ(f.bar->mode(), Mode::Empty);
+    addOne(f);
+    EXPECT_EQ(f.bar->mode(), Mode::Browse);
+    ASSERT_TRUE(f.bar->clickEdit());
+    EXPECT_EQ(f.bar->mode(), Mode::Edit);
+    EXPECT_FALSE(f.bar->addmode());
+    f.bar->clickEdit();
+    f.bar->setFindMode(true);
+    EXPECT_TRUE(f.bar->findmode());
+    EXPECT_FALSE(f.bar->seek(Value(999)));  // a find that returns nothing keeps row and mode
+    EXPECT_TRUE(f.bar->findmode());
+    EXPECT_EQ(f.ws.buffer("emaster").get("name").toText(), "RAMA");
+}
+
+TEST(RecordToolbar, SaveWritesMasterAndCountedChildrenWithTheKey)
+{
+    FormFixture f;
+    addOne(f);
+    int64_t key = f.bar->keyvalue().toInt();
+    EXPECT_GE(key, 2001);  // from the table's counter
+    EXPECT_EQ(f.count("tmaster"), 1);
+    EXPECT_EQ(f.count("tdetail"), 1);
+    auto& d = f.ws.buffer("vdetail");
+    ASSERT_EQ(d.rowCount(), 1);  // requeried by the key
+    EXPECT_EQ(d.get(0, "code").toInt(), key);
+    EXPECT_EQ(d.get(0, "amt").toDecimal().toString(), "10.50");
+    EXPECT_EQ(f.s.year().scalar("SELECT note FROM textra WHERE code = ?", {key}).toText(),
+              "EXTRA");
+}
+
+TEST(RecordToolbar, RefusedSaveKeepsAddModeAndEverythingTyped)
+{
+    FormFixture f;
+    ASSERT_TRUE(f.bar->clickAdd());
+    f.ws.buffer("vdetail").appendBlank();
+    f.ws.buffer("vdetail").set("name", "TYPED");
+    EXPECT_FALSE(f.bar->clickAdd());  // the name is empty
+    EXPECT_TRUE(f.bar->addmode());
+    ASSERT_EQ(f.fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(f.fx.prompter.shown[0].text, "Name is empty");
+    EXPECT_EQ(f.hooks.focused, "name");
+    EXPECT_EQ(f.ws.buffer("vdetail").get(0, "name").toText(), "TYPED");
+    EXPECT_EQ(f.count("tmaster"), 0);
+}
+
+TEST(RecordToolbar, RevertedAddLeavesNoRowAnywhere)
+{
+    FormFixture f;
+    addOne(f);
+    ASSERT_TRUE(f.bar->clickAdd());
+    f.ws.buffer("emaster").set("name", "NEW");
+    f.ws.buffer("vdetail").appendBlank();
+    f.ws.buffer("vdetail").set("name", "CHILD");
+    ASSERT_TRUE(f.bar->clickEdit());  // revert
+    EXPECT_EQ(f.count("tmaster"), 1);
+    EXPECT_EQ(f.count("tdetail"), 1);
+    EXPECT_EQ(f.count("textra"), 1);
+    EXPECT_EQ(f.ws.buffer("emaster").get("name").toText(), "RAMA");  // back on the row before
+}
+
+TEST(RecordToolbar, SaveFailingHalfWayWritesNothing)
+{
+    FormFixture f;
+    ASSERT_TRUE(f.bar->clickAdd());
+    f.ws.buffer("emaster").set("name", "RAMA");
+    f.ws.buffer("vdetail").appendBlank();
+    f.ws.buffer("vdetail").set("name", "SITA");
+    f.ws.buffer("eextra").set("note", std::string(30, 'x'));  // longer than its field
+    EXPECT_FALSE(f.bar->clickAdd());
+    EXPECT_TRUE(f.bar->addmode());
+    EXPECT_EQ(f.count("tmaster"), 0);
+    EXPECT_EQ(f.count("tdetail"), 0);
+    EXPECT_EQ(f.fx.prompter.shown.back().text,
+              "The text for note (textra) is longer than its 20 characters.");
+}
+
+TEST(RecordToolbar, RightsAreCheckedByTheToolbar)
+{
+    FormFixture f;
+    addOne(f);
+    f.s.setGlobal("dalowedit", 0);
+    EXPECT_FALSE(f.bar->clickEdit());
+    EXPECT_EQ(f.fx.prompter.shown.back().text, kNoEditRight);
+    f.s.setGlobal("dalowedit", 1);
+    f.s.setGlobal("dalowdel", 0);
+    EXPECT_FALSE(f.bar->clickDelete());
+    EXPECT_EQ(f.fx.prompter.shown.back().text, kNoDeleteRight);
+
+    f.s.year().execute("UPDATE tmaster SET vuserid = 7");
+    f.bar->navigate(Direction::First);
+    EXPECT_FALSE(f.bar->clickEdit());
+    EXPECT_EQ(f.fx.prompter.shown.back().text,
+              "This record is locked by user 7; only that user may edit it.");
+    f.s.setGlobal("duserid", 7);
+    EXPECT_TRUE(f.bar->clickEdit());
+}
+
+TEST(RecordToolbar, DeleteTakesTheChildrenAfterConfirmation)
+{
+    FormFixture f;
+    addOne(f);
+    f.fx.prompter.answers.push_back(mb::ResultNo);
+    EXPECT_FALSE(f.bar->clickDelete());
+    EXPECT_EQ(f.count("tmaster"), 1);
+    f.fx.prompter.answers.push_back(mb::ResultYes);
+    EXPECT_TRUE(f.bar->clickDelete());
+    EXPECT_EQ(f.count("tmaster"), 0);
+    EXPECT_EQ(f.count("tdetail"), 0);
+    EXPECT_EQ(f.count("textra"), 0);
+    EXPECT_EQ(f.bar->mode(), Mode::Empty);
+}
+
+TEST(RecordToolbar, TwoWorkspacesSavingOneRow)
+{
+    FormFixture f;
+    addOne(f);
+    // A second clerk's screen on the same row.
+    ScriptedPrompter other;
+    auto s2 = f.fx.newSession(other);
+    Workspace ws2(*s2);
+    ws2.open("emaster", f.m);
+    ws2.open("vdetail", f.d);
+    ws2.open("eextra", f.x);
+    test::Hooks h2;
+    RecordToolbar bar2(ws2, f.bar->config(), h2);
+    h2.bar = &bar2;
+    h2.s = s2.get();
+    bar2.Init();
+    bar2.navigate(Direction::First);
+
+    ASSERT_TRUE(f.bar->clickEdit());
+    ASSERT_TRUE(bar2.clickEdit());
+    f.ws.buffer("emaster").set("name", "FIRST");
+    ASSERT_TRUE(f.bar->clickAdd());
+    ws2.buffer("emaster").set("name", "SECOND");
+    EXPECT_FALSE(bar2.clickAdd());
+    EXPECT_EQ(other.shown.back().text, schema::kConflictMessage);
+    EXPECT_TRUE(bar2.editmode());  // nothing of the second clerk's work is thrown away
+    EXPECT_EQ(ws2.buffer("emaster").get("name").toText(), "SECOND");
+    EXPECT_EQ(f.s.year().scalar("SELECT name FROM tmaster").toText(), "FIRST");
+    bar2.clickEdit();  // reload: the first clerk's change stands
+    EXPECT_EQ(ws2.buffer("emaster").get("name").toText(), "FIRST");
+}
