@@ -58,14 +58,8 @@ public:
 private:
     void text(QPainter& p, const Item& it, const QRectF& r, const Value& v) const
     {
-        QString s;
+        QString s = drawnText(m_layout, v);
         bool kannada = v.kind() == Value::Kind::Bytes && m_layout.kannada;
-        if (kannada && glyphDecoder())
-            s = glyphDecoder()(v.toBytes().data);
-        else if (v.kind() == Value::Kind::Bytes)
-            s = QString::fromLatin1(v.toBytes().data.data(), qsizetype(v.toBytes().data.size()));
-        else
-            s = QString::fromStdString(displayText(v));
         p.setFont(kannada ? m_kannadaFonts[it.font] : m_fonts[it.font]);
         p.setPen(Qt::black);
         int flags = Qt::AlignVCenter | Qt::TextSingleLine
@@ -175,6 +169,16 @@ Measure measureFor(const Layout& layout, int pageLength)
 }
 
 }  // namespace
+
+QString drawnText(const Layout& layout, const Value& v)
+{
+    if (v.kind() != Value::Kind::Bytes)
+        return QString::fromStdString(displayText(v));
+    const std::string& bytes = std::get<Bytes>(v.storage()).data;
+    if (layout.kannada && glyphDecoder())
+        return glyphDecoder()(bytes);
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
 
 void setGlyphDecoder(GlyphDecoder decoder)
 {

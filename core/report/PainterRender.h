@@ -21,6 +21,9 @@ inline constexpr const char* kKannadaFamily = "Noto Sans Kannada";
 void setGlyphDecoder(GlyphDecoder decoder);
 const GlyphDecoder& glyphDecoder();
 
+// A value as drawn: text as UTF-8, glyph codes decoded in Kannada layouts, else Latin-1.
+QString drawnText(const Layout& layout, const Value& v);
+
 // Draws the report on `device`, whose page is `pageLength` tenths of a millimetre long
 // and whose origin is the paper's corner. Returns the pages laid out.
 int renderPages(const Layout& layout, const ReportData& data, const RenderOptions& options,

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -177,11 +175,4 @@ TEST_F(RenderTest, KannadaLayoutDrawsGlyphCodesInTheKannadaFont)
     EXPECT_EQ(seen, "\xb8\xc1");
     EXPECT_EQ(fonts("member").find("NotoSansKannada"), std::string::npos);
     setGlyphDecoder(nullptr);
-}
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

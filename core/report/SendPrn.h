@@ -1,0 +1,41 @@
+// Report output: SENDPRN sends a layout over a cursor where `towhere` says (preview,
+// printer with or without prompt, text draft to the printer device, or the layout opened
+// for editing); changefrx makes the paper-form copy; rcontrol picks the Kannada layout.
+#pragma once
+
+#include "report/ReportJob.h"
+#include "report/WorkFiles.h"
+
+#include <optional>
+
+namespace vemora::report {
+
+// The interface the output uses; the program may set its own (tests set a recording one).
+void setReportUi(ReportUi* ui);
+ReportUi& reportUi();
+
+// The layout file of a report name: as given when it has a folder or extension, else found
+// on the session's search path with the layouts' extension. Empty when there is none.
+std::filesystem::path findLayout(const Session& s, const std::string& report);
+
+// The paper-form copy of a layout: a work file carrying only "PAPERSIZE=" and the chosen
+// form's number as its set-up (none when no printer offers the size); removed with it.
+struct PaperCopy {
+    WorkFile file;
+    PaperChoice choice;
+};
+PaperCopy changefrx(const std::filesystem::path& layout,
+                    const std::vector<PrinterForms>& printers);
+
+void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
+             std::optional<int> tearon = std::nullopt, const ReportVariables& vars = {});
+
+// The calling report screen's values that rcontrol takes.
+struct ReportForm {
+    Date fdt, tdt;
+    int dkannada = 0;
+};
+void rcontrol(Session& s, const db::Cursor& cursor, const std::string& report,
+              const ReportForm* form = nullptr, int print = 1, const ReportVariables& vars = {});
+
+}  // namespace vemora::report

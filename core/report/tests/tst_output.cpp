@@ -1,0 +1,240 @@
+#include "report/PaperForms.h"
+#include "report/RawOutput.h"
+#include "report/SendPrn.h"
+#include "settings/Settings.h"
+#include "testkit/Fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace vemora;
+using namespace vemora::report;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write(const fs::path& p, const std::string& text)
+{
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// Records what the output asked of the clerk's side.
+struct RecordingUi : ReportUi {
+    std::vector<std::string> calls;
+    std::function<void()> onDialog;
+    void preview(const ReportJob& job) override { calls.push_back("preview " + job.layout.name); }
+    bool print(const ReportJob& job, bool prompt) override
+    {
+        calls.push_back((prompt ? "prompt " : "print ") + job.layout.name + " on '" + job.printer
+                        + "'");
+        return true;
+    }
+    void outputDialog(Session&, const ReportJob& job, const OutputDialogStart& v) override
+    {
+        calls.push_back("dialog " + v.reportPath.filename().string() + " " + v.outputName);
+        if (onDialog)
+            onDialog();
+    }
+    void open(const fs::path& file) override { calls.push_back("open " + file.filename().string()); }
+};
+
+const char* const kLayout = "setup PAPERWIDTH=2032\nsetup PAPERLENGTH=1016\n"
+                            "band detail 42\n  text 0 0 500 42: trim(name)\n";
+
+struct OutputTest : ::testing::Test {
+    OutputTest() : s(*fx.session), cursor({"name", "bal"})
+    {
+        reports = fx.dir.path() / "reports";
+        fs::create_directories(reports);
+        s.searchPath().push_back(reports);
+        write(reports / "member.vrl", kLayout);
+        raw = fx.dir.path() / "raw.bin";
+        s.setGlobal("drawoutput", raw.string());
+        cursor.append({"RAMA", Decimal::fromString("10.50")});
+        cursor.append({"SITA", Decimal::fromString("2.25")});
+        setReportUi(&ui);
+    }
+    ~OutputTest() override { setReportUi(nullptr); }
+
+    testkit::CompanyFixture fx;
+    Session& s;
+    db::Cursor cursor;
+    RecordingUi ui;
+    fs::path reports, raw;
+};
+
+}  // namespace
+
+TEST(PaperForms, SizeNamesFromTheLayoutSize)
+{
+    struct Case {
+        int width, length;
+        const char* name;
+    } cases[] = {
+        {2100, 2970, "10X12"}, {2032, 1016, "8X4"}, {3556, 3048, "14X12"}, {0, 2970, "14X12"},
+        {2100, 0, "14X12"},    {2033, 1524, "10X6"}, {2033, 1525, "10X7"}, {2540, 1778, "10X7"}, {2541, 2032, "14X8"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paperFormName(c.width, c.length), c.name) << c.width << "x" << c.length;
+}
+
+TEST(PaperForms, FirstPrinterAndFirstFormThatMatch)
+{
+    EXPECT_TRUE(formMatches("10x12 continuous", "10X12"));
+    EXPECT_TRUE(formMatches("10*12", "10X12"));
+    EXPECT_FALSE(formMatches("A4 10X12", "10X12"));
+    EXPECT_FALSE(formMatches("10X6", "10X12"));
+    std::vector<PrinterForms> printers = {
+        {"broken", -1, {{300, "10X12", 0, 0}}},
+        {"laser", 2, {{9, "A4", 0, 0}, {8, "A3", 0, 0}}},
+        {"dot", 3, {{256, "8X4", 2032, 1016}, {257, "10*12 wide", 0, 0}, {258, "10X12", 0, 0}}},
+        {"dot2", 1, {{259, "10X12", 0, 0}}},
+    };
+    PaperChoice c = choosePaperForm(printers, "10X12");
+    EXPECT_EQ(c.printer, "dot");
+    ASSERT_TRUE(c.form);
+    EXPECT_EQ(c.form->number, 257);
+    EXPECT_EQ(choosePaperForm(printers, "14X8").printer, "");
+}
+
+TEST(PaperForms, RegistryKeepsNamedFormsPerPrinter)
+{
+    testkit::TempDir dir;
+    auto file = PaperFormRegistry::defaultFile(dir.path());
+    PaperFormRegistry r = PaperFormRegistry::load(file);  // none yet
+    EXPECT_TRUE(r.printers().empty());
+    EXPECT_EQ(r.add("dot", {0, "10X12", 2540, 3048}).number, 256);
+    EXPECT_EQ(r.add("dot", {0, "8X4", 2032, 1016}).number, 257);
+    r.add("laser", {0, "14X12", 3556, 3048});
+    EXPECT_TRUE(r.remove("dot", "10x12"));
+    r.save(file);
+    PaperFormRegistry back = PaperFormRegistry::load(file);
+    ASSERT_EQ(back.forms("dot").size(), 1u);
+    EXPECT_EQ(back.forms("dot")[0].name, "8X4");
+    EXPECT_EQ(back.forms("dot")[0].length, 1016);
+    EXPECT_EQ(back.printers(), (std::vector<std::string>{"dot", "laser"}));
+}
+
+TEST_F(OutputTest, PaperFormCopyCarriesOnlyThePaperNumber)
+{
+    std::vector<PrinterForms> printers = {{"dot", 1, {{260, "8X4 slip", 0, 0}}}};
+    fs::path copyFile;
+    {
+        PaperCopy copy = changefrx(reports / "member.vrl", printers);
+        copyFile = copy.file.path();
+        EXPECT_EQ(copy.choice.printer, "dot");
+        EXPECT_TRUE(copyFile.filename().string().starts_with("MEMBER_"));
+        EXPECT_EQ(slurp(copyFile),
+                  "setup PAPERSIZE=260\nband detail 42\n  text 0 0 500 42: trim(name)\n");
+        EXPECT_EQ(slurp(reports / "member.vrl"), kLayout);  // the layout itself is untouched
+        PaperCopy none = changefrx(reports / "member.vrl", {});
+        EXPECT_EQ(slurp(none.file.path()), "band detail 42\n  text 0 0 500 42: trim(name)\n");
+        EXPECT_NE(none.file.path(), copyFile);
+    }
+    EXPECT_FALSE(fs::exists(copyFile));
+}
+
+TEST_F(OutputTest, FeedCodesGoAroundAPrintWithoutPrompt)
+{
+    EXPECT_EQ(feedCodes(true, 2), "\x1bj1\x1bj1\r\n");
+    EXPECT_EQ(feedCodes(false, 1), "\x1bJ1\r\n");
+    s.setGlobal("towhere", 4);
+    SENDPRN(s, cursor, "member", 3);
+    EXPECT_EQ(slurp(raw), "\x1bj1\x1bj1\x1bj1\r\n\x1bJ1\x1bJ1\x1bJ1\r\n");
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"print member on ''"}));
+
+    fs::remove(raw);
+    SENDPRN(s, cursor, "member", 0);  // no feed steps
+    EXPECT_FALSE(fs::exists(raw));
+}
+
+TEST_F(OutputTest, TextDraftGoesRawWithItsPageRange)
+{
+    write(reports / "long.vrl", "setup PAPERWIDTH=2540\nband pageheader 42\n"
+                                "  text 0 0 2540 42: 'PAGE ' + str(pageno)\n"
+                                "band detail 42\n  text 0 0 500 42: name\n");
+    db::Cursor many({"name"});
+    for (int i = 0; i < 200; ++i)
+        many.append({"ROW " + std::to_string(i)});
+    s.setGlobal("towhere", 3);
+    SENDPRN(s, many, "long");  // STPG and ENDPG are not numbers yet: all pages
+    std::string all = slurp(raw);
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3 * 72);
+    fs::remove(raw);
+    s.setGlobal("stpg", 2);
+    s.setGlobal("endpg", 2);
+    SENDPRN(s, many, "long");
+    std::string second = slurp(raw);
+    EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 72);
+    EXPECT_TRUE(second.starts_with("PAGE 2\r\nROW 71\r\n"));
+    EXPECT_TRUE(ui.calls.empty());
+    for (const auto& e : fs::directory_iterator(workFolder()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("reptxt")) << e.path();
+}
+
+TEST_F(OutputTest, TargetsAndTheMissingLayout)
+{
+    for (int towhere : {1, 2, 0, 7}) {
+        s.setGlobal("towhere", towhere);
+        SENDPRN(s, cursor, "member");
+    }
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"preview member", "prompt member on ''",
+                                                  "open member.vrl", "open member.vrl"}));
+    ui.calls.clear();
+    s.setGlobal("towhere", 2);
+    SENDPRN(s, cursor, "nosuch");
+    EXPECT_TRUE(ui.calls.empty());
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(fx.prompter.shown[0].text, "The report layout nosuch does not exist.");
+    EXPECT_EQ(fx.prompter.shown[0].title, "Error");
+    EXPECT_FALSE(fs::exists(raw));
+}
+
+TEST_F(OutputTest, LayoutFaultIsShownAndNothingPrinted)
+{
+    write(reports / "bad.vrl", "band detail 42\n\n  text 0 0 500 42: name +\n");
+    s.setGlobal("towhere", 2);
+    SENDPRN(s, cursor, "bad");
+    EXPECT_TRUE(ui.calls.empty());
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(fx.prompter.shown[0].text, "bad, line 3: the expression ends too early");
+}
+
+TEST_F(OutputTest, OutputDialogInPlaceOfThePromptAfterTheSpreadsheetCopy)
+{
+    storeSetting(s, 1734, 'N', Decimal(1));
+    storeSetting(s, 1692, 'N', Decimal(1));
+    fs::path copy = workFolder() / "output.xlsx";
+    fs::remove(copy);
+    bool written = false;
+    ui.onDialog = [&] { written = fs::exists(copy); };
+    s.setGlobal("towhere", 2);
+    SENDPRN(s, cursor, "member");
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"dialog member.vrl member"}));
+    EXPECT_TRUE(written);
+}
+
+TEST_F(OutputTest, RcontrolTakesTheKannadaLayoutWhenThereIsOne)
+{
+    ReportForm form{Date(2026, 4, 1), Date(2026, 9, 30), 2};
+    rcontrol(s, cursor, "member", &form, 1);
+    write(reports / "memberK.vrl", kLayout);
+    rcontrol(s, cursor, "member", &form, 2);
+    form.dkannada = 1;
+    rcontrol(s, cursor, "member", &form, 1);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"preview member", "prompt memberK on ''",
+                                                  "preview member"}));
+    EXPECT_EQ(s.mfdt(), Date(2026, 4, 1));
+    EXPECT_EQ(s.mtdt(), Date(2026, 9, 30));
+    EXPECT_EQ(s.integer("dkannada"), 0);  // the form's value served this call only
+}
