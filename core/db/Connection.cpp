@@ -143,13 +143,14 @@ void Connection::rollback()
 {
     if (m_depth == 0)
         return;
-    if (m_depth == 1) {
+    // The level ends even when the engine fails to roll back (a lost connection).
+    --m_depth;
+    if (m_depth == 0) {
         rollbackImpl();
     } else {
-        std::string sp = "sp" + std::to_string(m_depth - 1);
+        std::string sp = "sp" + std::to_string(m_depth);
         script("ROLLBACK TO SAVEPOINT " + sp + "; RELEASE SAVEPOINT " + sp);
     }
-    --m_depth;
 }
 
 Transaction::Transaction(Connection& conn, TxMode mode) : m_conn(conn)

@@ -19,6 +19,14 @@ namespace vemora::db {
 enum class Engine { Sqlite, Postgres };
 using Params = std::vector<Value>;
 
+// A PostgreSQL server and the schema that holds one database's tables. Empty server fields
+// are left to libpq (PGHOST, PGPORT ... and its defaults); the password always comes from
+// the user's password file or the environment, never from here.
+struct PgTarget {
+    std::string host, port, dbname, user;
+    std::string schema;  // [a-z0-9_], at most 63 characters; empty: the server's default
+};
+
 // One prepared statement of a backend.
 class StatementImpl {
 public:
@@ -66,6 +74,8 @@ public:
 
     static std::unique_ptr<Connection> openSqlite(const std::filesystem::path& file,
                                                   bool create);
+    // Without `create` a missing schema is an Open error; with it the schema is made.
+    static std::unique_ptr<Connection> openPostgres(const PgTarget& target, bool create);
 
     virtual Engine engine() const = 0;
     // Where this connection points, for messages: a file path or server and schema.
@@ -86,6 +96,10 @@ public:
     virtual std::vector<std::string> tableIndexes(std::string_view table) = 0;
     // " FOR UPDATE" where the engine locks selected rows, else "".
     virtual std::string_view rowLockClause() const { return ""; }
+    // Inside a write transaction: keeps other runs from writing the table until it ends
+    // (SQLite's write transaction already does).
+    virtual void lockTableForWrite(std::string_view table) { (void)table; }
+    virtual void reindex(std::string_view table) = 0;
 
     // Transactions nest: the outermost begins and commits, inner levels are savepoints.
     void begin(TxMode mode);

@@ -175,6 +175,10 @@ public:
     }
 
     void setBusyTimeout(int ms) override { sqlite3_busy_timeout(m_db, ms); }
+    void reindex(std::string_view table) override
+    {
+        script("REINDEX \"" + std::string(table) + "\"");
+    }
 
     bool tableExists(std::string_view table) override
     {

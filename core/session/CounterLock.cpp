@@ -1,6 +1,7 @@
 #include "session/CounterLock.h"
 
-#include "db/Error.h"
+#include "session/Databases.h"
+#include "session/Session.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,30 +9,88 @@
 
 namespace vemora {
 
-CounterLock::CounterLock(const std::filesystem::path& companyFolder)
-{
-    auto file = companyFolder / "control.lock";
-    m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (m_fd < 0)
-        throw db::DbError(db::DbError::Kind::Open,
-                          "The company folder " + companyFolder.string() + " cannot be used.");
-}
+namespace {
 
-CounterLock::~CounterLock()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-bool CounterLock::tryExclusive()
-{
-    return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
-}
-
-void CounterLock::holdShared()
-{
-    while (::flock(m_fd, LOCK_SH) != 0) {
+class FileLock final : public CounterLock {
+public:
+    explicit FileLock(const std::filesystem::path& companyFolder)
+    {
+        auto file = companyFolder / "control.lock";
+        m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            throw db::DbError(db::DbError::Kind::Open,
+                              "The company folder " + companyFolder.string()
+                                  + " cannot be used.");
     }
+    ~FileLock() override { ::close(m_fd); }
+
+    bool tryExclusive() override { return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }
+    void holdShared() override
+    {
+        while (::flock(m_fd, LOCK_SH) != 0) {
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// Advisory locks belong to the server session: the lock keeps a connection of its own, so
+// it lasts exactly as long as this object.
+class ServerLock final : public CounterLock {
+public:
+    ServerLock(std::unique_ptr<db::Connection> conn, const std::string& schema)
+        : m_conn(std::move(conn)), m_key(keyOf(schema))
+    {
+    }
+
+    bool tryExclusive() override
+    {
+        m_exclusive = m_conn->scalar("SELECT pg_try_advisory_lock(?)", {m_key}).toBool();
+        return m_exclusive;
+    }
+    void holdShared() override
+    {
+        for (;;) {  // a long upkeep elsewhere outlasts the lock timeout: keep waiting
+            try {
+                m_conn->scalar("SELECT pg_advisory_lock_shared(?)", {m_key});
+                break;
+            } catch (const db::DbError& e) {
+                if (e.kind() != db::DbError::Kind::Busy)
+                    throw;
+            }
+        }
+        if (m_exclusive)
+            m_conn->scalar("SELECT pg_advisory_unlock(?)", {m_key});
+        m_exclusive = false;
+    }
+
+private:
+    // FNV-1a of the schema name: the same key for every run on the same company.
+    static int64_t keyOf(const std::string& schema)
+    {
+        uint64_t h = 14695981039346656037ull;
+        for (unsigned char c : "vemora.control." + schema) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        return int64_t(h);
+    }
+
+    std::unique_ptr<db::Connection> m_conn;
+    int64_t m_key;
+    bool m_exclusive = false;
+};
+
+}  // namespace
+
+std::unique_ptr<CounterLock> CounterLock::forCompany(Session& s)
+{
+    const auto& dbs = s.databases();
+    auto folder = s.companyFolder();
+    if (dbs.engine() == db::Engine::Postgres)
+        return std::make_unique<ServerLock>(dbs.openServer(), dbs.companySchema(folder));
+    return std::make_unique<FileLock>(folder);
 }
 
 }  // namespace vemora

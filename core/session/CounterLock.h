@@ -1,25 +1,25 @@
-// A lock file in the company folder that tells runs apart: every run holds it shared while
-// it works on the company; the start-up upkeep of the id counters needs it exclusively.
+// The lock that tells runs on one company apart: every run holds it shared while it works
+// on the company; the start-up upkeep of the id counters needs it exclusively. On SQLite it
+// is a lock file in the company folder, on PostgreSQL an advisory lock of the server keyed
+// by the company's schema.
 #pragma once
 
-#include <filesystem>
+#include <memory>
 
 namespace vemora {
 
+class Session;
+
 class CounterLock {
 public:
-    explicit CounterLock(const std::filesystem::path& companyFolder);
-    ~CounterLock();
-    CounterLock(const CounterLock&) = delete;
-    CounterLock& operator=(const CounterLock&) = delete;
-
+    virtual ~CounterLock() = default;
     // True when no other run holds the lock; the lock is then held exclusively.
-    bool tryExclusive();
+    virtual bool tryExclusive() = 0;
     // Holds the lock shared (waits only while another run has it exclusively).
-    void holdShared();
+    virtual void holdShared() = 0;
 
-private:
-    int m_fd = -1;
+    // The lock of the session's current company, not yet taken.
+    static std::unique_ptr<CounterLock> forCompany(Session& s);
 };
 
 }  // namespace vemora

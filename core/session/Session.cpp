@@ -1,7 +1,9 @@
 #include "session/Session.h"
 
 #include "session/CounterLock.h"
+#include "session/Databases.h"
 #include "session/Platform.h"
+#include "schema/Schema.h"
 
 namespace vemora {
 
@@ -41,10 +43,17 @@ int Session::msgbox(const std::string& text, int type, const std::string& title)
     return m_prompter->message(text, type, title.empty() ? m_caption : title);
 }
 
+const Databases& Session::databases()
+{
+    if (!m_databases)
+        m_databases = std::make_unique<Databases>(m_appFolder);
+    return *m_databases;
+}
+
 db::Connection& Session::app()
 {
     if (!m_app)
-        m_app = db::Connection::openSqlite(m_appFolder / kCompanyDb, true);
+        m_app = databases().openApp();
     return *m_app;
 }
 
@@ -54,7 +63,9 @@ db::Connection& Session::control()
         auto folder = companyFolder();
         if (folder.empty())
             throw db::DbError(db::DbError::Kind::Open, "No company is open.");
-        m_control = db::Connection::openSqlite(folder / kControlDb, true);
+        auto conn = databases().openControl(folder, true);
+        schema::createOrUpgrade(*conn, schema::Home::Company);
+        m_control = std::move(conn);
     }
     return *m_control;
 }
@@ -68,9 +79,9 @@ db::Connection& Session::year()
 
 void Session::closeCompany()
 {
+    m_counterLock.reset();
     m_control.reset();
     m_year.reset();
-    m_counterLock.reset();
 }
 
 const Value& Session::global(std::string_view name) const

@@ -16,6 +16,7 @@
 namespace vemora {
 
 class CounterLock;
+class Databases;
 
 class Session {
 public:
@@ -32,6 +33,8 @@ public:
 
     // The application folder (company list, users, report catalogue).
     const std::filesystem::path& appFolder() const { return m_appFolder; }
+    // Where this data folder's databases are (its connection setting), read on first use.
+    const Databases& databases();
     db::Connection& app();      // company.db, opened on first use
     db::Connection& control();  // control.db of the current company, opened on first use
     db::Connection& year();     // bank.db of the current year
@@ -82,6 +85,7 @@ private:
     Prompter* m_prompter;
     std::filesystem::path m_appFolder;
     std::filesystem::path m_current;
+    std::unique_ptr<Databases> m_databases;
     std::unique_ptr<db::Connection> m_app, m_control, m_year;
     std::unordered_map<std::string, Value> m_globals;
     std::vector<std::filesystem::path> m_path;

@@ -31,10 +31,15 @@ int64_t NewID(Session& s, std::string_view rawName)
     int64_t id = 0;
     try {
         auto& conn = s.control();
-        schema::createOrUpgrade(conn, schema::Home::Company);
         db::Transaction tx(conn, db::TxMode::Immediate);
         std::string lock(conn.rowLockClause());
         auto v = conn.scalar("SELECT key_code FROM control WHERE key_name = ?" + lock, {name});
+        if (v.isNull()) {
+            // A new counter row is made under a lock of the whole table; another run may
+            // have made it meanwhile.
+            conn.lockTableForWrite("control");
+            v = conn.scalar("SELECT key_code FROM control WHERE key_name = ?" + lock, {name});
+        }
         if (!v.isNull()) {
             id = v.toInt();
             conn.execute("UPDATE control SET key_code = key_code + 1 WHERE key_name = ?", {name});
@@ -57,16 +62,14 @@ int64_t NewID(Session& s, std::string_view rawName)
 
 bool counterUpkeep(Session& s)
 {
-    auto folder = s.companyFolder();
-    auto lock = std::make_unique<CounterLock>(folder);
+    auto lock = CounterLock::forCompany(s);
     bool ran = false;
     try {
         if (lock->tryExclusive()) {
             s.note("Checking Data...");
             auto& conn = s.control();
-            schema::createOrUpgrade(conn, schema::Home::Company);
             db::Transaction tx(conn);
-            conn.script("REINDEX control");
+            conn.reindex("control");
             conn.execute("UPDATE control SET key_code = key_code + 2");
             tx.commit();
             ran = true;

@@ -1,6 +1,7 @@
 #include "startup/Startup.h"
 
 #include "schema/Record.h"
+#include "session/Databases.h"
 #include "session/Platform.h"
 #include "settings/Counters.h"
 #include "settings/Settings.h"
@@ -116,22 +117,22 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
     s.setCaption(captionOf(s));
 
     // 11. The year's database; without it this company cannot start.
-    auto bank = s.yearFolder() / kYearDb;
-    std::error_code ec;
-    if (s.yearFolder().empty() || !std::filesystem::exists(bank, ec))
-        throw StartupError("The year's database was not found: " + bank.string()
-                           + "\nPlease check the file->Company Setting.");
     try {
-        s.setYear(db::Connection::openSqlite(bank, false));
+        const auto& dbs = s.databases();
+        if (s.yearFolder().empty() || !dbs.yearExists(s.yearFolder()))
+            throw StartupError("The year's database was not found: "
+                               + dbs.yearLocation(s.yearFolder())
+                               + "\nPlease check the file->Company Setting.");
+        s.setYear(dbs.openYear(s.yearFolder(), false));
         schema::createOrUpgrade(s.year(), schema::Home::Year);
+
+        // 12. Counter upkeep when the company's counters are there.
+        if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder()))
+            counterUpkeep(s);
     } catch (const db::DbError& e) {
         s.closeCompany();
         throw StartupError(e.what());
     }
-
-    // 12. Counter upkeep when the company folder is there.
-    if (!s.companyFolder().empty() && std::filesystem::is_directory(s.companyFolder(), ec))
-        counterUpkeep(s);
 }
 
 void openCompany(Session& s, std::string_view pcocode)
@@ -148,14 +149,9 @@ void createCompany(Session& s, const NewCompany& c)
     if (!c.photoFolder.empty())
         fs::create_directories(c.photoFolder);
     schema::createOrUpgrade(s.app(), schema::Home::App);
-    {
-        auto control = db::Connection::openSqlite(c.companyFolder / kControlDb, true);
-        schema::createOrUpgrade(*control, schema::Home::Company);
-    }
-    {
-        auto year = db::Connection::openSqlite(c.yearFolder / kYearDb, true);
-        schema::createOrUpgrade(*year, schema::Home::Year);
-    }
+    const auto& dbs = s.databases();
+    schema::createOrUpgrade(*dbs.openControl(c.companyFolder, true), schema::Home::Company);
+    schema::createOrUpgrade(*dbs.openYear(c.yearFolder, true), schema::Home::Year);
     const auto& t = *schema::Catalogue::instance().table("company");
     schema::insertRow(s.app(), t,
                       {{"cmpcode", c.code},

@@ -11,9 +11,10 @@ using db::DbError;
 
 namespace {
 
+// On the engine of the run: a file on SQLite, a schema on PostgreSQL.
 struct ConnectionTest : ::testing::Test {
     testkit::TempDir dir;
-    std::unique_ptr<Connection> conn = Connection::openSqlite(dir.path() / "t.db", true);
+    std::unique_ptr<Connection> conn = testkit::scratchDatabase(dir, "t");
     void SetUp() override { conn->script("CREATE TABLE t (k INTEGER PRIMARY KEY, s TEXT)"); }
     int64_t count() { return conn->scalar("SELECT count(*) FROM t").toInt(); }
 };
@@ -86,6 +87,48 @@ TEST_F(ConnectionTest, SameStatementNestedStillWorks)
     EXPECT_EQ(total, 6);
 }
 
+TEST_F(ConnectionTest, ValuesKeepTheirKinds)
+{
+    std::string blob = conn->engine() == db::Engine::Postgres ? "BYTEA" : "BLOB";
+    conn->script("CREATE TABLE v (k BIGINT, s TEXT, b " + blob + ", d TEXT)");
+    std::string raw("\0\xff'?\x01", 5);
+    conn->execute("INSERT INTO v (k, s, b, d) VALUES (?, ?, ?, ?)",
+                  {int64_t(1) << 40, "it's ? here", Bytes{raw}, Date(2026, 4, 1)});
+    conn->execute("INSERT INTO v (k, s, b, d) VALUES (?, ?, ?, ?)", {2, Value(), Value(), Date()});
+    // a '?' inside a literal is text, not a parameter
+    auto c = conn->query("SELECT k, s, b, d, 'a?b' AS lit FROM v WHERE s = ? OR k = ? "
+                         "ORDER BY k DESC",
+                         {"it's ? here", 2});
+    ASSERT_EQ(c.rowCount(), 2);
+    EXPECT_EQ(c.at(0, "k"), Value(int64_t(1) << 40));
+    EXPECT_EQ(c.at(0, "s"), Value("it's ? here"));
+    EXPECT_EQ(c.at(0, "b"), Value(Bytes{raw}));
+    EXPECT_EQ(c.at(0, "d"), Value("2026-04-01"));
+    EXPECT_EQ(c.at(0, "lit"), Value("a?b"));
+    for (const char* col : {"s", "b", "d"})
+        EXPECT_TRUE(c.at(1, col).isNull()) << col;
+    // sums and counts of whole numbers stay whole numbers
+    EXPECT_EQ(conn->scalar("SELECT sum(k) FROM v"), Value((int64_t(1) << 40) + 2));
+    EXPECT_EQ(conn->scalar("SELECT count(*) FROM v WHERE b IS NULL"), Value(1));
+}
+
+TEST_F(ConnectionTest, LockHeldByAnotherRunIsReportedAsBusy)
+{
+    conn->execute("INSERT INTO t (k, s) VALUES (1, 'a')");
+    auto other = testkit::scratchDatabase(dir, "t");
+    other->setBusyTimeout(200);
+    db::Transaction hold(*conn);
+    conn->execute("UPDATE t SET s = 'mine' WHERE k = 1");
+    try {
+        db::Transaction tx(*other);  // SQLite waits here, PostgreSQL on the row
+        other->execute("UPDATE t SET s = 'theirs' WHERE k = 1");
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Busy);
+        EXPECT_NE(std::string(e.what()).find("busy with another clerk's work"), std::string::npos);
+    }
+}
+
 TEST(ConnectionOpen, MissingAndDamagedFilesGiveClearMessages)
 {
     testkit::TempDir dir;
@@ -109,19 +152,22 @@ TEST(ConnectionOpen, MissingAndDamagedFilesGiveClearMessages)
     }
 }
 
-TEST(ConnectionOpen, LockedDatabaseIsReportedAsBusy)
+TEST(ConnectionOpen, UnreachableServerIsNamed)
 {
-    testkit::TempDir dir;
-    auto a = Connection::openSqlite(dir.path() / "l.db", true);
-    a->script("CREATE TABLE t (k INTEGER)");
-    auto b = Connection::openSqlite(dir.path() / "l.db", false);
-    b->setBusyTimeout(200);
-    db::Transaction hold(*a);
-    a->execute("INSERT INTO t VALUES (1)");
+    testkit::TempDir dir;  // no server listens in an empty folder
+    db::PgTarget t;
+    t.host = dir.path().string();
+    t.dbname = "books";
+    t.schema = "co1";
     try {
-        db::Transaction tx(*b);
+        Connection::openPostgres(t, false);
         FAIL();
     } catch (const DbError& e) {
-        EXPECT_EQ(e.kind(), DbError::Kind::Busy);
+        EXPECT_EQ(e.kind(), DbError::Kind::Connection);
+        std::string msg = e.what();
+        EXPECT_EQ(msg.rfind("The connection to the database server " + t.host, 0), 0u) << msg;
+        EXPECT_NE(msg.find("could not be made"), std::string::npos) << msg;
     }
+    t.schema = "Co-1";
+    EXPECT_THROW(Connection::openPostgres(t, true), DbError);
 }

@@ -10,7 +10,7 @@ namespace {
 
 struct RecordTest : ::testing::Test {
     testkit::TempDir dir;
-    std::unique_ptr<db::Connection> conn = db::Connection::openSqlite(dir.path() / "r.db", true);
+    std::unique_ptr<db::Connection> conn = testkit::scratchDatabase(dir, "r");
     Table t = table("party")
                   .f("code", N(15)).f("name", C(8)).f("kname", K(4)).f("bal", N(14, 2))
                   .f("rate", N(6, 3)).f("since", D()).f("active", L())

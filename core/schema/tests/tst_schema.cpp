@@ -29,7 +29,7 @@ Table newLedger()
 TEST(Schema, UpgradeAddsFieldsIndexesAndSeedsKeepingRows)
 {
     testkit::TempDir dir;
-    auto conn = db::Connection::openSqlite(dir.path() / "y.db", true);
+    auto conn = testkit::scratchDatabase(dir, "y");
     Table before = oldLedger();
     createOrUpgrade(*conn, {&before});
     insertRow(*conn, before, {{"code", 9}, {"name", "OURS"}});

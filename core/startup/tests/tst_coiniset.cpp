@@ -1,4 +1,5 @@
 #include "schema/Record.h"
+#include "session/Databases.h"
 #include "settings/Settings.h"
 #include "startup/Startup.h"
 #include "testkit/Fixture.h"
@@ -105,14 +106,14 @@ TEST_F(CoinisetTest, FolderOutsideTheCurrentFolderWarnsAndGoesOn)
 
 TEST_F(CoinisetTest, MissingYearDatabaseStopsThisCompany)
 {
-    std::filesystem::remove(fx.yearFolder() / "bank.db");
+    testkit::removeYearDatabase(s, fx.yearFolder());
     try {
         COINISET(s, "1");
         FAIL();
     } catch (const StartupError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "The year's database was not found: " + (fx.yearFolder() / "bank.db").string()
-                      + "\nPlease check the file->Company Setting.");
+        EXPECT_EQ(std::string(e.what()), "The year's database was not found: "
+                                             + s.databases().yearLocation(fx.yearFolder())
+                                             + "\nPlease check the file->Company Setting.");
     }
     EXPECT_FALSE(s.hasYear());
 }

@@ -1,0 +1,125 @@
+#include "session/Databases.h"
+
+#include "session/Session.h"
+
+namespace vemora {
+
+namespace {
+
+// The last name of a folder, whatever separators end it.
+std::string lastName(const std::filesystem::path& folder)
+{
+    auto p = folder.lexically_normal();
+    if (!p.has_filename())
+        p = p.parent_path();
+    return p.filename().string();
+}
+
+std::string schemaPart(const std::filesystem::path& folder)
+{
+    std::string name = db::lower(lastName(folder));
+    bool ok = !name.empty();
+    for (char c : name)
+        ok = ok && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_');
+    if (!ok)
+        throw db::DbError(db::DbError::Kind::Open,
+                          "The folder " + folder.string()
+                              + " cannot name a schema on the database server: its name may "
+                                "hold only letters, digits and _.");
+    return name;
+}
+
+}  // namespace
+
+Databases::Databases(std::filesystem::path appFolder)
+    : m_appFolder(std::move(appFolder)), m_setting(readDataSetting(m_appFolder))
+{
+}
+
+std::string Databases::appSchema() const
+{
+    return m_setting.prefix + "vemora_app";
+}
+
+std::string Databases::companySchema(const std::filesystem::path& companyFolder) const
+{
+    return m_setting.prefix + schemaPart(companyFolder);
+}
+
+std::string Databases::yearSchema(const std::filesystem::path& yearFolder) const
+{
+    auto year = yearFolder.lexically_normal();
+    if (!year.has_filename())
+        year = year.parent_path();
+    return m_setting.prefix + schemaPart(year.parent_path()) + "_y" + schemaPart(year);
+}
+
+std::unique_ptr<db::Connection> Databases::openServer() const
+{
+    return db::Connection::openPostgres(m_setting.server, false);
+}
+
+std::unique_ptr<db::Connection> Databases::openSchema(const std::string& schema,
+                                                      bool create) const
+{
+    db::PgTarget t = m_setting.server;
+    t.schema = schema;
+    return db::Connection::openPostgres(t, create);
+}
+
+bool Databases::schemaExists(const std::string& schema) const
+{
+    return openServer()
+               ->scalar("SELECT count(*) FROM pg_namespace WHERE nspname = ?", {schema})
+               .toInt()
+        > 0;
+}
+
+std::unique_ptr<db::Connection> Databases::openApp() const
+{
+    if (engine() == db::Engine::Postgres)
+        return openSchema(appSchema(), true);
+    return db::Connection::openSqlite(m_appFolder / kCompanyDb, true);
+}
+
+std::unique_ptr<db::Connection> Databases::openControl(const std::filesystem::path& folder,
+                                                       bool create) const
+{
+    if (engine() == db::Engine::Postgres)
+        return openSchema(companySchema(folder), create);
+    return db::Connection::openSqlite(folder / kControlDb, create);
+}
+
+std::unique_ptr<db::Connection> Databases::openYear(const std::filesystem::path& folder,
+                                                    bool create) const
+{
+    if (engine() == db::Engine::Postgres)
+        return openSchema(yearSchema(folder), create);
+    return db::Connection::openSqlite(folder / kYearDb, create);
+}
+
+bool Databases::controlExists(const std::filesystem::path& folder) const
+{
+    if (engine() == db::Engine::Postgres)
+        return schemaExists(companySchema(folder));
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec);
+}
+
+bool Databases::yearExists(const std::filesystem::path& folder) const
+{
+    if (engine() == db::Engine::Postgres)
+        return schemaExists(yearSchema(folder));
+    std::error_code ec;
+    return std::filesystem::exists(folder / kYearDb, ec);
+}
+
+std::string Databases::yearLocation(const std::filesystem::path& folder) const
+{
+    if (engine() == db::Engine::Postgres)
+        return "schema " + yearSchema(folder) + " on the database server "
+            + (m_setting.server.host.empty() ? "of this computer" : m_setting.server.host);
+    return (folder / kYearDb).string();
+}
+
+}  // namespace vemora

@@ -1,0 +1,48 @@
+// Opens the databases of a data folder on the engine its connection setting names: files
+// company.db, control.db and bank.db in the folders on SQLite; on PostgreSQL one schema each,
+// named from the folders (vemora_app, co1, co1_y0001), on the server of the setting.
+#pragma once
+
+#include "session/DataSetting.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vemora {
+
+class Databases {
+public:
+    explicit Databases(std::filesystem::path appFolder);
+
+    const DataSetting& setting() const { return m_setting; }
+    db::Engine engine() const { return m_setting.engine; }
+
+    std::unique_ptr<db::Connection> openApp() const;
+    std::unique_ptr<db::Connection> openControl(const std::filesystem::path& companyFolder,
+                                                bool create) const;
+    std::unique_ptr<db::Connection> openYear(const std::filesystem::path& yearFolder,
+                                             bool create) const;
+    bool controlExists(const std::filesystem::path& companyFolder) const;
+    bool yearExists(const std::filesystem::path& yearFolder) const;
+    // Where the year's database is, for messages: its file, or its schema and server.
+    std::string yearLocation(const std::filesystem::path& yearFolder) const;
+
+    // Schema names on PostgreSQL (the setting's prefix first). The company's schema is named
+    // by its folder, the year's by the year folder and the folder above it. Throws a
+    // DbError of kind Open for a folder name that is not [A-Za-z0-9_].
+    std::string appSchema() const;
+    std::string companySchema(const std::filesystem::path& companyFolder) const;
+    std::string yearSchema(const std::filesystem::path& yearFolder) const;
+    // A connection to the server with no schema of ours chosen.
+    std::unique_ptr<db::Connection> openServer() const;
+
+private:
+    std::unique_ptr<db::Connection> openSchema(const std::string& schema, bool create) const;
+    bool schemaExists(const std::string& schema) const;
+
+    std::filesystem::path m_appFolder;
+    DataSetting m_setting;
+};
+
+}  // namespace vemora
