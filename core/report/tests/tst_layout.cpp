@@ -74,3 +74,12 @@ TEST(Layout, CopyCarriesOnlyTheNewSetup)
     EXPECT_EQ(replaceSetup(text, {"PAPERSIZE=258"}), "setup PAPERSIZE=258\nband detail 45\n");
     EXPECT_EQ(replaceSetup(text, {}), "band detail 45\n");
 }
+
+TEST(Layout, SampleLayoutReads)
+{
+    Layout l = loadLayout(std::filesystem::path(VEMORA_SOURCE_DIR) / "reports" / "sample.vrl");
+    EXPECT_EQ(l.name, "sample");
+    EXPECT_EQ(l.groups.size(), 1u);
+    EXPECT_EQ(l.bands.size(), 7u);
+    EXPECT_EQ(l.aggregates.items.size(), 3u);  // two sums and a count
+}
