@@ -1,0 +1,66 @@
+// `ourform`, the base of the working screens: its workspace (its own, or its caller's for a
+// detail dialog), the result `rtvalue` a picker hands back, the general properties, the hooks
+// the screens fill in, and keyboard use as clerks expect (Enter moves on, Esc cancels).
+#pragma once
+
+#include "forms/RecordToolbar.h"
+#include "forms/Workspace.h"
+#include "widgets/Bound.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+namespace vemora::widgets {
+
+class OurForm : public QDialog, public forms::ToolbarHooks {
+    Q_OBJECT
+public:
+    // A screen with a workspace of its own.
+    explicit OurForm(Session& s, QWidget* parent = nullptr);
+    // A detail dialog working in its caller's workspace.
+    OurForm(forms::Workspace& callers, QWidget* parent = nullptr);
+    ~OurForm() override;
+
+    Session& session() { return m_ws->session(); }
+    forms::Workspace& workspace() { return *m_ws; }
+    bool ownsWorkspace() const { return m_own != nullptr; }
+
+    // Opens the screen modally and returns its result (`rtvalue`; 0 when cancelled).
+    Value runModal();
+
+    // General properties.
+    Value rtvalue = Value(0);
+    Value para1, para2, para3, para4;
+    Date fdt, tdt;
+    bool editmode = false, addmode = false;
+    int64_t supergrp = 0, mastergrp = 0, achead = 0, accode = 0, acno = 0, noid = 0, mrecno = 0;
+
+    // Hooks the screens fill in.
+    virtual void bp() {}
+    virtual void sql() {}
+    virtual void nextsql() {}
+    virtual void recover() {}
+    virtual void quiz(const Value& v = {}) { (void)v; }
+
+    // Bound controls of the screen: shown from their buffers, editable only while editing.
+    void addBound(Bound* control) { m_bound.push_back(control); }
+    const std::vector<Bound*>& boundControls() const { return m_bound; }
+    void refreshControls(bool editable);
+    // A control of the screen by the name of its field.
+    Bound* boundFor(const std::string& field) const;
+    void focusField(const std::string& field) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void installKeys();
+
+    std::unique_ptr<forms::Workspace> m_own;
+    forms::Workspace* m_ws;
+    std::vector<Bound*> m_bound;
+};
+
+}  // namespace vemora::widgets

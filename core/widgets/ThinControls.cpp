@@ -1,0 +1,137 @@
+#include "widgets/ThinControls.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+namespace vemora::widgets {
+
+namespace {
+
+bool isNumberField(const Bound& b)
+{
+    if (!b.buffer())
+        return false;
+    const auto* f = b.buffer()->table().field(b.field());
+    return f && f->type == schema::Type::N;
+}
+
+}  // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::editingFinished, this, [this] { writeToBuffer(); });
+}
+
+Value TextBox::value() const
+{
+    std::string t = text().toStdString();
+    if (isNumberField(*this)) {
+        auto d = Decimal::parse(t.empty() ? "0" : t);
+        return d ? Value(*d) : Value(Decimal());
+    }
+    return Value(t);
+}
+
+void TextBox::setValue(const Value& v)
+{
+    setText(v.kind() == Value::Kind::Date ? QString::fromStdString(v.toDate().toDmy())
+                                          : QString::fromStdString(v.toText()));
+}
+
+void TextBox::onBound()
+{
+    if (isNumberField(*this))
+        setValidator(new QRegularExpressionValidator(
+            QRegularExpression("-?[0-9,]*\\.?[0-9]*"), this));
+    else
+        setValidator(nullptr);
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    takeOvalue();
+    QLineEdit::focusInEvent(e);
+}
+
+DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
+{
+    setInputMask("99/99/9999;_");
+    setPlaceholderText("dd/mm/yyyy");
+    connect(this, &QLineEdit::editingFinished, this, [this] { writeToBuffer(); });
+}
+
+bool DateBox::isValidDate() const
+{
+    return Date::fromDmy(text().remove('_').toStdString()).has_value();
+}
+
+Value DateBox::value() const
+{
+    return Value(Date::fromDmy(text().remove('_').toStdString()).value_or(Date()));
+}
+
+void DateBox::setValue(const Value& v)
+{
+    setText(QString::fromStdString(v.toDate().toDmy()));
+}
+
+void DateBox::focusInEvent(QFocusEvent* e)
+{
+    takeOvalue();
+    QLineEdit::focusInEvent(e);
+    selectAll();
+}
+
+CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(caption(text), parent)
+{
+    connect(this, &QCheckBox::toggled, this, [this] { writeToBuffer(); });
+}
+
+Value CheckBox::value() const
+{
+    return Value(isChecked() ? 1 : 0);
+}
+
+void CheckBox::setValue(const Value& v)
+{
+    QSignalBlocker block(this);
+    setChecked(v.toBool());
+}
+
+EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+}
+
+Value EditBox::value() const
+{
+    return Value(toPlainText().toStdString());
+}
+
+void EditBox::setValue(const Value& v)
+{
+    setPlainText(QString::fromStdString(v.toText()));
+}
+
+void EditBox::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !allowenter) {
+        focusNextChild();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void EditBox::focusInEvent(QFocusEvent* e)
+{
+    takeOvalue();
+    QPlainTextEdit::focusInEvent(e);
+}
+
+void EditBox::focusOutEvent(QFocusEvent* e)
+{
+    writeToBuffer();
+    QPlainTextEdit::focusOutEvent(e);
+}
+
+}  // namespace vemora::widgets

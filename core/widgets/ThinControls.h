@@ -1,0 +1,71 @@
+// The thin base controls of the screens: a text box, a date box, a check box and a
+// multi-line edit box, each bound to a field and remembering `ovalue`.
+#pragma once
+
+#include "widgets/Bound.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace vemora::widgets {
+
+// `_textbox`: text, or numbers when the bound field is a number.
+class TextBox : public QLineEdit, public Bound {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    Value value() const override;
+    void setValue(const Value& v) override;
+    void setEditable(bool e) override { setReadOnly(!e); }
+    QWidget* widget() override { return this; }
+    void onBound() override;
+    int objid = 0;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+// `txtdt`: a date typed day/month/year.
+class DateBox : public QLineEdit, public Bound {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+    Value value() const override;  // the empty date when blank or not a date
+    void setValue(const Value& v) override;
+    void setEditable(bool e) override { setReadOnly(!e); }
+    QWidget* widget() override { return this; }
+    bool isValidDate() const;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+class CheckBox : public QCheckBox, public Bound {
+    Q_OBJECT
+public:
+    explicit CheckBox(const QString& text, QWidget* parent = nullptr);
+    Value value() const override;
+    void setValue(const Value& v) override;
+    void setEditable(bool e) override { setEnabled(e); }
+    QWidget* widget() override { return this; }
+};
+
+// `jeditbox`: narrations and remarks; `allowenter` lets Enter start a new line.
+class EditBox : public QPlainTextEdit, public Bound {
+    Q_OBJECT
+public:
+    explicit EditBox(QWidget* parent = nullptr);
+    Value value() const override;
+    void setValue(const Value& v) override;
+    void setEditable(bool e) override { setReadOnly(!e); }
+    QWidget* widget() override { return this; }
+    bool allowenter = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+}  // namespace vemora::widgets

@@ -1,0 +1,114 @@
+#include "widgets/TxtBtns.h"
+
+#include <QHBoxLayout>
+
+namespace vemora::widgets {
+
+TxtBtns::TxtBtns(OurForm& form, forms::ToolbarConfig config, QWidget* parent)
+    : QWidget(parent), m_form(form), m_bar(form.workspace(), std::move(config), form)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto button = [&](const char* name, const QString& text) {
+        auto* b = new QPushButton(caption(text), this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        return b;
+    };
+    cmdFirst = button("cmdFirst", "|<");
+    cmdPrevious = button("cmdPrevious", "<");
+    cmdNext = button("cmdNext", ">");
+    cmdLast = button("cmdLast", ">|");
+    cmdAdd = button("cmdAdd", "\\<Add");
+    cmdEdit = button("cmdEdit", "\\<Edit");
+    cmdDelete = button("cmdDelete", "\\<Delete");
+    cmdFind = button("cmdFind", "\\<Find");
+    cmdPrint = button("cmdPrint", "\\<Print");
+    cmdExit = button("cmdExit", "E\\<xit");
+    connect(cmdAdd, &QPushButton::clicked, this, &TxtBtns::add);
+    connect(cmdEdit, &QPushButton::clicked, this, &TxtBtns::edit);
+    connect(cmdDelete, &QPushButton::clicked, this, &TxtBtns::remove);
+    connect(cmdFind, &QPushButton::clicked, this, &TxtBtns::find);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        if (printer)
+            printer();
+    });
+    connect(cmdExit, &QPushButton::clicked, &m_form, &QDialog::close);
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { go(forms::Direction::First); });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { go(forms::Direction::Previous); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { go(forms::Direction::Next); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { go(forms::Direction::Last); });
+}
+
+void TxtBtns::Init()
+{
+    m_bar.Init();
+    Refresh();
+}
+
+void TxtBtns::go(forms::Direction d)
+{
+    m_bar.navigate(d);
+    Refresh();
+}
+
+void TxtBtns::add()
+{
+    bool wasEditing = m_bar.editmode();
+    if (wasEditing)  // what is still being typed counts
+        for (Bound* b : m_form.boundControls())
+            b->writeToBuffer();
+    if (m_bar.clickAdd() && !wasEditing && !setfocusnumberorname.empty()) {
+        Refresh();
+        m_form.focusField(setfocusnumberorname);
+        return;
+    }
+    Refresh();
+}
+
+void TxtBtns::edit()
+{
+    bool wasEditing = m_bar.editmode();
+    if (m_bar.clickEdit() && !wasEditing && !setfocusnumberorname.empty()) {
+        Refresh();
+        m_form.focusField(setfocusnumberorname);
+        return;
+    }
+    Refresh();
+}
+
+void TxtBtns::remove()
+{
+    m_bar.clickDelete();
+    Refresh();
+}
+
+void TxtBtns::find()
+{
+    if (!finder || m_bar.editmode())
+        return;
+    Value key = finder();
+    if (!key.isNull() && key.toInt() != 0)
+        m_bar.seek(key);
+    Refresh();
+}
+
+void TxtBtns::Refresh()
+{
+    bool editing = m_bar.editmode();
+    bool row = !m_bar.master().empty();
+    m_form.editmode = editing;
+    m_form.addmode = m_bar.addmode();
+    cmdAdd->setText(caption(editing ? "\\<Save" : "\\<Add"));
+    cmdEdit->setText(caption(editing ? "\\<Revert" : "\\<Edit"));
+    cmdEdit->setEnabled(editing || row);
+    cmdDelete->setEnabled(!editing && row);
+    cmdFind->setEnabled(!editing);
+    cmdPrint->setEnabled(!editing && row);
+    for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setEnabled(!editing);
+    m_form.refreshControls(editing);
+}
+
+}  // namespace vemora::widgets

@@ -1,0 +1,54 @@
+// `txtbtns`, the record toolbar of the editing screens: its buttons drive the toolbar logic
+// through the screen's hooks, and its state decides which buttons work and whether the
+// screen's fields can be edited.
+#pragma once
+
+#include "forms/RecordToolbar.h"
+#include "widgets/OurForm.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+namespace vemora::widgets {
+
+class TxtBtns : public QWidget {
+    Q_OBJECT
+public:
+    TxtBtns(OurForm& form, forms::ToolbarConfig config, QWidget* parent = nullptr);
+
+    forms::RecordToolbar& bar() { return m_bar; }
+    // The field that takes the focus when add or edit mode starts.
+    std::string setfocusnumberorname;
+    // Find: the screen's finder returns a key (0 or empty: nothing found).
+    std::function<Value()> finder;
+    std::function<void()> printer;
+
+    QPushButton* cmdAdd;
+    QPushButton* cmdEdit;
+    QPushButton* cmdDelete;
+    QPushButton* cmdFind;
+    QPushButton* cmdPrint;
+    QPushButton* cmdExit;
+    QPushButton* cmdFirst;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdLast;
+
+public slots:
+    void Init();
+    void add();     // Add / Save
+    void edit();    // Edit / Revert
+    void remove();  // Delete
+    void find();
+    void Refresh();
+
+private:
+    void go(forms::Direction d);
+
+    OurForm& m_form;
+    forms::RecordToolbar m_bar;
+};
+
+}  // namespace vemora::widgets

@@ -1,0 +1,119 @@
+#include "FormFixture.h"
+#include "widgets/OurForm.h"
+#include "widgets/ThinControls.h"
+#include "widgets/TxtBtns.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace vemora;
+using namespace vemora::widgets;
+
+namespace {
+
+// A screen made only of the framework's classes: a master name, a note on the extension
+// row, and the record toolbar.
+class TestScreen : public OurForm {
+public:
+    TestScreen(forms::test::FormFixture& f) : OurForm(f.ws)
+    {
+        auto* layout = new QVBoxLayout(this);
+        name = new TextBox(this);
+        note = new TextBox(this);
+        layout->addWidget(name);
+        layout->addWidget(note);
+        forms::ToolbarConfig c = f.bar->config();
+        btns = new TxtBtns(*this, c, this);
+        layout->addWidget(btns);
+        name->bind(&workspace().buffer("emaster"), "name");
+        note->bind(&workspace().buffer("eextra"), "note");
+        addBound(name);
+        addBound(note);
+        btns->setfocusnumberorname = "name";
+        btns->Init();
+    }
+    void addorsave(const std::string& phase) override
+    {
+        if (phase == "ADDORSAVEBEFORE" && btns->bar().editmode()
+            && btns->bar().master().get("name").toText().empty()) {
+            session().msgbox("Name is empty");
+            focusField("name");
+            btns->bar().mdodefaultok = false;
+        }
+    }
+    TextBox* name;
+    TextBox* note;
+    TxtBtns* btns;
+};
+
+}  // namespace
+
+TEST(Form, SaveRefusedOnAnEmptyFieldKeepsAddModeAndFocus)
+{
+    forms::test::FormFixture f;
+    TestScreen screen(f);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    EXPECT_FALSE(screen.name->isEnabled() && !screen.name->isReadOnly());  // browse: read-only
+    screen.btns->cmdAdd->click();
+    EXPECT_EQ(screen.btns->cmdAdd->text(), "&Save");
+    EXPECT_FALSE(screen.name->isReadOnly());
+    screen.note->setText("A NOTE");
+    screen.btns->cmdAdd->click();  // the name is still empty
+    EXPECT_TRUE(screen.btns->bar().addmode());
+    ASSERT_EQ(f.fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(f.fx.prompter.shown[0].text, "Name is empty");
+    EXPECT_TRUE(screen.name->hasFocus());
+    EXPECT_EQ(screen.note->text(), "A NOTE");
+
+    screen.name->setText("GOPAL");
+    screen.btns->cmdAdd->click();
+    EXPECT_EQ(screen.btns->bar().mode(), forms::Mode::Browse);
+    EXPECT_EQ(f.s.year().scalar("SELECT name FROM tmaster").toText(), "GOPAL");
+    EXPECT_EQ(f.s.year().scalar("SELECT note FROM textra").toText(), "A NOTE");
+    EXPECT_TRUE(screen.name->isReadOnly());
+}
+
+TEST(Form, RevertedAddLeavesNothingAndEnterMovesOn)
+{
+    forms::test::FormFixture f;
+    TestScreen screen(f);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    screen.btns->cmdAdd->click();
+    ASSERT_TRUE(screen.name->hasFocus());
+    QTest::keyClicks(screen.name, "RAVI");
+    QTest::keyClick(screen.name, Qt::Key_Return);
+    EXPECT_TRUE(screen.note->hasFocus());
+    EXPECT_EQ(f.ws.buffer("emaster").get("name").toText(), "RAVI");
+    screen.btns->cmdEdit->click();  // revert
+    EXPECT_EQ(screen.btns->bar().mode(), forms::Mode::Empty);
+    EXPECT_EQ(f.count("tmaster"), 0);
+    EXPECT_EQ(f.count("textra"), 0);
+    EXPECT_EQ(screen.name->text(), "");
+}
+
+TEST(Form, CaptionsCarryTheirAccessKeys)
+{
+    EXPECT_EQ(caption("\\<Add"), "&Add");
+    EXPECT_EQ(caption("E\\<xit"), "E&xit");
+    EXPECT_EQ(caption("Fax & Email"), "Fax && Email");
+}
+
+TEST(Form, PickerResultIsZeroWhenClosedWithoutAChoice)
+{
+    forms::test::FormFixture f;
+    OurForm picker(f.s);
+    QTimer::singleShot(0, &picker, [&] { picker.reject(); });
+    EXPECT_EQ(picker.runModal().toInt(), 0);
+    OurForm chooser(f.s);
+    QTimer::singleShot(0, &chooser, [&] {
+        chooser.rtvalue = Value(2005);
+        chooser.accept();
+    });
+    EXPECT_EQ(chooser.runModal().toInt(), 2005);
+}
