@@ -12,6 +12,4 @@ cd "$here/build"
 # Should ctest be cut short, its private server is stopped all the same.
 pgdir=$(sed -n 's/^VEMORA_PG_DIR:INTERNAL=//p' CMakeCache.txt)
 [ -n "$pgdir" ] && trap '"$here/scripts/pg-cluster.sh" stop "$pgdir"' EXIT
-# Not yet on PostgreSQL: the selectco test makes its second year as a SQLite file.
-ctest -j "$(nproc)" --output-on-failure --timeout 600 \
-  -E '^SelectcoTest\.EscChoosesLikeOkAndRunsCoiniset\.postgres$'
+ctest -j "$(nproc)" --output-on-failure --timeout 600

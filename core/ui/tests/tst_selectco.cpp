@@ -19,8 +19,7 @@ struct SelectcoTest : ::testing::Test {
     void SetUp() override
     {
         std::filesystem::create_directories(fx.dir.path() / "CO2" / "0001");
-        auto y = db::Connection::openSqlite(fx.dir.path() / "CO2" / "0001" / "bank.db", true);
-        schema::createOrUpgrade(*y, schema::Home::Year);
+        testkit::createYearDatabase(s, fx.dir.path() / "CO2" / "0001");
         schema::insertRow(s.app(), *schema::Catalogue::instance().table("company"),
                           {{"cmpcode", 2}, {"cmpname", "SECOND SOCIETY"},
                            {"copath", (fx.dir.path() / "CO2").string()},
@@ -97,7 +96,7 @@ TEST_F(SelectcoTest, FoldersNeedTheManager)
 
 TEST_F(SelectcoTest, CompanyWithoutItsYearDatabaseIsNotChosen)
 {
-    std::filesystem::remove(fx.dir.path() / "CO2" / "0001" / "bank.db");
+    testkit::removeYearDatabase(s, fx.dir.path() / "CO2" / "0001");
     ui::SelectCompanyDialog d(s);
     d.list()->setCurrentIndex(d.list()->model()->index(1, 0));
     d.choose();
