@@ -1,6 +1,8 @@
 // vemora: the main program. Finds the data folder, logs the user in, lets him choose the
 // company and opens the main window on it.
 #include "app/DemoData.h"
+#include "kanpad/kannada_box.h"
+#include "report/PainterRender.h"
 #include "settings/Settings.h"
 #include "startup/Users.h"
 #include "ui/LoginDialog.h"
@@ -25,6 +27,14 @@ std::filesystem::path dataFolder(const QString& given)
     if (const char* env = std::getenv("VEMORA_DATA"); env && *env)
         return std::filesystem::absolute(env);
     return std::filesystem::path(VEMORA_SOURCE_DIR) / "demo-data";
+}
+
+// The report layouts: VEMORA_REPORTS, else the reports folder of the checkout.
+std::filesystem::path reportFolder()
+{
+    if (const char* env = std::getenv("VEMORA_REPORTS"); env && *env)
+        return env;
+    return std::filesystem::path(VEMORA_SOURCE_DIR) / "reports";
 }
 
 }  // namespace
@@ -66,6 +76,9 @@ int main(int argc, char** argv)
         }
         std::filesystem::current_path(folder);
         vemora::Session s(prompter, folder);
+        s.setApplicationFolders({folder, reportFolder()});
+        vemora::report::setGlyphDecoder(
+            [](const std::string& glyphs) { return kanpad::kannadaDisplayText(glyphs); });
         if (!vemora::users::any(s)) {
             vemora::ui::ManagerSetupDialog setup(s);
             if (setup.exec() != QDialog::Accepted)

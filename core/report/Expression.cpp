@@ -1,7 +1,7 @@
 #include "report/Expression.h"
 
 #include "db/Cursor.h"
-#include "report/Words.h"
+#include "library/Words.h"
 
 #include <algorithm>
 #include <cctype>

@@ -125,6 +125,12 @@ std::filesystem::path Session::find(const std::string& file) const
     return {};
 }
 
+void Session::setApplicationFolders(std::vector<std::filesystem::path> folders)
+{
+    m_appFolders = std::move(folders);
+    resetSearchPath();
+}
+
 void Session::holdCounterLock(std::unique_ptr<CounterLock> lock)
 {
     m_counterLock = std::move(lock);

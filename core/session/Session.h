@@ -69,6 +69,9 @@ public:
 
     // Folders searched for unqualified files: the current folder first, then these in order.
     std::vector<std::filesystem::path>& searchPath() { return m_path; }
+    // The application's own folders (report layouts ...): the search path before any company.
+    void setApplicationFolders(std::vector<std::filesystem::path> folders);
+    void resetSearchPath() { m_path = m_appFolders; }
     std::filesystem::path find(const std::string& file) const;  // empty when not found
     std::filesystem::path currentFolder() const { return m_current; }
     void setCurrentFolder(std::filesystem::path p) { m_current = std::move(p); }
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<db::Connection> m_app, m_control, m_year;
     std::unordered_map<std::string, Value> m_globals;
     std::vector<std::filesystem::path> m_path;
+    std::vector<std::filesystem::path> m_appFolders;
     std::string m_caption;
     std::unique_ptr<CounterLock> m_counterLock;
 };

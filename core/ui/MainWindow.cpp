@@ -68,7 +68,7 @@ void MainWindow::chooseCompany()
 {
     // A second choice starts from the application's own folders.
     auto path = m_s.searchPath();
-    m_s.searchPath().clear();
+    m_s.resetSearchPath();
     SelectCompanyDialog dialog(m_s, this);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenCode() == 0) {
         m_s.searchPath() = path;

@@ -1,5 +1,4 @@
 #include "report/Expression.h"
-#include "report/Words.h"
 
 #include <gtest/gtest.h>
 
@@ -91,26 +90,4 @@ TEST(Expression, FaultsNameTheLine)
     EXPECT_THROW(Expression::parse("nosuch > 1").evaluate(s), ExprError);
     EXPECT_THROW(Expression::parse("mno / 0").evaluate(s), ExprError);
     EXPECT_THROW(Expression::parse("name * 2").evaluate(s), ExprError);
-}
-
-TEST(Words, IndianGroupingWithTheJointsKept)
-{
-    struct Case {
-        const char* amount;
-        const char* words;
-    } cases[] = {
-        {"0", "ZERO"},
-        {"10", "TEN"},
-        {"15", "FIFTEEN"},
-        {"110", "ONE HUNDRED TEN"},
-        {"1100", "ONE THOUSAND ONE HUNDRED "},
-        {"20000", "TWENTY  THOUSAND "},
-        {"12345678", "ONE CRORES TWENTY THREE LAKHS FORTY FIVE THOUSAND SIX HUNDRED SEVENTY EIGHT"},
-        {"1234.50", "ONE THOUSAND TWO HUNDRED THIRTY FOUR and paise FIFTY "},
-        {"1234.05", "ONE THOUSAND TWO HUNDRED THIRTY FOUR and paise FIVE"},
-        {"-75", "MINUS  SEVENTY FIVE"},
-        {"0.50", " and paise FIFTY "},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WORDS(Decimal::fromString(c.amount)), c.words) << c.amount;
 }
