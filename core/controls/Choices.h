@@ -13,6 +13,7 @@ namespace vemora::controls {
 struct Choice {
     std::string display;
     Value code;
+    std::string detail;  // a second column some lists show (a name, a parent's name)
 };
 using Choices = std::vector<Choice>;
 

@@ -286,7 +286,7 @@ TEST(Lst, EnterHandsTheRowToTheScreen)
     FormFixture f;
     test::Screen screen(f);
     auto* list = screen.place(new Lst);
-    list->setRows({{"CASH", Value(100)}, {"BANK", Value(200)}});
+    list->setRows({{"CASH", Value(100), ""}, {"BANK", Value(200), ""}});
     screen.start();
     QSignalSpy entered(list, &Lst::entered);
     list->setFocus();
