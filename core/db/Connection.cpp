@@ -154,6 +154,17 @@ void Connection::rollback()
     }
 }
 
+// FNV-1a: the same key for the same name in every run.
+int64_t lockKey(std::string_view name)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return int64_t(h);
+}
+
 Transaction::Transaction(Connection& conn, TxMode mode) : m_conn(conn)
 {
     m_conn.begin(mode);

@@ -96,9 +96,10 @@ public:
     virtual std::vector<std::string> tableIndexes(std::string_view table) = 0;
     // " FOR UPDATE" where the engine locks selected rows, else "".
     virtual std::string_view rowLockClause() const { return ""; }
-    // Inside a write transaction: keeps other runs from writing the table until it ends
-    // (SQLite's write transaction already does).
-    virtual void lockTableForWrite(std::string_view table) { (void)table; }
+    // Inside a write transaction: until it ends, no other run gets past the same call for
+    // this table; rows are still read and changed meanwhile. For making a row that must
+    // exist once. (SQLite's write transaction already lets one run at a time.)
+    virtual void lockForNewRows(std::string_view table) { (void)table; }
     virtual void reindex(std::string_view table) = 0;
 
     // Transactions nest: the outermost begins and commits, inner levels are savepoints.
@@ -112,6 +113,9 @@ public:
     void countStep();
 
 protected:
+    // Ends the cached statements; a backend whose statements need its handle calls this
+    // before closing the handle.
+    void dropStatements() { m_cache.clear(); }
     virtual std::unique_ptr<StatementImpl> prepareImpl(std::string_view sql) = 0;
     virtual void beginImpl(TxMode mode) = 0;
     virtual void commitImpl() = 0;
@@ -126,6 +130,9 @@ private:
     int m_depth = 0;
     int m_failCountdown = 0;
 };
+
+// A 64-bit key for the server's advisory locks, derived from a name.
+int64_t lockKey(std::string_view name);
 
 // RAII transaction: rolls back unless commit() was called.
 class Transaction {

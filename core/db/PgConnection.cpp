@@ -94,17 +94,24 @@ public:
                           "\"" + t.schema + "\" cannot name a schema: use a-z, 0-9 and _ only.");
         connect();
         try {
+            setUp();
             if (!t.schema.empty())
                 useSchema(create);
         } catch (...) {
+            dropStatements();
             PQfinish(m_pg);
             throw;
         }
     }
     ~PgConnection() override
     {
-        while (transactionDepth() > 0)
-            rollback();
+        try {
+            while (transactionDepth() > 0)
+                rollback();
+        } catch (const DbError&) {
+            // the server undoes what was not committed
+        }
+        dropStatements();
         PQfinish(m_pg);
     }
 
@@ -166,10 +173,12 @@ public:
     }
 
     std::string_view rowLockClause() const override { return " FOR UPDATE"; }
-    void lockTableForWrite(std::string_view table) override
+    // A lock of the table's own key, not a table lock: one that kept out writers would
+    // deadlock with a run that holds a row of it and waits to write.
+    void lockForNewRows(std::string_view table) override
     {
-        exec("LOCK TABLE " + quotedName(table) + " IN SHARE ROW EXCLUSIVE MODE",
-             "locking a table");
+        scalar("SELECT pg_advisory_xact_lock(?)",
+               {lockKey("vemora.rows." + m_target.schema + "." + std::string(table))});
     }
     void reindex(std::string_view table) override
     {
@@ -307,7 +316,6 @@ private:
                           "The connection to " + where + " could not be made: " + msg);
         }
         PQsetNoticeProcessor(m_pg, [](void*, const char*) {}, nullptr);
-        setUp();
     }
 
     void setUp()

@@ -40,7 +40,7 @@ private:
 class ServerLock final : public CounterLock {
 public:
     ServerLock(std::unique_ptr<db::Connection> conn, const std::string& schema)
-        : m_conn(std::move(conn)), m_key(keyOf(schema))
+        : m_conn(std::move(conn)), m_key(db::lockKey("vemora.control." + schema))
     {
     }
 
@@ -66,17 +66,6 @@ public:
     }
 
 private:
-    // FNV-1a of the schema name: the same key for every run on the same company.
-    static int64_t keyOf(const std::string& schema)
-    {
-        uint64_t h = 14695981039346656037ull;
-        for (unsigned char c : "vemora.control." + schema) {
-            h ^= c;
-            h *= 1099511628211ull;
-        }
-        return int64_t(h);
-    }
-
     std::unique_ptr<db::Connection> m_conn;
     int64_t m_key;
     bool m_exclusive = false;

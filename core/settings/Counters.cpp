@@ -35,9 +35,9 @@ int64_t NewID(Session& s, std::string_view rawName)
         std::string lock(conn.rowLockClause());
         auto v = conn.scalar("SELECT key_code FROM control WHERE key_name = ?" + lock, {name});
         if (v.isNull()) {
-            // A new counter row is made under a lock of the whole table; another run may
-            // have made it meanwhile.
-            conn.lockTableForWrite("control");
+            // New counter rows are made one run at a time; another run may have made this
+            // one meanwhile.
+            conn.lockForNewRows("control");
             v = conn.scalar("SELECT key_code FROM control WHERE key_name = ?" + lock, {name});
         }
         if (!v.isNull()) {

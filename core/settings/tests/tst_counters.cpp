@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <set>
+#include <thread>
 
 using namespace vemora;
 
@@ -85,36 +86,57 @@ TEST_F(CounterTest, ACounterThatCannotBeHadIsAnErrorNotZero)
 
 TEST_F(CounterTest, ProcessesTakingIdsAtOnceNeverShareOne)
 {
-    setCounter("ISDLTRANID", 5000);
+    // A counter that is there, and one that the first of them must make (under the lock of
+    // the whole table, so that no two runs make it).
+    struct Case {
+        const char* name;
+        int64_t preset;  // 0: no row
+        int64_t first;
+    } cases[] = {{"ISDLTRANID", 5000, 5000}, {"NEWSERIES", 0, 2001}};
     const int workers = 8, each = 150;
-    std::vector<pid_t> pids;
-    for (int w = 0; w < workers; ++w) {
-        std::string out = (fx.dir.path() / ("ids" + std::to_string(w))).string();
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::string n = std::to_string(each);
-            execl(NEWID_WORKER, NEWID_WORKER, fx.appFolder().c_str(), "ISDLTRANID", n.c_str(),
-                  out.c_str(), (char*)nullptr);
-            _exit(127);
+    for (const auto& c : cases) {
+        std::filesystem::remove(fx.dir.path() / "go");
+        if (c.preset)
+            setCounter(c.name, c.preset);
+        std::vector<pid_t> pids;
+        for (int w = 0; w < workers; ++w) {
+            std::string out = (fx.dir.path() / (c.name + std::to_string(w))).string();
+            pid_t pid = fork();
+            if (pid == 0) {
+                std::string n = std::to_string(each);
+                execl(NEWID_WORKER, NEWID_WORKER, fx.appFolder().c_str(), c.name, n.c_str(),
+                      out.c_str(), fx.dir.path().c_str(), (char*)nullptr);
+                _exit(127);
+            }
+            pids.push_back(pid);
         }
-        pids.push_back(pid);
+        // all of them ready, then all at once
+        for (int w = 0; w < workers; ++w) {
+            auto ready = fx.dir.path() / (c.name + std::to_string(w) + ".ready");
+            while (!std::filesystem::exists(ready)) {
+                int status = 0;
+                ASSERT_EQ(waitpid(pids[size_t(w)], &status, WNOHANG), 0) << "worker ended early";
+                std::this_thread::yield();
+            }
+        }
+        std::ofstream(fx.dir.path() / "go") << "go\n";
+        for (pid_t pid : pids) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name;
+        }
+        std::set<int64_t> ids;
+        size_t total = 0;
+        for (int w = 0; w < workers; ++w) {
+            std::ifstream in(fx.dir.path() / (c.name + std::to_string(w)));
+            for (int64_t id; in >> id; ++total)
+                ids.insert(id);
+        }
+        EXPECT_EQ(total, size_t(workers * each)) << c.name;
+        EXPECT_EQ(ids.size(), total) << c.name;  // all distinct
+        // none lost: this run holds the company, so no upkeep ran in between
+        EXPECT_EQ(*ids.begin(), c.first) << c.name;
+        EXPECT_EQ(*ids.rbegin(), c.first + workers * each - 1) << c.name;
+        EXPECT_EQ(counter(c.name), c.first + workers * each) << c.name;
     }
-    for (pid_t pid : pids) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    std::set<int64_t> ids;
-    size_t total = 0;
-    for (int w = 0; w < workers; ++w) {
-        std::ifstream in(fx.dir.path() / ("ids" + std::to_string(w)));
-        for (int64_t id; in >> id; ++total)
-            ids.insert(id);
-    }
-    EXPECT_EQ(total, size_t(workers * each));
-    EXPECT_EQ(ids.size(), total);  // all distinct
-    // none lost: this run holds the company, so no upkeep ran in between
-    EXPECT_EQ(*ids.begin(), 5000);
-    EXPECT_EQ(*ids.rbegin(), 5000 + workers * each - 1);
-    EXPECT_EQ(counter("ISDLTRANID"), 5000 + workers * each);
 }
