@@ -1,11 +1,11 @@
 #include "widgets/OurForm.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableView>
 
 namespace vemora::widgets {
 
@@ -70,7 +70,7 @@ bool OurForm::eventFilter(QObject* watched, QEvent* e)
     auto* key = static_cast<QKeyEvent*>(e);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
-    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTableView*>(w)
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w)
         || qobject_cast<QPlainTextEdit*>(w) || w->inherits("QComboBoxPrivateContainer"))
         return false;
     focusNextChild();

@@ -1,0 +1,137 @@
+#include "controls/BufferModel.h"
+
+#include "kanpad/kannada_box.h"
+
+namespace vemora::controls {
+
+QString cellText(const schema::Field* f, const Value& v)
+{
+    if (f && f->type == schema::Type::K)
+        return kanpad::kannadaDisplayText(v.toBytes().data);
+    switch (v.kind()) {
+    case Value::Kind::Null: return {};
+    case Value::Kind::Date: return QString::fromStdString(v.toDate().toDmy());
+    case Value::Kind::Bool: return v.toBool() ? "1" : "0";
+    default: return QString::fromStdString(v.toText());
+    }
+}
+
+std::optional<Value> cellValue(const schema::Field& f, const QString& text)
+{
+    std::string t = text.trimmed().toStdString();
+    switch (f.type) {
+    case schema::Type::N: {
+        if (t.empty())
+            t = "0";
+        auto d = Decimal::parse(t);
+        // more decimals than the field keeps are refused, not rounded away
+        if (!d || !(Decimal::fromUnits(d->toUnits(f.decimals), f.decimals) == *d))
+            return std::nullopt;
+        if (f.decimals == 0)
+            return Value(d->toUnits(0));
+        return Value(Decimal::fromUnits(d->toUnits(f.decimals), f.decimals));
+    }
+    case schema::Type::D: {
+        if (t.empty())
+            return Value(Date());
+        auto d = Date::fromDmy(t);
+        return d ? std::optional<Value>(Value(*d)) : std::nullopt;
+    }
+    case schema::Type::L: return Value(t == "1" || t == "Y" || t == "y");
+    case schema::Type::C:
+        if (f.width > 0 && text.toUcs4().size() > f.width)
+            return std::nullopt;
+        return Value(text.toStdString());
+    case schema::Type::M: return Value(text.toStdString());
+    default: return std::nullopt;  // Kannada and pictures are not typed in cells
+    }
+}
+
+BufferModel::BufferModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void BufferModel::setBuffer(forms::EditBuffer* buffer)
+{
+    beginResetModel();
+    m_buffer = buffer;
+    endResetModel();
+}
+
+void BufferModel::setColumns(std::vector<GridColumn> columns)
+{
+    beginResetModel();
+    m_columns = std::move(columns);
+    endResetModel();
+}
+
+void BufferModel::reload()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int BufferModel::appendRow()
+{
+    int row = m_buffer->rowCount();
+    beginInsertRows({}, row, row);
+    m_buffer->appendBlank();
+    endInsertRows();
+    return row;
+}
+
+const schema::Field* BufferModel::fieldAt(int column) const
+{
+    if (!m_buffer || column < 0 || column >= int(m_columns.size()))
+        return nullptr;
+    return m_buffer->table().field(m_columns[size_t(column)].field);
+}
+
+int BufferModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_buffer ? 0 : m_buffer->rowCount();
+}
+
+int BufferModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant BufferModel::data(const QModelIndex& index, int role) const
+{
+    const schema::Field* f = fieldAt(index.column());
+    if (!f || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return cellText(f, m_buffer->get(index.row(), f->name));
+}
+
+bool BufferModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const schema::Field* f = fieldAt(index.column());
+    if (!f || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    auto v = cellValue(*f, value.toString());
+    if (!v)
+        return false;
+    m_buffer->set(index.row(), f->name, *v);
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags BufferModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    const schema::Field* f = fieldAt(index.column());
+    bool typed = f && f->type != schema::Type::K && f->type != schema::Type::G;
+    if (typed && editable && editable())
+        base |= Qt::ItemIsEditable;
+    return base;
+}
+
+QVariant BufferModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (role != Qt::DisplayRole || o != Qt::Horizontal || section >= int(m_columns.size()))
+        return QAbstractTableModel::headerData(section, o, role);
+    const GridColumn& c = m_columns[size_t(section)];
+    return c.header.isEmpty() ? QString::fromStdString(c.field) : c.header;
+}
+
+}  // namespace vemora::controls

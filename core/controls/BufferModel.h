@@ -1,0 +1,53 @@
+// An editable Qt table model over the rows of a buffered edit copy: the chosen fields as
+// columns, values shown as clerks read them, and typed values checked against their field.
+#pragma once
+
+#include "forms/EditBuffer.h"
+
+#include <QAbstractTableModel>
+
+#include <functional>
+
+namespace vemora::controls {
+
+struct GridColumn {
+    std::string field;
+    QString header;  // empty: the field's name
+};
+
+// The text a value shows in a cell: amounts as stored, dates day/month/year, Kannada drawn.
+QString cellText(const schema::Field* f, const Value& v);
+// A typed cell text as a value of the field; empty when it does not fit the field.
+std::optional<Value> cellValue(const schema::Field& f, const QString& text);
+
+class BufferModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit BufferModel(QObject* parent = nullptr);
+
+    void setBuffer(forms::EditBuffer* buffer);
+    forms::EditBuffer* buffer() const { return m_buffer; }
+    void setColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn>& columns() const { return m_columns; }
+    // Whether cells take input now.
+    std::function<bool()> editable;
+
+    // Appends a blank row to the buffer; returns its row.
+    int appendRow();
+    void reload();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+    const schema::Field* fieldAt(int column) const;
+
+    forms::EditBuffer* m_buffer = nullptr;
+    std::vector<GridColumn> m_columns;
+};
+
+}  // namespace vemora::controls

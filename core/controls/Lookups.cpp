@@ -1,0 +1,91 @@
+#include "controls/Lookups.h"
+
+#include "controls/Choices.h"
+#include "controls/Declared.h"
+#include "controls/RowSources.h"
+#include "schema/Record.h"
+#include "settings/Counters.h"
+
+#include <fmt/format.h>
+
+namespace vemora::controls {
+
+const char* const kNumberInUse = "This number is already given to another account or voucher "
+                                 "of its series.";
+
+namespace {
+
+std::string rtrim(std::string s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+int64_t accountUnderHead(Session& s, int64_t head, const std::string& typed)
+{
+    std::string plain = db::upper(trimmed(typed));
+    if (plain.empty() || head == 0)
+        return 0;
+    const auto& t = declared("acmast");
+    int width = t.field("account")->width;
+    std::string canonical = rtrim(splitNumber(plain, width).text());
+    Value found = s.year().scalar(
+        fmt::format("SELECT {} FROM {} WHERE {} = ? AND (rtrim({}) = ? OR rtrim({}) = ?) "
+                    "ORDER BY {}",
+                    col(t, "accode"), tab(t), col(t, "groupcode"), col(t, "account"),
+                    col(t, "account"), col(t, "accode")),
+        {head, plain, canonical});
+    return found.toInt();
+}
+
+std::string accountText(Session& s, int64_t accode)
+{
+    const auto& t = declared("acmast");
+    return s.year()
+        .scalar(fmt::format("SELECT {} FROM {} WHERE {} = ?", col(t, "account"), tab(t),
+                            col(t, "accode")),
+                {accode})
+        .toText();
+}
+
+int64_t addAllmastItem(Session& s, int64_t mastergroup, const std::string& name)
+{
+    const auto& t = declared("allmast");
+    int64_t id = NewID(s, "ALLMAST");
+    schema::insertRow(s.year(), t,
+                      {{"id", id}, {"type", 2}, {"mastergrp", mastergroup}, {"ccode", id},
+                       {"name", db::upper(trimmed(name))}});
+    return id;
+}
+
+std::string numberInUse(Session& s, NumberedTable table, int64_t noid, const NumberParts& p,
+                        const Value& ownKey)
+{
+    const auto& t = declared(table == NumberedTable::Accounts ? "acmast" : "billmast");
+    std::string key = col(t, t.primaryKey.at(0));
+    std::string sql =
+        fmt::format("SELECT count(*) FROM {} WHERE {} = ? AND rtrim({}) = ? AND {} = ?", tab(t),
+                    col(t, "noid"), col(t, "pfix"), col(t, "vcno"));
+    db::Params params{noid, rtrim(p.pfix), p.vcno};
+    if (p.vcno == 0) {  // a plain text number: prefix and suffix are the number
+        sql += fmt::format(" AND rtrim({}) = ?", col(t, "sfix"));
+        params.push_back(rtrim(p.sfix));
+    }
+    if (!ownKey.isNull()) {
+        sql += fmt::format(" AND {} <> ?", key);
+        params.push_back(ownKey.toInt());
+    }
+    Date from = s.yearStart(), to = s.yearEnd();
+    if (table == NumberedTable::Vouchers && !from.isEmpty() && !(to < from)) {
+        // voucher numbers start again in each financial year
+        sql += fmt::format(" AND {0} >= ? AND {0} <= ?", col(t, "dt"));
+        params.push_back(from);
+        params.push_back(to);
+    }
+    return s.year().scalar(sql, params).toInt() > 0 ? kNumberInUse : std::string();
+}
+
+}  // namespace vemora::controls

@@ -1,0 +1,50 @@
+#include "controls/Slno.h"
+
+#include "controls/FormState.h"
+#include "controls/Lookups.h"
+
+namespace vemora::controls {
+
+Slno::Slno(Session& s, NumberedTable table, QWidget* parent)
+    : QLineEdit(parent), jsearchalias(table), m_s(s)
+{
+}
+
+std::string Slno::lostFocusStep()
+{
+    lastMessage.clear();
+    if (!mayAct(this))
+        return lastMessage;
+    forms::EditBuffer* b = buffer();
+    const schema::Field* f = b ? b->table().field(field()) : nullptr;
+    int plen = f ? f->width : 0;
+    NumberParts parts = JAUTONOVALID(m_s, text().toStdString(), jnoid, plen, jsearchalias);
+    setText(QString::fromStdString(parts.text()));
+    Value ownKey;
+    if (b && b->current() >= 0) {
+        b->set("pfix", parts.pfix);
+        b->set("vcno", parts.vcno);
+        b->set("sfix", parts.sfix);
+        writeToBuffer();
+        const auto& key = b->table().primaryKey;
+        if (!key.empty() && !b->isNew(b->current()))
+            ownKey = b->get(key.front());
+    }
+    lastMessage = numberInUse(m_s, jsearchalias, jnoid, parts, ownKey);
+    return lastMessage;
+}
+
+void Slno::focusInEvent(QFocusEvent* e)
+{
+    takeOvalue();
+    QLineEdit::focusInEvent(e);
+}
+
+void Slno::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (!lostFocusStep().empty())
+        emit refused(QString::fromStdString(lastMessage));
+}
+
+}  // namespace vemora::controls

@@ -1,0 +1,43 @@
+// `slno`: the number box of an account or voucher, bound to its number text. Leaving it
+// splits the typed text into prefix, number and suffix through the number series (an empty
+// number takes the next of the series), writes the parts into the row, shows the canonical
+// text, and checks that no other row of the series holds the number.
+#pragma once
+
+#include "library/NumberSeries.h"
+#include "widgets/Bound.h"
+
+#include <QLineEdit>
+
+namespace vemora::controls {
+
+class Slno : public QLineEdit, public widgets::Bound {
+    Q_OBJECT
+public:
+    Slno(Session& s, NumberedTable table, QWidget* parent = nullptr);
+
+    int64_t jnoid = 0;  // the series; screens set it from the chosen head
+    NumberedTable jsearchalias;
+
+    // The lost-focus step: empty when the number is acceptable, else the message. The
+    // masters call it again from their save checks.
+    std::string lostFocusStep();
+    std::string lastMessage;
+
+    Value value() const override { return Value(text().toStdString()); }
+    void setValue(const Value& v) override { setText(QString::fromStdString(v.toText())); }
+    void setEditable(bool e) override { setReadOnly(!e); }
+    QWidget* widget() override { return this; }
+
+signals:
+    void refused(const QString& message);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    Session& m_s;
+};
+
+}  // namespace vemora::controls

@@ -1,0 +1,56 @@
+#include "controls/SubNo.h"
+
+#include "controls/Choices.h"
+#include "controls/FormState.h"
+#include "controls/Lookups.h"
+
+namespace vemora::controls {
+
+SubNo::SubNo(Session& s, QWidget* parent) : QLineEdit(parent), m_s(s) {}
+
+void SubNo::setValue(const Value& v)
+{
+    rcode = v.toInt();
+    setText(rcode != 0 ? QString::fromStdString(trimmed(accountText(m_s, rcode))) : QString());
+}
+
+void SubNo::lostFocus(bool downclk)
+{
+    if (!mayAct(this) || (!downclk && text() == m_entryText))
+        return;
+    std::string typed = text().toStdString();
+    rcode = downclk ? 0 : accountUnderHead(m_s, searchprefix, typed);
+    if (rcode == 0 && onNotFound)
+        rcode = onNotFound(searchprefix, typed, downclk);
+    if (rcode != 0)
+        setText(QString::fromStdString(trimmed(accountText(m_s, rcode))));
+    m_entryText = text();
+    writeToBuffer();
+    if (usermethod)
+        usermethod();
+    emit programmaticChange();
+}
+
+void SubNo::clearAccount()
+{
+    clear();
+    m_entryText.clear();
+    rcode = 0;
+    writeToBuffer();
+    emit programmaticChange();
+}
+
+void SubNo::focusInEvent(QFocusEvent* e)
+{
+    takeOvalue();
+    m_entryText = text();
+    QLineEdit::focusInEvent(e);
+}
+
+void SubNo::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    lostFocus(false);
+}
+
+}  // namespace vemora::controls
