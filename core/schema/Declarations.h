@@ -7,5 +7,14 @@
 namespace vemora::schema {
 
 void declareFoundationTables(Catalogue& c);
+void declareAccountTables(Catalogue& c);
+void declareCodeTables(Catalogue& c);
+void declareVoucherTables(Catalogue& c);
+void declareDepositLoanTables(Catalogue& c);
+void declareItemTables(Catalogue& c);
+void declareViews(Catalogue& c);
+void declareAccountSeeds(Catalogue& c);
+void declareCodeSeeds(Catalogue& c);
+void declareSettingSeeds(Catalogue& c);
 
 }  // namespace vemora::schema

@@ -1,5 +1,7 @@
 #include "schema/Schema.h"
 
+#include "schema/Derived.h"
+#include "schema/OpenView.h"
 #include "schema/Record.h"
 
 #include <fmt/format.h>
@@ -51,8 +53,62 @@ TableBuilder& TableBuilder::seedColumns(std::vector<std::string> columns)
 
 TableBuilder& TableBuilder::seed(std::vector<Value> values)
 {
-    m_table.seeds.push_back({std::move(values)});
+    m_table.seeds.push_back({std::move(values), {}});
     return *this;
+}
+
+ViewBuilder::ViewBuilder(std::string name)
+{
+    m_view.name = db::lower(name);
+}
+
+ViewBuilder& ViewBuilder::params(std::vector<std::string> names)
+{
+    m_view.params = std::move(names);
+    return *this;
+}
+
+ViewBuilder& ViewBuilder::select(std::string sql)
+{
+    m_view.select = std::move(sql);
+    return *this;
+}
+
+ViewBuilder& ViewBuilder::base(std::string table)
+{
+    m_view.base = db::lower(table);
+    return *this;
+}
+
+ViewBuilder& ViewBuilder::link(std::string param, std::string field)
+{
+    m_view.links.emplace_back(std::move(param), db::lower(field));
+    return *this;
+}
+
+ViewBuilder& ViewBuilder::typedBy(std::vector<std::string> tables)
+{
+    m_view.typedBy = std::move(tables);
+    return *this;
+}
+
+ViewBuilder& ViewBuilder::f(std::string name, FieldSpec spec)
+{
+    m_view.fields.push_back({db::lower(name), spec.type, spec.width, spec.decimals});
+    return *this;
+}
+
+void Catalogue::addSeeds(std::string_view table, std::vector<std::string> columns,
+                         std::vector<std::vector<Value>> rows)
+{
+    std::string n = db::lower(table);
+    for (auto& t : m_tables)
+        if (t.name == n) {
+            for (auto& r : rows)
+                t.seeds.push_back({std::move(r), columns});
+            return;
+        }
+    throw std::logic_error("seed rows for an undeclared table: " + n);
 }
 
 const Table* Catalogue::table(std::string_view name) const
@@ -120,8 +176,9 @@ void insertMissingSeeds(db::Connection& conn, const Table& t)
     std::vector<std::string> keyCols = t.primaryKey;
     for (const auto& s : t.seeds) {
         Row row;
-        for (size_t i = 0; i < t.seedColumns.size() && i < s.values.size(); ++i)
-            row.set(t.seedColumns[i], s.values[i]);
+        const auto& columns = s.columns.empty() ? t.seedColumns : s.columns;
+        for (size_t i = 0; i < columns.size() && i < s.values.size(); ++i)
+            row.set(columns[i], s.values[i]);
         std::vector<Value> key;
         for (const auto& k : keyCols)
             key.push_back(row.get(k));
@@ -151,9 +208,10 @@ std::vector<std::string> ddl(const Table& t, db::Engine engine)
     return out;
 }
 
-void createOrUpgrade(db::Connection& conn, const std::vector<const Table*>& tables)
+namespace {
+
+void upgradeTables(db::Connection& conn, const std::vector<const Table*>& tables)
 {
-    db::Transaction tx(conn);
     for (const Table* t : tables) {
         if (!conn.tableExists(t->name)) {
             for (const auto& stmt : ddl(*t, conn.engine()))
@@ -171,12 +229,24 @@ void createOrUpgrade(db::Connection& conn, const std::vector<const Table*>& tabl
         }
         insertMissingSeeds(conn, *t);
     }
+}
+
+}  // namespace
+
+void createOrUpgrade(db::Connection& conn, const std::vector<const Table*>& tables)
+{
+    db::Transaction tx(conn);
+    upgradeTables(conn, tables);
     tx.commit();
 }
 
 void createOrUpgrade(db::Connection& conn, Home home)
 {
-    createOrUpgrade(conn, Catalogue::instance().tablesOf(home));
+    db::Transaction tx(conn);
+    upgradeTables(conn, Catalogue::instance().tablesOf(home));
+    installDerived(conn, home);
+    installViews(conn, home);
+    tx.commit();
 }
 
 }  // namespace vemora::schema

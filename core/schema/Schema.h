@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vemora::schema {
@@ -47,7 +48,8 @@ struct Index {
 enum class Home { App, Company, Year };
 
 struct SeedRow {
-    std::vector<Value> values;  // in the order of the table's seed columns
+    std::vector<Value> values;         // in the order of the seed columns
+    std::vector<std::string> columns;  // empty: the table's seed columns
 };
 
 struct Table {
@@ -64,10 +66,72 @@ struct Table {
 };
 
 // A declared view over the year database: a SELECT with named parameters (":paramcode").
+// Views without parameters are also created in the database; parameterised views are run by
+// openView (OpenView.h) with bound values. A child view names the table whose rows it edits and
+// the base field that each parameter fills when its rows are saved with their master.
 struct View {
     std::string name;
     std::string select;
     std::vector<std::string> params;
+    Home home = Home::Year;
+    std::string base;                                        // the table its rows are saved to
+    std::vector<std::pair<std::string, std::string>> links;  // parameter -> base field
+    std::vector<Field> fields;         // types of computed columns
+    std::vector<std::string> typedBy;  // further tables whose fields type the columns
+};
+
+class ViewBuilder {
+public:
+    explicit ViewBuilder(std::string name);
+    ViewBuilder& params(std::vector<std::string> names);
+    ViewBuilder& select(std::string sql);
+    ViewBuilder& base(std::string table);
+    ViewBuilder& link(std::string param, std::string field);
+    ViewBuilder& typedBy(std::vector<std::string> tables);
+    ViewBuilder& f(std::string name, FieldSpec spec);  // a computed column
+    operator View() const { return m_view; }
+
+private:
+    View m_view;
+};
+inline ViewBuilder view(std::string name) { return ViewBuilder(std::move(name)); }
+
+// Rows kept by the database itself (Derived.h emits the triggers for each engine).
+// A comparison of a source field with a whole number: {"elink", "=", 0}.
+struct FieldTest {
+    std::string field;
+    std::string op;  // "=" or "<>"
+    int64_t value = 0;
+};
+// A target column and where it comes from: a source field, or (field empty) a constant.
+struct Take {
+    std::string column;
+    std::string field;
+    int64_t constant = 0;
+};
+// The rows of `target` are exactly the rows that the rules yield for the rows of `source`:
+// each rule yields at most one target row per source row. Writes to `source` keep them so in
+// the same transaction; the target itself refuses every other write with `refusal`.
+struct Follow {
+    struct Rule {
+        std::string name;
+        std::vector<FieldTest> when;  // all must hold
+        std::vector<Take> take;
+    };
+    std::string target;
+    std::string source;
+    std::vector<std::pair<std::string, std::string>> key;  // source key field -> target column
+    std::vector<Rule> rules;
+    std::string refusal;
+};
+// Fields of the rows that pass `child` always equal those of their parent row (the row whose
+// `parentKey` is the child's `parentLink`), whoever writes either.
+struct Inherit {
+    std::string table;
+    FieldTest child;
+    std::string parentLink;
+    std::string parentKey;
+    std::vector<std::string> fields;
 };
 
 // Builder used by the declaration files, e.g.
@@ -102,16 +166,28 @@ public:
     const std::vector<View>& views() const { return m_views; }
     std::vector<const Table*> tablesOf(Home home) const;
 
+    const std::vector<Follow>& follows() const { return m_follows; }
+    const std::vector<Inherit>& inherits() const { return m_inherits; }
+
     void add(Table t) { m_tables.push_back(std::move(t)); }
     void add(View v) { m_views.push_back(std::move(v)); }
+    void add(Follow f) { m_follows.push_back(std::move(f)); }
+    void add(Inherit i) { m_inherits.push_back(std::move(i)); }
+    // Seed rows for a table declared elsewhere (its declaration stays in one place); throws
+    // std::logic_error when the table is not declared yet.
+    void addSeeds(std::string_view table, std::vector<std::string> columns,
+                  std::vector<std::vector<Value>> rows);
 
 private:
     std::vector<Table> m_tables;
     std::vector<View> m_views;
+    std::vector<Follow> m_follows;
+    std::vector<Inherit> m_inherits;
 };
 
 // Creates missing tables, adds missing fields and indexes, inserts missing seed rows; rows
-// already there are kept. Runs in one transaction.
+// already there are kept. Runs in one transaction. For a home, also installs the declared
+// derived rows (Follow, Inherit) and the views without parameters.
 void createOrUpgrade(db::Connection& conn, Home home);
 void createOrUpgrade(db::Connection& conn, const std::vector<const Table*>& tables);
 

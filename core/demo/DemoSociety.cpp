@@ -1,0 +1,538 @@
+#include "demo/DemoSociety.h"
+
+#include "schema/Record.h"
+#include "settings/Settings.h"
+#include "startup/Startup.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <vector>
+
+namespace vemora::demo {
+
+namespace {
+
+using schema::Row;
+
+Decimal money(const char* text) { return Decimal::fromString(text); }
+
+// Codes of the demo's own rows (the seeded ones lie below 2001).
+enum : int64_t {
+    kIncome = 2001, kExpenditure = 2002, kAssets = 2003, kLiabilities = 2004,
+    kSavings = 2010, kFixed = 2011, kSuretyLoans = 2020, kGoldLoans = 2021,
+    kBank = 2030, kFurniture = 2031, kSalaries = 2040, kStationery = 2041,
+    kCommission = 2050, kPostage = 2051, kServiceTax = 2052, kReserve = 2060,
+    kBranch = 2001,  // skmast
+    kCash = 100, kDividend = 400, kPenal = 605, kLoanInterest = 606, kNotice = 608,
+    kInterestPaid = 650, kMembersA = 8, kOtherCharges = 1514,
+};
+
+struct Member {
+    const char* name;
+    const char* pname;
+    int64_t relation;  // list 550
+    const char* houseno;
+    const char* street;
+    int village;       // index into the villages
+    int64_t sex;       // list 119
+    Date dob;
+    const char* phone;
+    int occupation;    // index into the occupations
+};
+
+const std::vector<Member>& members()
+{
+    static const std::vector<Member> m = {
+        {"RAMAPPA GOWDA", "SIDDAPPA GOWDA", 551, "12", "TEMPLE STREET", 0, 120, {1968, 3, 14},
+         "9448000101", 0},
+        {"LAKSHMAMMA", "RAMAPPA GOWDA", 552, "12", "TEMPLE STREET", 0, 121, {1972, 7, 2},
+         "9448000102", 0},
+        {"MANJUNATH K", "KRISHNAPPA", 551, "4/1", "MAIN ROAD", 1, 120, {1980, 11, 20},
+         "9448000103", 1},
+        {"SHARADA DEVI", "NAGARAJ", 552, "33", "SCHOOL ROAD", 1, 121, {1985, 1, 9},
+         "9448000104", 2},
+        {"BASAVARAJ H", "HANUMANTHAPPA", 551, "7", "MARKET LANE", 2, 120, {1975, 5, 30},
+         "9448000105", 1},
+        {"GEETHA S", "SHIVAKUMAR", 553, "21", "TANK BUND ROAD", 2, 121, {1990, 9, 17},
+         "9448000106", 2},
+        {"NARAYANA BHAT", "GANAPATHI BHAT", 551, "2", "AGRAHARA", 0, 120, {1960, 12, 1},
+         "9448000107", 0},
+        {"SAVITHRI", "NARAYANA BHAT", 552, "2", "AGRAHARA", 0, 121, {1964, 4, 25},
+         "9448000108", 0},
+        {"PRAKASH M", "MUNIYAPPA", 551, "45", "STATION ROAD", 1, 120, {1988, 8, 8},
+         "9448000109", 2},
+        {"KAVERI R", "RANGASWAMY", 553, "9", "FORT ROAD", 2, 121, {1995, 2, 14},
+         "9448000110", 1},
+    };
+    return m;
+}
+
+constexpr int64_t kFirstMember = 2101, kFirstSavings = 2201, kFirstFixed = 2211,
+                  kFirstLoan = 2221;
+
+struct Item {
+    int64_t id;
+    int64_t list;
+    const char* name;
+};
+
+// Code-list items of the society; villages, posts and taluks are stored by `ccode` (= id).
+const std::vector<Item>& items()
+{
+    static const std::vector<Item> i = {
+        {2001, 205, "HOSAHALLI"}, {2002, 205, "KERUR"}, {2003, 205, "SIDDAPURA"},
+        {2004, 206, "HOSAHALLI"}, {2005, 206, "KERUR"}, {2006, 207, "BELUR"},
+        {2007, 1817, "SRI"}, {2008, 1817, "SMT"}, {2009, 1817, "KUM"},
+        {2010, 129, "WIFE"}, {2011, 129, "HUSBAND"}, {2012, 129, "SON"},
+        {2013, 129, "DAUGHTER"}, {2014, 1505, "AGRICULTURE"}, {2015, 1505, "BUSINESS"},
+        {2016, 1505, "SERVICE"}, {2017, 1508, "CROP LOAN"}, {2018, 1508, "HOUSE REPAIR"},
+        {2019, 1508, "EDUCATION"}, {2020, 50, "PADDY"}, {2021, 50, "ARECANUT"},
+        {2022, 500, "BEING CASH RECEIVED"}, {2023, 500, "BEING CASH PAID"},
+        {2024, 101, "GENERAL"}, {2025, 105, "FARMERS"}, {2026, 499, "AGRICULTURAL"},
+    };
+    return i;
+}
+const int64_t kVillages[] = {2001, 2002, 2003}, kPosts[] = {2004, 2005, 2005};
+const int64_t kTaluk = 2006, kOccupations[] = {2014, 2015, 2016};
+
+// A line of a demo voucher: head posted, sub-account (0: none), debit, credit.
+struct Entry {
+    int64_t accode;
+    int64_t acno;
+    const char* dr;
+    const char* cr;
+    const char* remarks = "";
+};
+
+class Builder {
+public:
+    explicit Builder(Session& s) : m_s(s), m_y(s.year()) {}
+
+    void run()
+    {
+        db::Transaction tx(m_y);
+        codeLists();
+        branches();
+        groupsAndHeads();
+        productRows();
+        memberRows();
+        depositAccounts();
+        loanAccounts();
+        vouchers();
+        numberSeries();
+        tx.commit();
+        settings();
+        counters();
+    }
+
+private:
+    const schema::Table& table(const char* name)
+    {
+        return *schema::Catalogue::instance().table(name);
+    }
+    void put(const char* name, const Row& r) { schema::insertRow(m_y, table(name), r); }
+    const Member& memberOf(int64_t code) { return members().at(size_t(code - kFirstMember)); }
+
+    void codeLists()
+    {
+        for (const auto& i : items())
+            put("allmast", {{"id", i.id}, {"type", 2}, {"idgroup", i.list},
+                            {"mastergrp", i.list}, {"ccode", i.id}, {"name", i.name},
+                            {"ename", i.name}});
+    }
+
+    void branches()
+    {
+        put("skmast", {{"skid", kBranch}, {"mastergrp", 150}, {"name", "MARKET BRANCH"},
+                       {"abrv", "MKT"}, {"subbegindt", kYearStart}});
+    }
+
+    void group(int64_t code, const char* name, int order)
+    {
+        put("acmast", {{"accode", code}, {"groupcode", 1}, {"type", 1}, {"aclevel", 1},
+                       {"account", name}, {"printorder", order}, {"entrydt", kYearStart}});
+    }
+
+    struct HeadSpec {
+        int64_t code, parent, mastergrp, supergrp;
+        const char* name;
+        const char* pfix;
+        int balsheet, hassubac, drcr;
+    };
+
+    void head(const HeadSpec& h)
+    {
+        put("acmast", {{"accode", h.code}, {"groupcode", h.parent}, {"type", 2},
+                       {"aclevel", 2}, {"mastergrp", h.mastergrp}, {"supergrp", h.supergrp},
+                       {"account", h.name}, {"pfix", h.pfix},
+                       {"noid", h.hassubac ? h.code : 0}, {"balsheet", h.balsheet},
+                       {"hassubac", h.hassubac}, {"drcr", h.drcr},
+                       {"f2auto4dr", h.supergrp == 50 ? 1 : 0},
+                       {"f2auto4cr", h.supergrp == 101 ? 1 : 0}, {"entrydt", kYearStart}});
+        m_linksub[h.code] = false;
+    }
+
+    void groupsAndHeads()
+    {
+        group(kIncome, "INCOME", 10);
+        group(kExpenditure, "EXPENDITURE", 11);
+        group(kAssets, "OTHER ASSETS", 12);
+        group(kLiabilities, "OTHER LIABILITIES", 13);
+        const HeadSpec heads[] = {
+            {kSavings, 50, 51, 50, "SAVINGS BANK DEPOSITS", "SB-", 1, 1, 0},
+            {kFixed, 50, 52, 50, "FIXED DEPOSITS (MEMBERS)", "FD-", 1, 1, 0},
+            {kSuretyLoans, 101, 324, 101, "SURETY LOANS (MEMBERS)", "SL-", 1, 1, 1},
+            {kGoldLoans, 101, 320, 101, "GOLD LOANS (MEMBERS)", "GL-", 1, 1, 1},
+            {kBank, kAssets, 0, 0, "DCC BANK CURRENT ACCOUNT", "", 1, 0, 1},
+            {kFurniture, kAssets, 0, 0, "FURNITURE AND FIXTURES", "", 1, 0, 1},
+            {kSalaries, kExpenditure, 0, 0, "SALARIES", "", 0, 0, 1},
+            {kStationery, kExpenditure, 0, 0, "STATIONERY AND PRINTING", "", 0, 0, 1},
+            {kCommission, kIncome, 0, 0, "COMMISSION RECEIVED", "", 0, 0, 0},
+            {kPostage, kIncome, 0, 0, "POSTAGE RECOVERED", "", 0, 0, 0},
+            {kServiceTax, kLiabilities, 0, 0, "SERVICE TAX PAYABLE", "", 1, 0, 0},
+            {kReserve, kLiabilities, 0, 0, "RESERVE FUND", "", 1, 0, 0},
+        };
+        for (const auto& h : heads)
+            head(h);
+        // the members' head numbers its members in a series of its own
+        const auto& acmast = table("acmast");
+        auto before = *schema::readRow(m_y, acmast, {kMembersA});
+        auto after = before;
+        after.set("pfix", "A-");
+        after.set("noid", kMembersA);
+        schema::updateRow(m_y, acmast, before, after);
+        for (int64_t link : {kDividend, kPenal, kLoanInterest, kNotice, kInterestPaid})
+            m_linksub[link] = true;
+    }
+
+    // The number text of an account: prefix in 15 characters, the number right-aligned in 15.
+    static std::string number(const char* pfix, int64_t vcno)
+    {
+        return fmt::format("{:<15}{:>15}", pfix, vcno);
+    }
+
+    // An individual account with the party block of its member.
+    void account(int64_t code, int64_t head, const char* pfix, int64_t vcno, int64_t member,
+                 Date opened)
+    {
+        const Member& m = memberOf(member);
+        size_t v = size_t(m.village);
+        Row r{{"accode", code}, {"groupcode", head}, {"type", 3}, {"aclevel", 3},
+              {"account", number(pfix, vcno)}, {"pfix", pfix}, {"vcno", vcno},
+              {"noid", head}, {"salutid", m.sex == 120 ? 2007 : 2008}, {"name", m.name},
+              {"prelation", m.relation}, {"pname", m.pname}, {"houseno", m.houseno},
+              {"add", m.street}, {"add2", itemName(kVillages[v])},
+              {"add3", itemName(kPosts[v])}, {"add4", itemName(kTaluk)},
+              {"add5", "573115"}, {"vcode", kVillages[v]}, {"pcode", kPosts[v]},
+              {"tcode", kTaluk}, {"phone", m.phone}, {"sex", m.sex}, {"dob", m.dob},
+              {"age", kYearStart.year() - m.dob.year()},
+              {"ocuptionid", kOccupations[m.occupation]},
+              {"ocupation", itemName(kOccupations[m.occupation])}, {"clscode", 413},
+              {"operate", 111}, {"lnsource", 1}, {"location", 25}, {"appldt", opened},
+              {"entrydt", opened}, {"bmrdate", opened}, {"userid", 1}};
+        if (code != member) {
+            r.set("memhead", kMembersA);
+            r.set("mno", member);
+        }
+        put("acmast", r);
+        m_parent[code] = head;
+    }
+
+    const char* itemName(int64_t id)
+    {
+        for (const auto& i : items())
+            if (i.id == id)
+                return i.name;
+        return "";
+    }
+
+    void memberRows()
+    {
+        for (size_t i = 0; i < members().size(); ++i) {
+            int64_t code = kFirstMember + int64_t(i);
+            const Member& m = members()[i];
+            account(code, kMembersA, "A-", int64_t(i) + 1, code, Date(2020, 6, 1));
+            put("kacmast", {{"id", code}, {"accode", code}, {"name", m.name},
+                            {"pname", m.pname}, {"houseno", m.houseno}, {"add", m.street},
+                            {"add5", "573115"}, {"vcode", kVillages[m.village]},
+                            {"pcode", kPosts[m.village]}, {"tcode", kTaluk}});
+            put("sharemast", {{"accode", code}, {"opcr", money("1000.00")}});
+            if (i < 6)  // spouses name each other, the others a son or daughter
+                put("nominee", {{"accode", code}, {"name", members()[i ^ 1].name},
+                                {"namee", members()[i ^ 1].name},
+                                {"relationid", m.sex == 120 ? 2010 : 2011},
+                                {"relation", m.sex == 120 ? "WIFE" : "HUSBAND"},
+                                {"add", m.street}});
+        }
+    }
+
+    void productRows()
+    {
+        put("deposit", {{"accode", kSavings}, {"intrate", money("4.000")}, {"inttype", 1502},
+                        {"intprdmm", 6}, {"prdtype", 1813}});
+        put("deposit", {{"accode", kFixed}, {"intrate", money("7.500")}, {"inttype", 1502},
+                        {"intprdmm", 3}, {"intdecimal", 2}, {"prdtype", 1814}});
+        put("loan", {{"accode", kSuretyLoans}, {"intrate", money("12.000")},
+                     {"pintrate", money("2.000")}, {"inttype", 1502}, {"lnprd", 3},
+                     {"lnprdid", 116}});
+        put("loan", {{"accode", kGoldLoans}, {"intrate", money("10.500")},
+                     {"pintrate", money("2.000")}, {"inttype", 1502}, {"minint", money("50.00")},
+                     {"minintd", 30}, {"lnprd", 12}, {"lnprdid", 117}});
+    }
+
+    void deposit(int64_t code, Date opened, const char* rate, const char* amount, int years,
+                 int months, const char* maturity, const char* openingBalance)
+    {
+        Date matures = opened.addMonths(12 * years + months);
+        put("deposit", {{"id", code}, {"accode", code}, {"acopndt", opened}, {"intdt", opened},
+                        {"intrate", money(rate)}, {"intlamt", money(amount)}, {"prdy", years},
+                        {"prdm", months}, {"matdt", years + months ? matures : Date()},
+                        {"matval", money(maturity)}, {"opcr", money(openingBalance)},
+                        {"openedby", 1801}, {"sbtype", 1510}, {"inttype", 1502},
+                        {"prdtype", 1813}, {"intpd", 1}, {"intpdid", 116}, {"intcalpd", 6},
+                        {"intcalpdid", 117}});
+    }
+
+    void depositAccounts()
+    {
+        const char* opening[] = {"5000.00", "8000.00", "12000.00", "3000.00",
+                                 "0", "0", "0", "0"};
+        for (int i = 0; i < 8; ++i) {
+            int64_t code = kFirstSavings + i;
+            bool old = i < 4;
+            Date opened = old ? Date(2024, 4, 1 + i) : Date(2026, 4, 2 + i);
+            account(code, kSavings, "SB-", i + 1, kFirstMember + i, opened);
+            deposit(code, opened, "4.000", "0", 0, 0, "0", opening[i]);
+        }
+        account(kFirstFixed, kFixed, "FD-", 1, kFirstMember, Date(2025, 10, 1));
+        deposit(kFirstFixed, Date(2025, 10, 1), "7.500", "100000.00", 1, 0, "107500.00",
+                "100000.00");
+        account(kFirstFixed + 1, kFixed, "FD-", 2, kFirstMember + 2, Date(2026, 4, 15));
+        deposit(kFirstFixed + 1, Date(2026, 4, 15), "7.250", "50000.00", 1, 0, "53625.00", "0");
+        account(kFirstFixed + 2, kFixed, "FD-", 3, kFirstMember + 4, Date(2026, 9, 30));
+        deposit(kFirstFixed + 2, Date(2026, 9, 30), "7.000", "25000.00", 0, 6, "25875.00", "0");
+    }
+
+    void loan(int64_t code, int64_t head, const char* pfix, int64_t vcno, int64_t member,
+              Date issued, const char* amount, const char* rate, int64_t purpose)
+    {
+        account(code, head, pfix, vcno, member, issued);
+        put("loan", {{"id", code}, {"accode", code}, {"sancamt", money(amount)},
+                     {"sancdt", issued}, {"issuedt", issued}, {"intrate", money(rate)},
+                     {"pintrate", money("2.000")}, {"inttype", 1502}, {"shgtype", 1510},
+                     {"purpose", itemName(purpose)}, {"opintupto", issued < kYearStart
+                                                                   ? kYearStart.addDays(-1)
+                                                                   : Date()}});
+        const auto& acmast = table("acmast");
+        auto before = *schema::readRow(m_y, acmast, {code});
+        auto after = before;
+        after.set("purposeid", purpose);
+        schema::updateRow(m_y, acmast, before, after);
+    }
+
+    void surety(int64_t loanCode, int64_t member)
+    {
+        const Member& m = memberOf(member);
+        put("surity", {{"accode", loanCode}, {"memtype", 2}, {"memhead", kMembersA},
+                       {"memac", "MEMBERS CLASS A"}, {"mno", member},
+                       {"account", number("A-", member - kFirstMember + 1)}, {"name", m.name},
+                       {"pname", m.pname}, {"add", m.street}});
+    }
+
+    void loanAccounts()
+    {
+        loan(kFirstLoan, kSuretyLoans, "SL-", 1, kFirstMember + 1, Date(2025, 6, 1), "60000.00",
+             "12.000", 2017);
+        loan(kFirstLoan + 1, kSuretyLoans, "SL-", 2, kFirstMember + 3, Date(2025, 9, 15),
+             "40000.00", "12.000", 2018);
+        loan(kFirstLoan + 2, kSuretyLoans, "SL-", 3, kFirstMember + 5, Date(2026, 4, 10),
+             "25000.00", "12.500", 2019);
+        loan(kFirstLoan + 3, kGoldLoans, "GL-", 1, kFirstMember + 6, Date(2026, 6, 15),
+             "20000.00", "10.500", 2017);
+        surety(kFirstLoan, kFirstMember + 2);
+        surety(kFirstLoan, kFirstMember + 3);
+        surety(kFirstLoan + 1, kFirstMember + 4);
+        surety(kFirstLoan + 2, kFirstMember);
+        put("gldloan", {{"id", 2001}, {"accode", kFirstLoan + 3}, {"gl_detai", "GOLD CHAIN"},
+                        {"golde", "chinada sara"}, {"tot_val", money("25.500")},
+                        {"lst_val", money("24.000")}, {"grm_val", money("4500.00")},
+                        {"rupees", money("108000.00")}, {"caret", money("22.00")}});
+        put("ccloan", {{"accode", kFirstLoan + 2}, {"achead", kFixed},
+                       {"acno", kFirstFixed + 1}, {"remarks", "LIEN ON FD-2"}});
+    }
+
+    // A voucher with its header, lines and narration. Lines on a link head take the
+    // sub-account's own head as `achead`; each line's particular is the first contra head.
+    void voucher(Date dt, int64_t kind, int64_t billtype, const char* narration,
+                 const std::vector<Entry>& lines, int elink = 0, bool opening = false)
+    {
+        int64_t lp = m_nextLp++;
+        int64_t vcno = ++m_lastNumber[billtype];
+        std::string no = number("", vcno);
+        Decimal dr = Decimal::fromUnits(0, 2), cr = Decimal::fromUnits(0, 2);
+        int64_t firstDebit = 0, firstCredit = 0;
+        for (const auto& e : lines) {
+            dr += money(e.dr);
+            cr += money(e.cr);
+            int64_t& first = money(e.dr).isZero() ? firstCredit : firstDebit;
+            if (!first)
+                first = e.accode;
+        }
+        put("billmast", {{"lp", lp}, {"dt", dt}, {"vctype", kind}, {"billtype", billtype},
+                         {"no", no}, {"vcno", vcno}, {"noid", billtype}, {"source", 100},
+                         {"elink", elink}, {"totdebit", dr}, {"totcredit", cr},
+                         {"naration", narration}, {"userid", 1}, {"aclp", ++m_perDay[dt.days()]},
+                         {"location", 25}, {"opbal", opening ? 1 : 0}});
+        int64_t id = 0;
+        for (const auto& e : lines) {
+            bool debit = !money(e.dr).isZero();
+            int64_t achead = 0;
+            if (e.acno)
+                achead = m_linksub[e.accode] ? m_parent[e.acno] : e.accode;
+            put("voucher", {{"lp", lp}, {"id", ++id}, {"dt", dt}, {"vctype", kind}, {"no", no},
+                            {"accode", e.accode}, {"achead", achead}, {"acno", e.acno},
+                            {"dr", money(e.dr)}, {"cr", money(e.cr)},
+                            {"prefix", debit ? 211 : 212}, {"elink", elink},
+                            {"remarks", e.remarks}, {"opbal", opening ? 1 : 0},
+                            {"desccode", debit ? firstCredit : firstDebit}, {"location", 25}});
+        }
+        put("nar", {{"lp", lp}, {"naration", narration}});
+    }
+
+    void vouchers()
+    {
+        const int64_t m = kFirstMember, sb = kFirstSavings, fd = kFirstFixed, ln = kFirstLoan;
+        // opening balances, the day before the books begin
+        std::vector<Entry> open = {
+            {kCash, 0, "25000.00", "0"},          {kBank, 0, "150000.00", "0"},
+            {kFurniture, 0, "40000.00", "0"},     {kSuretyLoans, ln, "50000.00", "0"},
+            {kSuretyLoans, ln + 1, "30000.00", "0"}, {kFixed, fd, "0", "100000.00"},
+            {kSavings, sb, "0", "5000.00"},       {kSavings, sb + 1, "0", "8000.00"},
+            {kSavings, sb + 2, "0", "12000.00"},  {kSavings, sb + 3, "0", "3000.00"},
+            {kReserve, 0, "0", "157000.00"}};
+        for (int i = 0; i < 10; ++i)
+            open.push_back({kMembersA, m + i, "0", "1000.00", "SHARE CAPITAL"});
+        voucher(kYearStart.addDays(-1), 7, 17, "OPENING BALANCES", open, 0, true);
+
+        voucher({2026, 4, 2}, 1, 11, "BEING CASH DEPOSITED",
+                {{kCash, 0, "6000.00", "0"}, {kSavings, sb, "0", "5000.00"},
+                 {kSavings, sb + 4, "0", "1000.00", "ACCOUNT OPENED"}});
+        voucher({2026, 4, 5}, 1, 11, "BEING SHARE CAPITAL RECEIVED",
+                {{kCash, 0, "500.00", "0"}, {kMembersA, m + 9, "0", "500.00"}});
+        voucher({2026, 4, 10}, 2, 12, "BEING LOAN DISBURSED",
+                {{kSuretyLoans, ln + 2, "25000.00", "0"}, {kCash, 0, "0", "25000.00"}});
+        voucher({2026, 4, 15}, 1, 11, "BEING FIXED DEPOSIT RECEIVED",
+                {{kCash, 0, "50000.00", "0"}, {kFixed, fd + 1, "0", "50000.00"}});
+        voucher({2026, 5, 5}, 1, 11, "BEING LOAN INSTALMENT RECEIVED",
+                {{kCash, 0, "6200.00", "0"}, {kSuretyLoans, ln, "0", "5000.00", "PRINCIPAL"},
+                 {kLoanInterest, ln, "0", "1000.00", "INTEREST"},
+                 {kPenal, ln, "0", "200.00", "PENAL INTEREST"}});
+        voucher({2026, 5, 20}, 2, 12, "BEING CASH WITHDRAWN",
+                {{kSavings, sb + 1, "2000.00", "0"}, {kCash, 0, "0", "2000.00"}});
+        voucher({2026, 5, 31}, 2, 12, "BEING SALARIES PAID FOR MAY 2026",
+                {{kSalaries, 0, "12000.00", "0"}, {kBank, 0, "0", "12000.00"}});
+        voucher({2026, 6, 10}, 2, 12, "BEING STATIONERY PURCHASED",
+                {{kStationery, 0, "850.50", "0"}, {kCash, 0, "0", "850.50"}});
+        voucher({2026, 6, 15}, 2, 12, "BEING GOLD LOAN DISBURSED",
+                {{kGoldLoans, ln + 3, "20000.00", "0"}, {kCash, 0, "0", "20000.00"}});
+        voucher({2026, 6, 30}, 7, 17, "BEING INTEREST CREDITED TO SAVINGS ACCOUNTS",
+                {{kInterestPaid, sb, "62.00", "0"}, {kSavings, sb, "0", "62.00"},
+                 {kInterestPaid, sb + 2, "140.00", "0"}, {kSavings, sb + 2, "0", "140.00"}});
+        voucher({2026, 7, 1}, 1, 11, "BEING COMMISSION RECEIVED",
+                {{kCash, 0, "300.00", "0"}, {kCommission, 0, "0", "300.00"}});
+        voucher({2026, 7, 15}, 1, 11, "BEING LOAN INSTALMENT RECEIVED",
+                {{kCash, 0, "3450.00", "0"}, {kSuretyLoans, ln + 1, "0", "3000.00"},
+                 {kLoanInterest, ln + 1, "0", "450.00"}});
+        voucher({2026, 8, 1}, 7, 17, "BEING CASH REMITTED TO BANK",
+                {{kBank, 0, "20000.00", "0"}, {kCash, 0, "0", "20000.00"}});
+        voucher({2026, 9, 30}, 1, 11, "BEING FIXED DEPOSIT RECEIVED",
+                {{kCash, 0, "25000.00", "0"}, {kFixed, fd + 2, "0", "25000.00"}});
+        std::vector<Entry> dividend = {{kReserve, 0, "1000.00", "0"}};
+        for (int i = 0; i < 10; ++i)
+            dividend.push_back({kDividend, m + i, "0", "100.00", "DIVIDEND 2025-26"});
+        voucher({2026, 10, 2}, 7, 17, "BEING DIVIDEND DECLARED FOR 2025-26", dividend);
+        voucher({2026, 11, 5}, 102, 107, "NOTICE CHARGES DUE",
+                {{kNotice, ln + 2, "50.00", "0"}}, 1);
+        voucher({2026, 12, 1}, 1, 11, "BEING CASH DEPOSITED (HELD)",
+                {{kCash, 0, "1000.00", "0"}, {kSavings, sb + 5, "0", "1000.00"}}, 7);
+    }
+
+    void numberSeries()
+    {
+        auto series = [&](int64_t noid, const char* pfix, int64_t vcno) {
+            put("nomast", {{"noid", noid}, {"cpfix", pfix}, {"vcno", vcno}});
+        };
+        series(kMembersA, "A-", 10);
+        series(kSavings, "SB-", 8);
+        series(kFixed, "FD-", 3);
+        series(kSuretyLoans, "SL-", 3);
+        series(kGoldLoans, "GL-", 1);
+        for (const auto& [billtype, last] : m_lastNumber)
+            series(billtype, "", last);
+    }
+
+    void settings()
+    {
+        storeSetting(m_s, 1909, 'C', "VEMORA DEMO CO-OPERATIVE SOCIETY");
+        storeSetting(m_s, 1911, 'C', "CASHIER");
+        storeSetting(m_s, 1912, 'C', "ACCOUNTANT");
+        storeSetting(m_s, 1913, 'C', "SECRETARY");
+        storeSetting(m_s, 1914, 'C', "CASHIER");
+        storeSetting(m_s, 1915, 'C', "ACCOUNTANT");
+        storeSetting(m_s, 1916, 'C', "SECRETARY");
+        storeSetting(m_s, 1774, 'N', kCommission);
+        storeSetting(m_s, 1775, 'N', kServiceTax);
+        storeSetting(m_s, 1776, 'N', kPostage);
+        storeSetting(m_s, 1777, 'N', kOtherCharges);
+        publishSettings(m_s);
+    }
+
+    // The id counters of the tables filled here start above their highest keys, so that the
+    // first new row of a clerk meets no missing counter.
+    void counters()
+    {
+        const auto& control = *schema::Catalogue::instance().table("control");
+        auto& c = m_s.control();
+        db::Transaction tx(c);
+        for (auto [name, key] : std::vector<std::pair<const char*, const char*>>{
+                 {"ACMAST", "accode"}, {"ALLMAST", "id"}, {"BILLMAST", "lp"},
+                 {"SKMAST", "skid"}}) {
+            int64_t next = m_y.scalar(fmt::format("SELECT max({}) FROM {}", key,
+                                                  db::lower(name)))
+                               .toInt()
+                + 1;
+            c.execute("DELETE FROM control WHERE key_name = ?", {name});
+            schema::insertRow(c, control, {{"key_name", name}, {"key_code", next}});
+        }
+        tx.commit();
+    }
+
+    Session& m_s;
+    db::Connection& m_y;
+    std::map<int64_t, bool> m_linksub;      // head -> is a link head
+    std::map<int64_t, int64_t> m_parent;    // account -> its head
+    std::map<int64_t, int64_t> m_lastNumber;  // bill type -> last voucher number
+    std::map<long, int> m_perDay;           // date -> vouchers so far
+    int64_t m_nextLp = 2001;
+};
+
+}  // namespace
+
+void buildDemoSociety(Session& s, const std::filesystem::path& dataFolder)
+{
+    NewCompany c;
+    c.code = 1;
+    c.name = "VEMORA DEMO CO-OPERATIVE SOCIETY";
+    c.yearStart = kYearStart;
+    c.yearEnd = kYearEnd;
+    c.booksFrom = kYearStart;
+    c.companyFolder = dataFolder / "CO1";
+    c.yearFolder = c.companyFolder / "0001";
+    c.photoFolder = c.companyFolder / "PHOTO";
+    createCompany(s, c);
+    openCompany(s, "1");
+    Builder(s).run();
+}
+
+}  // namespace vemora::demo

@@ -1,0 +1,112 @@
+// The demo society: made without a question, balanced, its balance rows following its lines,
+// and the same rows every time it is made.
+#include "demo/DemoSociety.h"
+
+#include "balances/Balances.h"
+#include "schema/Record.h"
+#include "testkit/Fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+using namespace vemora;
+
+namespace {
+
+struct Demo {
+    testkit::TempDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<Session> session;
+    Demo()
+    {
+        dir.useTestEngine();
+        session = std::make_unique<Session>(prompter, dir.path());
+        demo::buildDemoSociety(*session, dir.path());
+    }
+    // Every row of the year's tables, in a fixed order.
+    std::string dump()
+    {
+        std::string out;
+        for (const auto* t : schema::Catalogue::instance().tablesOf(schema::Home::Year)) {
+            std::string order;
+            for (size_t i = 1; i <= t->fields.size(); ++i)
+                order += (i > 1 ? ", " : "") + std::to_string(i);
+            auto c = session->year().query(fmt::format("SELECT * FROM {} ORDER BY {}",
+                                                       schema::ident(t->name), order));
+            for (const auto& r : c.rows()) {
+                out += t->name;
+                for (const auto& v : r)
+                    out += "|" + v.toText();
+                out += "\n";
+            }
+        }
+        return out;
+    }
+    Decimal paise(const char* sql)
+    {
+        return Decimal::fromUnits(session->year().scalar(sql).toInt(), 2);
+    }
+};
+
+Decimal money(const char* t) { return Decimal::fromString(t); }
+
+}  // namespace
+
+TEST(DemoSociety, IsMadeWithoutAQuestionAndHasSomethingToShow)
+{
+    Demo d;
+    Session& s = *d.session;
+    EXPECT_TRUE(d.prompter.shown.empty());
+    EXPECT_EQ(s.text("dcmpname"), "VEMORA DEMO CO-OPERATIVE SOCIETY");
+    auto& y = s.year();
+    EXPECT_EQ(y.scalar("SELECT count(*) FROM acmast WHERE groupcode = 8 AND type = 3").toInt(), 10);
+    EXPECT_EQ(y.scalar("SELECT count(*) FROM acmast a JOIN deposit d ON d.accode = a.accode "
+                       "WHERE a.type = 3")
+                  .toInt(),
+              11);
+    EXPECT_EQ(y.scalar("SELECT count(*) FROM loan l JOIN acmast a ON a.accode = l.accode "
+                       "WHERE a.type = 3 AND a.supergrp = 101")
+                  .toInt(),
+              4);
+    EXPECT_GT(y.scalar("SELECT count(*) FROM billmast").toInt(), 15);
+    EXPECT_EQ(s.text("dmailname"), "VEMORA DEMO CO-OPERATIVE SOCIETY");
+    // counters start above the demo's own rows
+    EXPECT_EQ(s.control().scalar("SELECT key_code FROM control WHERE key_name = 'ACMAST'")
+                  .toInt(),
+              y.scalar("SELECT max(accode) FROM acmast").toInt() + 1);
+}
+
+TEST(DemoSociety, ItsBooksBalance)
+{
+    Demo d;
+    Session& s = *d.session;
+    // every posted voucher's debits equal its credits, and so do the head rows of the books
+    EXPECT_EQ(s.year().scalar("SELECT count(*) FROM (SELECT lp FROM voucher WHERE elink = 0 "
+                              "GROUP BY lp HAVING sum(dr) <> sum(cr)) x")
+                  .toInt(),
+              0);
+    EXPECT_EQ(d.paise("SELECT coalesce(sum(cr) - sum(dr), 0) FROM mwise WHERE desccode = 0"),
+              money("0.00"));
+    Date end = demo::kYearEnd;
+    EXPECT_EQ(balances::clsubbal(s, 2201, end), money("10062.00"));
+    EXPECT_EQ(balances::curbal(s, 100), money("-48599.50"));  // cash: a debit balance
+    EXPECT_EQ(balances::clsubbal(s, 2221, end), money("-45000.00"));
+    EXPECT_EQ(balances::clsubbal(s, 2101, end, 400), money("100.00"));  // the link head
+    EXPECT_EQ(balances::opbal(s, 100, demo::kYearStart), money("-25000.00"));
+    auto sb = balances::bal(s, 2010).BAL;
+    ASSERT_EQ(sb.rowCount(), 5);  // the held deposit of SB-6 is not posted
+    EXPECT_EQ(sb.at(0, "name").toText(), "RAMAPPA GOWDA");
+    EXPECT_EQ(balances::bal(s, 400).BAL.rowCount(), 10);
+}
+
+TEST(DemoSociety, IsTheSameEveryTime)
+{
+    Demo first, second;
+    std::string a = first.dump(), b = second.dump();
+    EXPECT_GT(a.size(), 10000u);
+    EXPECT_EQ(a, b);
+    // and it survives the next start's upgrade unchanged
+    schema::createOrUpgrade(first.session->year(), schema::Home::Year);
+    EXPECT_EQ(first.dump(), a);
+}

@@ -1,0 +1,38 @@
+// Rows and fields that the database keeps from other rows, declared once as data (Follow and
+// Inherit in Schema.h). The triggers of each engine are emitted here from that one declaration
+// (SQLite triggers, PostgreSQL plpgsql functions), installed when missing or changed, and the
+// kept data is brought into line with its sources whenever they are (re)installed.
+#pragma once
+
+#include "schema/Schema.h"
+
+#include <string>
+#include <vector>
+
+namespace vemora::schema {
+
+// The statements of one declaration for one engine.
+struct Emitted {
+    std::string name;                    // recorded with the fingerprint of `create`
+    std::vector<std::string> triggers;   // trigger names, for the existence check
+    std::vector<std::string> create;     // creates the triggers (and functions)
+    std::vector<std::string> drop;       // removes them
+    std::vector<std::string> reconcile;  // brings the kept data into line with its sources
+};
+
+Emitted emit(const Follow& f, db::Engine engine);
+Emitted emit(const Inherit& i, db::Engine engine);
+
+// Installs one declaration: when its fingerprint differs from the recorded one or a trigger is
+// missing, drops and creates the objects and reconciles. Returns true when it installed.
+bool install(db::Connection& conn, const Emitted& e);
+
+// Every Follow and Inherit of the tables of a home (the caller holds the transaction).
+void installDerived(db::Connection& conn, Home home);
+
+// The recorded fingerprints of installed objects (views and triggers), one row per name.
+const Table& schemaObjects();
+bool recordedAs(db::Connection& conn, const std::string& name, const std::string& ddl);
+void record(db::Connection& conn, const std::string& name, const std::string& ddl);
+
+}  // namespace vemora::schema
