@@ -1,6 +1,6 @@
 // vemora: the main program. Finds the data folder, logs the user in, lets him choose the
 // company and opens the main window on it.
-#include "app/DemoData.h"
+#include "demo/DemoSociety.h"
 #include "kanpad/kannada_box.h"
 #include "report/PainterRender.h"
 #include "settings/Settings.h"
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
             }
             std::filesystem::create_directories(folder);
             vemora::Session s(prompter, folder);
-            vemora::app::makeDemoData(s);
+            vemora::demo::buildDemoSociety(s, folder);
             std::cout << "Demo society created in " << folder << "\n";
             return 0;
         }

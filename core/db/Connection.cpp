@@ -33,6 +33,7 @@ Statement& Statement::bind(int index, const Value& v)
 
 Statement& Statement::bindAll(const Params& params)
 {
+    m_impl->reset();  // a statement stepped before starts again
     for (size_t i = 0; i < params.size(); ++i)
         m_impl->bind(int(i) + 1, params[i]);
     return *this;

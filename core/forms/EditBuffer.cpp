@@ -86,6 +86,12 @@ void EditBuffer::set(int row, std::string_view field, Value v)
     m_rows.at(row).now.set(field, std::move(v));
 }
 
+void EditBuffer::addStored(const schema::Row& stored)
+{
+    m_rows.push_back({stored, stored, false, false});
+    m_current = rowCount() - 1;
+}
+
 int EditBuffer::appendBlank()
 {
     schema::Row blank;

@@ -38,6 +38,8 @@ public:
     const schema::Row& row(int r) const { return m_rows.at(r).now; }
     const schema::Row& original(int r) const { return m_rows.at(r).read; }
 
+    // Adds a row as it is stored (read elsewhere), to be edited like a loaded one.
+    void addStored(const schema::Row& stored);
     // A new row of default values; it becomes the current row.
     int appendBlank();
     // Marks a row deleted (a new row simply goes).

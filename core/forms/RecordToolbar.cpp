@@ -45,6 +45,10 @@ Value RecordToolbar::keyvalue()
 
 void RecordToolbar::loadKeys()
 {
+    if (m_config.masterKeys) {
+        m_keys = m_config.masterKeys(m_ws.year());
+        return;
+    }
     const auto& t = master().table();
     const auto* key = t.field(m_config.keyField);
     std::string where, orderBy;
@@ -292,6 +296,8 @@ bool RecordToolbar::clickDelete()
         s.msgbox(kNoDeleteRight, mb::IconExclamation);
         return false;
     }
+    if (!m_hooks.mayDelete())
+        return false;
     if (s.msgbox(kDeleteQuestion, mb::YesNo | mb::IconQuestion | mb::Default2) != mb::ResultYes)
         return false;
     try {

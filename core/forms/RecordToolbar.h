@@ -5,6 +5,7 @@
 
 #include "forms/Workspace.h"
 
+#include <functional>
 #include <optional>
 
 namespace vemora::forms {
@@ -24,6 +25,8 @@ struct ToolbarConfig {
     // The rows the toolbar moves through: equality terms and order of the master table.
     Terms masterTerms;
     std::vector<std::string> masterOrder;
+    // Or the screen's own list of master keys, in order.
+    std::function<std::vector<Value>(db::Connection&)> masterKeys;
 };
 
 enum class Mode { Empty, Browse, Add, Edit, Find };
@@ -37,6 +40,8 @@ public:
     virtual void addorsave(const std::string& phase) { (void)phase; }
     // Further buffered writes inside the save's transaction.
     virtual void updateit(db::Connection& conn) { (void)conn; }
+    // The screen's own refusal of a delete (after the delete right), with its message.
+    virtual bool mayDelete() { return true; }
     // After the master row was placed and the children requeried.
     virtual void navrefreshed() {}
     // The focus for add or edit mode, and a field's focus after a refused save.

@@ -162,6 +162,10 @@ NumberParts JAUTONOVALID(Session& s, const std::string& typed, int64_t noid, int
     if (parts.vcno != 0 || parts.isPlain())
         return parts;
     auto& conn = s.year();
+    // Two clerks numbering one series wait for each other: the caller's write transaction
+    // holds the database on SQLite; on PostgreSQL the series is locked until it ends.
+    if (conn.engine() == db::Engine::Postgres && conn.transactionDepth() > 0)
+        conn.scalar("SELECT pg_advisory_xact_lock(?)", {(int64_t(7301) << 32) ^ noid});
     Value highest;
     Date from = s.yearStart(), to = s.yearEnd();
     std::string pfix = trim(parts.pfix);

@@ -55,8 +55,13 @@ bool MainWindow::openScreen(const std::string& name, const std::vector<Value>& a
     if (!w)
         return false;
     if (auto* dialog = qobject_cast<QDialog*>(w)) {
-        dialog->exec();
-        dialog->deleteLater();
+        if (dialog->isModal()) {
+            dialog->exec();
+            dialog->deleteLater();
+        } else {  // a working screen of its own
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+        }
         return true;
     }
     w->setAttribute(Qt::WA_DeleteOnClose);

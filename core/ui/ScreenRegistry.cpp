@@ -1,6 +1,7 @@
 #include "ui/ScreenRegistry.h"
 
 #include "ui/CompanyConfigScreen.h"
+#include "ui/HeadScreen.h"
 #include "ui/SelectCompanyDialog.h"
 #include "ui/UsersScreen.h"
 
@@ -9,6 +10,13 @@ namespace vemora::ui {
 void ScreenRegistry::add(const std::string& name, ScreenFactory factory)
 {
     m_factories[db::lower(name)] = std::move(factory);
+}
+
+void ScreenRegistry::alias(const std::string& name, const std::string& existing)
+{
+    auto it = m_factories.find(db::lower(existing));
+    if (it != m_factories.end())
+        m_factories[db::lower(name)] = it->second;
 }
 
 bool ScreenRegistry::has(const std::string& name) const
@@ -35,8 +43,12 @@ void registerCoreScreens(ScreenRegistry& r)
           [](Session& s, QWidget* p, const std::vector<Value>&) -> QWidget* {
               return new CompanyConfigScreen(s, p);
           });
+    r.add("headmast", [](Session& s, QWidget* p, const std::vector<Value>&) -> QWidget* {
+        return new HeadScreen(s, p);
+    });
     r.addMenuEntry({"&file", "Company &Setting", "selectco"});
     r.addMenuEntry({"&file", "&Users", "users"});
+    r.addMenuEntry({"&masters", "&Groups and Heads", "headmast"});
     r.addMenuEntry({"&utility", "&CompanyConfiguration", "companyconfiguration"});
 }
 

@@ -25,6 +25,8 @@ struct MenuEntry {
 class ScreenRegistry {
 public:
     void add(const std::string& name, ScreenFactory factory);
+    // A second name of a registered screen ("ITEMSALES" for "ITEMSALESk").
+    void alias(const std::string& name, const std::string& existing);
     bool has(const std::string& name) const;
     // The screen made by its factory, or nullptr when the name is not registered.
     QWidget* open(const std::string& name, Session& s, QWidget* parent,

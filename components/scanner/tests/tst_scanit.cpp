@@ -191,11 +191,14 @@ TEST_F(Scanit, EveryFrameFormatGivesThePageScanimageGives)
         const QImage ours = scan(file, c.settings);
         EXPECT_EQ(field(readAll(file), 28, 2), uint32_t(c.bitsPerPixel));
 
+        // The page goes to a file: a pipe left unread would stop scanimage once it is full.
+        const std::filesystem::path pnm = scratch.file("theirs.pnm");
         QProcess tool;
+        tool.setStandardOutputFile(QString::fromStdString(pnm.string()));
         tool.start(scanimage, QStringList{"-d", "test", "--format=pnm"} + c.scanimageArgs);
-        ASSERT_TRUE(tool.waitForFinished(-1));
+        ASSERT_TRUE(tool.waitForFinished(60000));
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        QImage theirs = QImage::fromData(tool.readAllStandardOutput(), "PNM");
+        QImage theirs(QString::fromStdString(pnm.string()), "PNM");
         ASSERT_FALSE(theirs.isNull());
         if (c.lostPixels) {
             ASSERT_EQ(ours.width(), theirs.width() - c.lostPixels);

@@ -1,0 +1,140 @@
+#include "library/Lookups.h"
+#include "library/NumberSeries.h"
+#include "schema/Record.h"
+#include "testkit/Fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+
+using namespace vemora;
+
+namespace {
+
+struct LookupTest : ::testing::Test {
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    const schema::Catalogue& cat = schema::Catalogue::instance();
+    void put(const char* table, schema::Row row) { schema::insertRow(s.year(), *cat.table(table), row); }
+    void head(int64_t code, int64_t parent, int type, const char* name)
+    {
+        s.year().execute("DELETE FROM acmast WHERE accode = ?", {code});
+        put("acmast", {{"accode", code}, {"groupcode", parent}, {"type", type},
+                       {"account", name}, {"pfix", "SB-"}});
+    }
+};
+
+}  // namespace
+
+TEST_F(LookupTest, CodeLookupsAndTheirEmptyValues)
+{
+    head(6001, 1, 2, "SAVINGS");
+    EXPECT_EQ(GETAC(s, 6001).toText(), "SAVINGS");
+    int width = cat.table("acmast")->field("account")->width;
+    EXPECT_EQ(GETAC(s, 999999).toText(), std::string(size_t(width), ' '));
+    EXPECT_EQ(GETAC(s, 6001, "", "", "pfix").toText(), "SAVINGS");  // no table: account
+    EXPECT_EQ(GETITEM(s, 6001, "", "", "pfix").toText(), "SB-");
+    EXPECT_EQ(GETAC(s, 6001, "acmast", "accode", "pfix").toText(), "SB-");
+
+    s.year().execute("DELETE FROM allmast WHERE id IN (12, 9012)");
+    put("allmast", {{"id", 12}, {"mastergrp", 205}, {"ccode", 3}, {"name", "BY ID"}});
+    put("allmast", {{"id", 9012}, {"mastergrp", 205}, {"ccode", 12}, {"name", "HOSUR"}});
+    EXPECT_EQ(GETVILLAGE(s, 12).toText(), "HOSUR");  // by ccode within list 205, not by id
+    EXPECT_EQ(GETALL(s, 12).toText(), "BY ID");
+    EXPECT_EQ(ALLAC(s, 205, 12).toText(), "HOSUR");
+    EXPECT_THROW(GETAC(s, 1, "acmast", "accode", "nosuchfield"), std::invalid_argument);
+    EXPECT_THROW(GETAC(s, 1, "depoctrl", "id", "nvalue"), std::invalid_argument);
+}
+
+TEST_F(LookupTest, PickListsWalkTheTree)
+{
+    head(7000, 1, 1, "GROUP A");
+    head(7001, 7000, 2, "HEAD A1");
+    head(7002, 7000, 1, "GROUP A2");
+    head(7003, 7002, 2, "HEAD A21");
+    head(7100, 1, 1, "GROUP B");
+    head(7101, 7100, 2, "HEAD B1");
+    s.year().execute("DELETE FROM popmast WHERE popid IN (9901, 9902, 9903, 9904)");
+    put("popmast", {{"popid", 9901}, {"exp_in", "7000,"}});
+    put("popmast", {{"popid", 9902}, {"exp_in", "7000,7100,"}});
+    put("popmast", {{"popid", 9903}, {"exp_in", "7000,"}, {"exp_out", "7002"}});
+    put("popmast", {{"popid", 9904}, {"exp_in", "7000,"}, {"exp_out", "7003"}});
+    auto codes = [&](int popid) {
+        std::multiset<int64_t> c;
+        auto cur = linklist(s, popid);
+        for (int r = 0; r < cur.rowCount(); ++r) {
+            c.insert(cur.at(r, "accode").toInt());
+            EXPECT_EQ(cur.at(r, "REPFIELD").toText(), cur.at(r, "account").toText());
+        }
+        return c;
+    };
+    EXPECT_EQ(codes(9901), (std::multiset<int64_t>{7001, 7003}));
+    EXPECT_EQ(codes(9902), (std::multiset<int64_t>{7001, 7003, 7101}));
+    EXPECT_EQ(codes(9903), (std::multiset<int64_t>{7001}));  // its whole subtree goes
+    EXPECT_EQ(codes(9904), (std::multiset<int64_t>{7001}));  // only that head goes
+}
+
+TEST_F(LookupTest, FeaturesOfAHead)
+{
+    s.year().execute("DELETE FROM popmast WHERE groupcode = 1800");
+    put("popmast", {{"groupcode", 1800}, {"accode", 6001}, {"nvalue", Decimal(1)}});
+    EXPECT_EQ(getchildfeatur(s, 6001, 1800), Decimal(1));
+    EXPECT_EQ(getchildfeatur(s, 6002, 1800), Decimal());
+}
+
+TEST_F(LookupTest, NextNumbersOfASeries)
+{
+    const auto& acmast = *cat.table("acmast");
+    for (auto [code, no] : {std::pair{8001, 100}, std::pair{8002, 300}})
+        schema::insertRow(s.year(), acmast, {{"accode", code}, {"groupcode", 6001}, {"type", 3},
+                                             {"noid", 55}, {"pfix", "SB-"}, {"vcno", no},
+                                             {"account", "SB-" + std::to_string(no)}});
+    EXPECT_EQ(JAUTONOVALID(s, "", 55, 20, NumberedTable::Accounts).vcno, 301);
+    auto sb = JAUTONOVALID(s, "SB", 55, 20, NumberedTable::Accounts);
+    EXPECT_EQ(sb.vcno, 301);  // the highest of prefix SB-
+    EXPECT_EQ(JAUTONOVALID(s, "SB-12", 55, 20, NumberedTable::Accounts).vcno, 12);
+
+    // Vouchers start again in each financial year.
+    const auto& billmast = *cat.table("billmast");
+    for (int i = 1; i <= 40; ++i)
+        schema::insertRow(s.year(), billmast, {{"lp", 9000 + i}, {"noid", 66}, {"pfix", "RC-"},
+                                               {"vcno", i}, {"dt", Date(2025, 6, 1)}});
+    EXPECT_EQ(JAUTONOVALID(s, "RC-", 66, 20, NumberedTable::Vouchers).vcno, 1);
+    UPDATENOID(s, 66, "RC-", 1, "");
+    UPDATENOID(s, 66, "RC-", 2, "");
+    EXPECT_EQ(s.year().scalar("SELECT vcno FROM nomast WHERE noid = 66").toInt(), 2);
+}
+
+TEST_F(LookupTest, TwoProcessesNumberingOneSeriesNeverShareANumber)
+{
+    const int workers = 4, each = 40;
+    std::vector<pid_t> pids;
+    for (int w = 0; w < workers; ++w) {
+        std::string out = (fx.dir.path() / ("n" + std::to_string(w))).string();
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::string n = std::to_string(each);
+            execl(NUMBERING_WORKER, NUMBERING_WORKER, fx.appFolder().c_str(), n.c_str(),
+                  out.c_str(), (char*)nullptr);
+            _exit(127);
+        }
+        pids.push_back(pid);
+    }
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::set<int64_t> numbers;
+    for (int w = 0; w < workers; ++w) {
+        std::ifstream in(fx.dir.path() / ("n" + std::to_string(w)));
+        for (int64_t n; in >> n;)
+            EXPECT_TRUE(numbers.insert(n).second) << n;
+    }
+    EXPECT_EQ(numbers.size(), size_t(workers * each));
+    EXPECT_EQ(*numbers.rbegin(), workers * each);
+}
