@@ -60,7 +60,10 @@ std::string normalPrefix(const std::string& p)
     size_t b = t.find_first_not_of(' ');
     if (b == std::string::npos)
         return {};
-    return fit(t.substr(b) + "-", 15);
+    std::string p15 = t.substr(b) + "-";
+    if (p15.size() > 15)
+        p15.resize(15);  // a prefix of 15 characters keeps no room for the "-"
+    return p15;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace vemora {
 
 struct NumberParts {
-    std::string pfix;  // "" or the prefix ending with "-", padded to 15 characters
+    std::string pfix;  // "" or the prefix ending with "-" (at most 15 characters)
     int64_t vcno = 0;
     std::string sfix;
     // The canonical text: the prefix in 15 characters, the number right-aligned in 15

@@ -1,6 +1,7 @@
 #include "ui/HeadScreen.h"
 
 #include "library/Tree.h"
+#include "ui/KannadaComponent.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ HeadScreen::HeadScreen(Session& s, QWidget* parent) : OurForm(s, parent)
     setWindowTitle("GROUPS AND HEADS");
     workspace().open("eacmast", "acmast");
     workspace().open("esubtree", "acmast");
+    workspace().open("ekacmast", "kacmast");  // the Roman-letter and Kannada name
     auto* layout = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
     m_tree = new QTreeWidget(this);
@@ -60,6 +62,13 @@ HeadScreen::HeadScreen(Session& s, QWidget* parent) : OurForm(s, parent)
         addBound(b);
         m_boxes.push_back(b);
     }
+    m_kannada = new controls::KannadaPair(
+        s, [](const std::string& roman) { return KannadaComponent::instance().getbashe(roman); },
+        this);
+    m_kannada->bind(&workspace().buffer("ekacmast"), "name", "kname");
+    addBound(m_kannada->modienglish);
+    addBound(m_kannada->trnskannada);
+    form->addRow("&Kannada name", m_kannada);
     for (size_t i = 0; i < std::size(kFlags); ++i) {
         auto* c = new widgets::CheckBox(kFlagCaptions[i], this);
         c->setObjectName(kFlags[i]);
@@ -74,6 +83,7 @@ HeadScreen::HeadScreen(Session& s, QWidget* parent) : OurForm(s, parent)
     config.masterAlias = "eacmast";
     config.keyField = "accode";
     config.masterKeys = headKeys;
+    config.children = {{"ekacmast", false, "", ""}};
     m_btns = new widgets::TxtBtns(*this, config, this);
     m_btns->setfocusnumberorname = "account";
     layout->addWidget(m_btns);
@@ -149,6 +159,8 @@ void HeadScreen::addorsave(const std::string& phase)
     for (auto* b : m_boxes)
         b->writeToBuffer();
     head().set("type", m_type->currentData().toInt());
+    auto& twin = workspace().buffer("ekacmast");
+    head().set("accountk", twin.empty() ? Value(Bytes{}) : twin.get("kname"));
     if (head().get("account").toText().find_first_not_of(' ') == std::string::npos) {
         session().msgbox(kHeadNameMissing, mb::IconExclamation);
         focusField("account");

@@ -3,6 +3,7 @@
 // down its whole subtree in the same save; a head that has accounts or posted lines is kept.
 #pragma once
 
+#include "controls/KannadaPair.h"
 #include "widgets/OurForm.h"
 #include "widgets/ThinControls.h"
 #include "widgets/TxtBtns.h"
@@ -21,6 +22,7 @@ public:
     QTreeWidget* tree() const { return m_tree; }
     widgets::TextBox* box(const std::string& field) const;
     QComboBox* typeBox() const { return m_type; }
+    controls::KannadaPair* kannada() const { return m_kannada; }
 
     void addorsave(const std::string& phase) override;
     void updateit(db::Connection& conn) override;
@@ -34,6 +36,7 @@ private:
     widgets::TxtBtns* m_btns;
     QTreeWidget* m_tree;
     QComboBox* m_type;
+    controls::KannadaPair* m_kannada;
     std::vector<widgets::TextBox*> m_boxes;
 };
 

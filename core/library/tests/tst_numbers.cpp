@@ -40,7 +40,7 @@ TEST(NumberSplit, PlainTextAndCanonicalForm)
     EXPECT_TRUE(plain.isPlain());
 
     auto p = splitNumber("SB-12/A", 20);
-    EXPECT_EQ(p.pfix, "SB-            ");
+    EXPECT_EQ(p.pfix, "SB-");
     EXPECT_EQ(p.text(), "SB-                         12/A");
     EXPECT_EQ(splitNumber("SB", 20).text(), "SB-            ");
 }

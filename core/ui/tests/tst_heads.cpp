@@ -1,7 +1,10 @@
 #include "schema/Record.h"
 #include "testkit/Fixture.h"
 #include "ui/HeadScreen.h"
+#include "ui/KannadaComponent.h"
 #include "ui/Navform.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,12 +43,20 @@ TEST_F(HeadsTest, AddAHeadUnderAGroup)
     EXPECT_EQ(fx.prompter.shown.back().text, ui::kHeadNameMissing);
     screen.box("account")->setText("NEW HEAD");
     screen.box("groupcode")->setText("9500");
+    QTest::keyClicks(screen.kannada()->modienglish, "rAma");
     screen.toolbar()->add();
     ASSERT_FALSE(bar.editmode());
     auto code = bar.keyvalue().toInt();
     EXPECT_EQ(s.year().scalar("SELECT groupcode FROM acmast WHERE accode = ?", {code}).toInt(),
               9500);
     EXPECT_EQ(s.year().scalar("SELECT type FROM acmast WHERE accode = ?", {code}).toInt(), 2);
+    // the Kannada name: typed in Roman letters, kept with its twin and on the head
+    std::string glyphs = ui::KannadaComponent::instance().getbashe("rAma");
+    EXPECT_EQ(s.year().scalar("SELECT name FROM kacmast WHERE accode = ?", {code}).toText(),
+              "rAma");
+    EXPECT_EQ(s.year().scalar("SELECT accountk FROM acmast WHERE accode = ?", {code})
+                  .toBytes().data,
+              glyphs);
 }
 
 TEST_F(HeadsTest, ClassificationGoesDownTheWholeSubtree)
