@@ -1,4 +1,4 @@
-// Balances of Part 4.101 against summing the voucher lines themselves, in one run: `bal` over
+// Balances against summing the voucher lines themselves, in one run: `bal` over
 // a head of 10,000 accounts with 200,000 posted lines, and `clsubbal` for one account. The
 // books are made once, on the engine VEMORA_TEST_ENGINE names (SQLite by default).
 #include "balances/Balances.h"

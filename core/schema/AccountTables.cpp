@@ -1,4 +1,4 @@
-// Part 1.109: the account register and the parties. One tree of groups, heads and individual
+// The account register and the parties. One tree of groups, heads and individual
 // accounts in `acmast` with the party block, its Kannada twin `kacmast`, the head pick lists and
 // features of `popmast`, and the child tables of a party record.
 #include "schema/Declarations.h"

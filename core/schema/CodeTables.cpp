@@ -1,6 +1,6 @@
-// Part 1.110: the small code lists (`allmast`), the voucher kinds, bill types, branches and
+// The small code lists (`allmast`), the voucher kinds, bill types, branches and
 // line sides (`skmast`), the owners of voucher source codes (`source`), the report catalogue
-// (`rsource`, beside the company list), `coumast`; and Part 1.103's number series (`nomast`).
+// (`rsource`, beside the company list), `coumast`; and the number series (`nomast`).
 #include "schema/Declarations.h"
 
 namespace vemora::schema {

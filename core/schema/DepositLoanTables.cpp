@@ -1,4 +1,4 @@
-// Part 1.112: the terms of deposit and loan accounts and everything attached to them: renewals,
+// The terms of deposit and loan accounts and everything attached to them: renewals,
 // interest schedules, rate amendments, limit schedules, sureties and securities, land, standing
 // instructions, period slabs and agent collections. Amounts have 2 decimals, rates 3.
 #include "schema/Declarations.h"

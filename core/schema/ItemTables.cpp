@@ -1,4 +1,4 @@
-// Part 1.113: items and their tax rates and rates by bill type, the item lines and terms of
+// Items and their tax rates and rates by bill type, the item lines and terms of
 // item bills, cheque books and stopped cheques, and the instruments in collection or clearing
 // with the history of their actions. Amounts have 2 decimals, quantities and item rates 3.
 #include "schema/Declarations.h"

@@ -27,9 +27,9 @@ TableBuilder::TableBuilder(std::string name, Home home)
     m_table.home = home;
 }
 
-TableBuilder& TableBuilder::f(std::string name, FieldSpec spec)
+TableBuilder& TableBuilder::f(std::string name, FieldSpec type)
 {
-    m_table.fields.push_back({db::lower(name), spec.type, spec.width, spec.decimals});
+    m_table.fields.push_back({db::lower(name), type.type, type.width, type.decimals});
     return *this;
 }
 
@@ -92,9 +92,9 @@ ViewBuilder& ViewBuilder::typedBy(std::vector<std::string> tables)
     return *this;
 }
 
-ViewBuilder& ViewBuilder::f(std::string name, FieldSpec spec)
+ViewBuilder& ViewBuilder::f(std::string name, FieldSpec type)
 {
-    m_view.fields.push_back({db::lower(name), spec.type, spec.width, spec.decimals});
+    m_view.fields.push_back({db::lower(name), type.type, type.width, type.decimals});
     return *this;
 }
 

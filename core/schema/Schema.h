@@ -88,7 +88,7 @@ public:
     ViewBuilder& base(std::string table);
     ViewBuilder& link(std::string param, std::string field);
     ViewBuilder& typedBy(std::vector<std::string> tables);
-    ViewBuilder& f(std::string name, FieldSpec spec);  // a computed column
+    ViewBuilder& f(std::string name, FieldSpec type);  // a computed column
     operator View() const { return m_view; }
 
 private:
@@ -139,7 +139,7 @@ struct Inherit {
 class TableBuilder {
 public:
     TableBuilder(std::string name, Home home);
-    TableBuilder& f(std::string name, FieldSpec spec);
+    TableBuilder& f(std::string name, FieldSpec type);
     TableBuilder& key(std::vector<std::string> fields);
     TableBuilder& index(std::string tag, std::vector<std::string> fields, bool unique = false);
     TableBuilder& seedColumns(std::vector<std::string> columns);

@@ -1,6 +1,6 @@
 // The fixed rows of the account register that the program tests (codes below 2001): the root
 // group 1, the supergroups, the master groups that give the kinds of deposits and loans
-// (Part 1.110), and the fixed heads of Part 1.109. A society adds its own groups and heads
+//, and the fixed heads. A society adds its own groups and heads
 // from 2001 on; it may rename or move these rows, which are only added when missing.
 #include "schema/Declarations.h"
 

@@ -1,8 +1,8 @@
-// Fixed rows of the code tables that the program tests (Part 1.110): the list headers of
+// Fixed rows of the code tables that the program tests: the list headers of
 // `allmast` with their fixed items, the voucher kinds, bill types, branches and line sides of
 // `skmast`, the screens that own the voucher source codes and the auto-fill transaction types
-// of `source`, and the names of the instrument action codes in `ccstatus` (Part 1.113).
-// Where a Part fixes only a code, the name given here is a plain description of it.
+// of `source`, and the names of the instrument action codes in `ccstatus`.
+// Where the codes fix only a code, the name given here is a plain description of it.
 #include "schema/Declarations.h"
 
 namespace vemora::schema {

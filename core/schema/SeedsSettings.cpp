@@ -1,5 +1,5 @@
 // Seeded settings rows of `depoctrl` (declared with the foundation tables) and the counter rows
-// of series names in `control` (Part 1.102). A settings row holds the value a missing row reads
+// of series names in `control`. A settings row holds the value a missing row reads
 // as, so seeding one changes nothing until the company configuration screen edits it; settings
 // whose reader tests whether the row exists (1501, 1511, 1604, 1630, 1675, 1695, 1752, 1768 and
 // the like) are therefore never seeded. Settings of later subsystems join as one line each.
@@ -19,7 +19,7 @@ struct Setting {
 const std::vector<Setting>& settings()
 {
     static const std::vector<Setting> s = {
-        // read by subsystems 1 to 3 (Part 1.102)
+        // read by subsystems 1 to 3
         {1508, 'N', "", "1 = a member may be saved with a blank register date"},
         {1512, 'N', "", "1 = the master screens start in the Kannada name field"},
         {1531, 'C', "", "caption of the village label (blank: built-in caption)"},
@@ -75,7 +75,7 @@ void declareSettingSeeds(Catalogue& c)
         rows.push_back({s.id, std::string(1, s.type), s.variable, s.descr});
     c.addSeeds("depoctrl", {"id", "vtype", "variable", "descr"}, std::move(rows));
 
-    // Series names that are not tables have no key to start from (Part 1.102).
+    // Series names that are not tables have no key to start from.
     c.addSeeds("control", {"key_name", "key_code"}, {{"ISDLTRANID", 2001}});
 }
 

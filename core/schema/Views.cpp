@@ -1,4 +1,4 @@
-// The views of Parts 1.109 to 1.113 and the current-balance rows `curwise` (Part 4.101). Each is
+// The views and the current-balance rows `curwise`. Each is
 // a SELECT with named parameters; a child view names its base table and the field each
 // parameter fills, so that its rows can be saved with their master. See docs/views.md.
 #include "schema/Declarations.h"

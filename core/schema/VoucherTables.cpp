@@ -1,5 +1,5 @@
-// Part 1.111: vouchers (`billmast` headers, `voucher` lines, `nar`, `billadd`, `vorem`), the
-// balance rows `mwise` that follow the posted lines by the balance rule of Part 4.101 (kept by
+// Vouchers (`billmast` headers, `voucher` lines, `nar`, `billadd`, `vorem`), the
+// balance rows `mwise` that follow the posted lines by the balance rule (kept by
 // the database: see docs/balances.md), and the stock rows `mitwise`.
 #include "schema/Declarations.h"
 
@@ -56,7 +56,7 @@ void declareVoucherTables(Catalogue& c)
               .f("desccode", N(15)).f("objid", N(5)).f("opbal", N(1))
               .f("location", N(15)).f("subbranch", N(15)).f("ck1", N(1)).f("ck2", N(1))
               .f("hide", N(1))
-              // kept with the line for the voucher screens (Part 4.102)
+              // kept with the line for the voucher screens
               .f("percent", N(7, 3)).f("ptprefix", N(1)).f("rowno", N(5)).f("afillid", N(15))
               .f("pt", N(1))
               // carried to the ledgers; nothing sets or tests them
@@ -97,7 +97,7 @@ void declareVoucherTables(Catalogue& c)
               .index("ACDESCDT", {"accode", "desccode", "dt", "cr", "dr"})
               .index("DESCACDT", {"desccode", "accode", "dt", "cr", "dr"}));
 
-    // The balance rule (Part 4.101, rules 1 to 5); curwise is a view of the same rows.
+    // The balance rule; curwise is a view of the same rows.
     c.add(Follow{"mwise",
                  "voucher",
                  {{"lp", "lp"}, {"id", "lineid"}},

@@ -1,4 +1,4 @@
-// The balance functions of Part 4.101. They read the balance rows of `mwise` and `curwise`,
+// The balance functions. They read the balance rows of `mwise` and `curwise`,
 // which the database keeps from the posted voucher lines (docs/balances.md), within the year
 // window of the head's `balsheet` flag: a balance is the sum of cr - dr (credit positive) over
 // the qualifying rows, 0.00 when there is none. Nothing here writes or shows anything.

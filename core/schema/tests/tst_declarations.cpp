@@ -1,6 +1,6 @@
-// The declarations of Parts 1.109 to 1.113 (and nomast of Part 1.103): each table and view
+// The declarations (and nomast): each table and view
 // declared once and well formed, created in a new year database with its seeded rows, and the
-// rules the Parts put on the rows: inherited classification, unique numbers per head, text
+// rules the schema puts on the rows: inherited classification, unique numbers per head, text
 // widths, exact amounts and Kannada bytes.
 #include "schema/OpenView.h"
 #include "schema/Record.h"
@@ -18,18 +18,18 @@ namespace {
 const Catalogue& cat() { return Catalogue::instance(); }
 
 const std::vector<std::string> kYearTables = {
-    // Part 1.109
+    // accounts and parties
     "acmast", "kacmast", "popmast", "sharemast", "parntadd", "photos", "addmember", "nominee",
     "paycmp", "paydisp", "paydmd", "paydmdet",
-    // Part 1.110 and nomast of Part 1.103
+    // code lists, voucher kinds and number series
     "allmast", "skmast", "source", "coumast", "nomast",
-    // Part 1.111
+    // vouchers and balances
     "billmast", "voucher", "nar", "billadd", "vorem", "mwise", "mitwise",
-    // Part 1.112
+    // deposits, loans and securities
     "deposit", "drenewal", "intshdl", "inttran", "intmast", "loan", "rshdlccl", "surity",
     "boatdet", "cropdet", "nsc", "gldloan", "ccloan", "lndmast", "stdinst", "prdtran",
     "prdmast", "pmctran", "memo",
-    // Part 1.113
+    // items, cheque books and instrument collection
     "imaster", "vatmast", "ratetran", "itmast", "skterm", "itemtran", "billterm", "chkbk",
     "stpment", "ccmast", "cctrack", "ccstatus", "ccreturn", "ccprdtrn"};
 

@@ -1,4 +1,4 @@
-// Views: named parameters bound as values, typed columns, the display columns the Parts name,
+// Views: named parameters bound as values, typed columns, the display columns the screens use,
 // and the views without parameters living in the database.
 #include "schema/OpenView.h"
 #include "schema/Record.h"

@@ -1,6 +1,6 @@
 // A small set of books for the balance tests: a company whose year runs from 01/04/2026 to
 // 31/03/2027, heads and accounts written through the schema layer, voucher lines written as
-// any writer would, and the balance rows that the rule of Part 4.101 says they stand for.
+// any writer would, and the balance rows that the rule says they stand for.
 #pragma once
 
 #include "schema/Record.h"

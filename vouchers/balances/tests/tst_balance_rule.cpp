@@ -1,4 +1,4 @@
-// The balance rule of Part 4.101: mwise and curwise follow the posted voucher lines in the
+// The balance rule: mwise and curwise follow the posted voucher lines in the
 // same transaction, whoever writes them, and refuse every other write.
 #include "Books.h"
 

@@ -1,4 +1,4 @@
-// The balance functions of Part 4.101 with their year window, sign, branch filters and the
+// The balance functions with their year window, sign, branch filters and the
 // cursors of `bal`. The open year runs from 01/04/2026 to 31/03/2027.
 #include "Books.h"
 
