@@ -20,7 +20,14 @@ OurForm::OurForm(forms::Workspace& callers, QWidget* parent) : QDialog(parent), 
     installKeys();
 }
 
-OurForm::~OurForm() = default;
+OurForm::~OurForm()
+{
+    // The controls go before the workspace whose buffers they write to when they lose focus.
+    qApp->removeEventFilter(this);
+    hide();
+    const QList<QWidget*> widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(widgets);
+}
 
 void OurForm::installKeys()
 {
