@@ -1,5 +1,7 @@
 #include "party/PartyLookups.h"
 
+#include "library/Lookups.h"
+
 #include "party/PartyFields.h"
 #include "schema/Record.h"
 
@@ -38,12 +40,7 @@ std::optional<ListItem> itemById(Session& s, int64_t id)
 
 Decimal headFeature(Session& s, int64_t head, int64_t feature)
 {
-    const auto* t = schema::Catalogue::instance().table("popmast");
-    auto c = schema::typed(
-        s.year().query("SELECT nvalue FROM popmast WHERE groupcode = ? AND accode = ?",
-                       {feature, head}),
-        *t);
-    return c.empty() ? Decimal() : c.at(0, "nvalue").toDecimal();
+    return getchildfeatur(s, head, feature);
 }
 
 std::optional<schema::Row> firstAccountWith(Session& s, const char* field, int64_t code)
