@@ -99,6 +99,8 @@ HeadScreen::HeadScreen(Session& s, QWidget* parent) : OurForm(s, parent)
     });
     m_btns->Init();
     reloadTree();
+    m_btns->bar().navigate(forms::Direction::First);
+    m_btns->Refresh();
     resize(900, 600);
 }
 
@@ -134,6 +136,7 @@ void HeadScreen::reloadTree()
         else
             m_tree->addTopLevelItem(items[r[0].toInt()]);
     }
+    m_tree->expandToDepth(1);
 }
 
 void HeadScreen::navrefreshed()
