@@ -22,7 +22,7 @@ std::optional<Value> cellValue(const schema::Field& f, const QString& text)
     switch (f.type) {
     case schema::Type::N: {
         if (t.empty())
-            t = "0";
+            t.push_back('0');  // an empty cell is 0
         auto d = Decimal::parse(t);
         // more decimals than the field keeps are refused, not rounded away
         if (!d || !(Decimal::fromUnits(d->toUnits(f.decimals), f.decimals) == *d))
