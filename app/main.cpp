@@ -1,5 +1,6 @@
 // vemora: the main program. Finds the data folder, logs the user in, lets him choose the
 // company and opens the main window on it.
+#include "app/Screens.h"
 #include "demo/DemoSociety.h"
 #include "kanpad/kannada_box.h"
 #include "report/PainterRender.h"
@@ -93,7 +94,7 @@ int main(int argc, char** argv)
         vemora::publishSettings(s);
 
         vemora::ui::ScreenRegistry screens;
-        vemora::ui::registerCoreScreens(screens);
+        vemora::app::registerAllScreens(screens);
         vemora::ui::MainWindow window(s, screens);
         prompter.setParent(&window);
         window.show();

@@ -1,6 +1,9 @@
 # Warnings for our own targets: vemora_warnings(target)
 function(vemora_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # GCC 12 reports std::variant<std::string, ...> moves as "maybe uninitialized" from inside
+  # its own headers; those reports are false and would bury real ones.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter
+                         -Wno-maybe-uninitialized)
 endfunction()
 
 # The private PostgreSQL server of the postgres tests: a ctest fixture that starts it before

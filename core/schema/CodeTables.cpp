@@ -33,7 +33,7 @@ void declareCodeTables(Catalogue& c)
               .index("SOURCE", {"source"}));
 
     c.add(table("rsource", Home::App)
-              .f("repcode", N(15)).f("rtitle", C(100)).f("rpname", C(40)).f("prgname", C(40))
+              .f("repcode", C(15)).f("rtitle", C(100)).f("rpname", C(40)).f("prgname", C(40))
               .key({"repcode"})
               .index("REPCODE", {"repcode"}));
 

@@ -1,0 +1,25 @@
+#include "app/Screens.h"
+
+#include "balances/Balances.h"
+#include "codelists/CodeListScreens.h"
+#include "dialogs/DialogScreens.h"
+#include "finders/FinderScreens.h"
+#include "pickers/PickerScreens.h"
+#include "ui/KannadaComponent.h"
+
+namespace vemora::app {
+
+void registerAllScreens(ui::ScreenRegistry& r)
+{
+    ui::registerCoreScreens(r);
+    dialogs::registerDialogScreens(r);
+    pickers::registerPickerScreens(r, [](Session& s, int64_t head, const Date& on) {
+        return balances::opbal(s, head, on);
+    });
+    finders::registerFinderScreens(r);
+    codelists::registerCodeListScreens(r, [](const std::string& roman) {
+        return ui::KannadaComponent::instance().getbashe(roman);
+    });
+}
+
+}  // namespace vemora::app
