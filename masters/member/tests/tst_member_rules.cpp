@@ -184,7 +184,8 @@ TEST(MemberOpeningFigures, ZeroFiguresAreSettledWithoutAQuestion)
 TEST(MemberDerived, SaveCompletesLinkLevelHeadValuesDatesAndDefaults)
 {
     MemberFixture f;
-    f.s.year().execute("UPDATE acmast SET balsheet = 1, outstand = 1, userid = 4 WHERE accode = 8");
+    f.s.year().execute(
+        "UPDATE acmast SET balsheet = 1, outstand = 1, userid = 4 WHERE accode = 8");
     Record r(f.s);
     r.complete(kHeadA);
     auto& e = r.rec.eacmast();
@@ -220,7 +221,8 @@ TEST(MemberEdit, AnAuthenticatedRecordIsRefusedToOtherUsers)
     Record r(f.s);
     EXPECT_EQ(r.rec.editRefusal(), "");
     r.rec.eacmast().set("vuserid", 7);
-    EXPECT_EQ(r.rec.editRefusal(), "Sorry ..! This entry authonticated by:MANAGER you can't edit ");
+    EXPECT_EQ(r.rec.editRefusal(),
+              "Sorry ..! This entry authonticated by:MANAGER you can't edit ");
     f.s.setGlobal("duserid", 7);
     EXPECT_EQ(r.rec.editRefusal(), "");
 }
@@ -241,7 +243,8 @@ TEST(MemberDelete, RefusedWhileOtherAccountsOrLinesNameTheMember)
     EXPECT_EQ(rec.deleteRefusal(),
               "The member RAMA cannot be deleted while there are the account SAVINGS SB-3 in "
               "his name.");
-    insert(f.s, "voucher", {{"lp", 1}, {"id", 1}, {"accode", kHeadA}, {"acno", 5001}, {"cr", Decimal(100)}});
+    insert(f.s, "voucher",
+           {{"lp", 1}, {"id", 1}, {"accode", kHeadA}, {"acno", 5001}, {"cr", Decimal(100)}});
     insert(f.s, "voucher", {{"lp", 1}, {"id", 2}, {"accode", 100}, {"dr", Decimal(100)}});
     EXPECT_EQ(rec.deleteRefusal(),
               "The member RAMA cannot be deleted while there are the account SAVINGS SB-3 and "
