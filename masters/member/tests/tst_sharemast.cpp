@@ -393,3 +393,26 @@ TEST(Sharemast, RegisteredOnTheMastersMenu)
     EXPECT_TRUE(screen->isModal());
     EXPECT_TRUE(screen->bar().addmode());
 }
+
+TEST(Sharemast, ListPageMovesTheRecordAndEnterReturnsToTheEnglishPage)
+{
+    Screen t;
+    t.f.member(5001, kHeadA, "SITA", 7);
+    t.f.member(5002, kHeadA, "GITA", 8);
+    Sharemast& m = t.open(Value(kHeadA));
+    EXPECT_EQ(t.e().get("accode").toInt(), 5002);
+    m.showList();
+    EXPECT_EQ(m.pf->activePageName(), "List");
+    EXPECT_FALSE(m.cmdList->isEnabled());
+    ASSERT_EQ(m.listGrid->model().rowCount(), 2);
+    EXPECT_EQ(m.listGrid->model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "MNO");
+    m.listGrid->setCurrentIndex(m.listGrid->model().index(0, 1));
+    EXPECT_EQ(t.e().get("accode").toInt(), 5001);
+    m.listGrid->setFocus();
+    QTest::keyClick(m.listGrid, Qt::Key_Return);
+    EXPECT_EQ(m.pf->activePageName(), "English");
+    EXPECT_EQ(m.party->name->text(), "SITA");
+    m.clickAdd();
+    EXPECT_FALSE(m.cmdList->isEnabled());
+    EXPECT_FALSE(m.cmdPhoto->isEnabled());
+}
