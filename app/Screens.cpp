@@ -4,6 +4,7 @@
 #include "codelists/CodeListScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
+#include "member/MemberScreens.h"
 #include "pickers/PickerScreens.h"
 #include "ui/KannadaComponent.h"
 
@@ -17,6 +18,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
         return balances::opbal(s, head, on);
     });
     finders::registerFinderScreens(r);
+    member::registerMemberScreens(r);
     codelists::registerCodeListScreens(r, [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     });
