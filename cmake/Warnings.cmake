@@ -32,8 +32,14 @@ endfunction()
 # postgres, on the private server). VEMORA_TEST_ENGINE tells the test kit which engine and,
 # after "postgres:", the server's socket folder. (Discovered tests take one value per
 # environment property, hence the second variable through ENVIRONMENT_MODIFICATION.)
+# LOCK name: the tests never run at the same time as other tests holding that lock (SANE's
+# test scanner deadlocks when two processes scan at once).
 function(vemora_test name)
-  cmake_parse_arguments(T "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(T "" "LOCK" "LIBS;SOURCES" ${ARGN})
+  set(lock "")
+  if(T_LOCK)
+    set(lock RESOURCE_LOCK ${T_LOCK})
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   vemora_warnings(${name})
@@ -41,9 +47,9 @@ function(vemora_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_SUFFIX .sqlite
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "VEMORA_TEST_ENGINE=set:sqlite"
-               LABELS sqlite)
+               LABELS sqlite ${lock})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_SUFFIX .postgres
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "VEMORA_TEST_ENGINE=set:postgres:${VEMORA_PG_DIR}"
-               LABELS postgres FIXTURES_REQUIRED vemora_pg)
+               LABELS postgres FIXTURES_REQUIRED vemora_pg ${lock})
 endfunction()
