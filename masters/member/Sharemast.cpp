@@ -432,6 +432,8 @@ void Sharemast::screenRefresh()
     };
     enteredBy->setText(row ? userName(m_rec.eacmast().get("userid")) : QString());
     verifiedBy->setText(row ? userName(m_rec.eacmast().get("vuserid")) : QString());
+    if (refreshed)
+        refreshed();
 }
 
 void Sharemast::navrefreshed()

@@ -60,6 +60,8 @@ public:
     std::function<void(int64_t head, int64_t accode)> ledger;
     // The detail dialogs, in this screen's workspace; `isenable` true: read-only.
     std::function<void(forms::Workspace&, bool isenable)> openNominee, openLand, openLand1;
+    // After every refresh of the screen (buttons that follow the toolbar's mode).
+    std::function<void()> refreshed;
 
     // Controls.
     QLabel *lblHead, *lblNumber, *lblNonMno, *lblOfGroup, *lblClosed, *lblOpBal;

@@ -1,0 +1,32 @@
+#include "MemberFixture.h"
+#include "member/MemberScreens.h"
+#include "member/Sharemast.h"
+#include "photos/PictureButtons.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace vemora;
+using namespace vemora::member;
+using namespace vemora::member::test;
+
+TEST(MemberWiring, TheMenuScreenCarriesItsActionsAndPictureButtons)
+{
+    MemberFixture f;
+    f.member(5001, kHeadA, "SITA", 7);
+    ui::ScreenRegistry screens;
+    registerMemberScreens(screens);
+    std::unique_ptr<QWidget> w(screens.open("sharemast", f.s, nullptr, {Value(kHeadA)}));
+    auto* m = qobject_cast<Sharemast*>(w.get());
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->addressupdate && m->writeLinked && m->photo && m->ledger);
+    EXPECT_TRUE(m->btns->finder && m->btns->printer);
+    auto* pictures = m->findChild<photos::PictureButtons*>();
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_TRUE(pictures->cmdScanPhoto->isEnabled());  // browsing a member
+    m->clickEdit();
+    EXPECT_FALSE(pictures->cmdScanPhoto->isEnabled());  // not while editing
+    m->clickEdit();  // revert
+    EXPECT_TRUE(pictures->cmdScanPhoto->isEnabled());
+}
