@@ -1,5 +1,7 @@
 #include "controls/KannadaPair.h"
 
+#include <QLabel>
+
 #include "controls/FormState.h"
 
 #include <QHBoxLayout>
@@ -93,6 +95,17 @@ void KannadaPair::englishChanged()
     trnskannada->setGlyphs(r.glyphs);
     modienglish->writeToBuffer();
     trnskannada->writeToBuffer();
+}
+
+QWidget* kannadaCaption(const Transliterate& t, const char* roman, QWidget* parent)
+{
+    try {
+        auto* l = new kanpad::KannadaLabel(parent);
+        l->setGlyphs(t(roman));
+        return l;
+    } catch (const std::exception&) {
+        return new QLabel(roman, parent);
+    }
 }
 
 }  // namespace vemora::controls

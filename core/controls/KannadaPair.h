@@ -21,6 +21,9 @@ public:
     QWidget* widget() override { return this; }
 };
 
+// A caption in Kannada; the Roman text when the component cannot make it.
+QWidget* kannadaCaption(const Transliterate& t, const char* roman, QWidget* parent);
+
 class KannadaPair : public QWidget {
     Q_OBJECT
 public:

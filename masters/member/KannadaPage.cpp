@@ -17,18 +17,6 @@ void colour(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
-// A caption in Kannada; the Roman text when the component cannot make it.
-QWidget* kannadaCaption(const controls::Transliterate& t, const char* roman, QWidget* parent)
-{
-    try {
-        auto* l = new kanpad::KannadaLabel(parent);
-        l->setGlyphs(t(roman));
-        return l;
-    } catch (const std::exception&) {
-        return new QLabel(roman, parent);
-    }
-}
-
 }  // namespace
 
 KannadaPage::KannadaPage(widgets::OurForm& form, forms::EditBuffer& ekacmast,
@@ -45,7 +33,7 @@ KannadaPage::KannadaPage(widgets::OurForm& form, forms::EditBuffer& ekacmast,
         pair->modienglish->installEventFilter(this);
         form.addBound(pair->modienglish);
         form.addBound(pair->trnskannada);
-        grid->addWidget(kannadaCaption(transliterate, p.label, this), row, 0);
+        grid->addWidget(controls::kannadaCaption(transliterate, p.label, this), row, 0);
         grid->addWidget(pair, row++, 1);
         pairs.push_back(pair);
     }

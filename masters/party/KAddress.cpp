@@ -28,18 +28,6 @@ void colour(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
-// A caption in Kannada; the Roman text when the component cannot make it.
-QWidget* kannadaCaption(const controls::Transliterate& t, const char* roman, QWidget* parent)
-{
-    try {
-        auto* l = new kanpad::KannadaLabel(parent);
-        l->setGlyphs(t(roman));
-        return l;
-    } catch (const std::exception&) {
-        return new QLabel(roman, parent);
-    }
-}
-
 }  // namespace
 
 KAddress::KAddress(forms::Workspace& callers, const std::string& heading,
@@ -61,7 +49,7 @@ KAddress::KAddress(forms::Workspace& callers, const std::string& heading,
         pair->setObjectName(p.english);
         pair->bind(&twin, p.english, p.kannada);
         pair->modienglish->installEventFilter(this);
-        grid->addWidget(kannadaCaption(transliterate, p.label, this), row, 0);
+        grid->addWidget(controls::kannadaCaption(transliterate, p.label, this), row, 0);
         grid->addWidget(pair, row++, 1);
         pairs.push_back(pair);
     }
@@ -72,7 +60,7 @@ KAddress::KAddress(forms::Workspace& callers, const std::string& heading,
         box->setObjectName(field);
         box->bind(&twin, field);
         box->setEnabled(false);
-        grid->addWidget(kannadaCaption(transliterate, label, this), row, 0);
+        grid->addWidget(controls::kannadaCaption(transliterate, label, this), row, 0);
         grid->addWidget(box, row++, 1);
         places.push_back(box);
     }
