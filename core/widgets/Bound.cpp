@@ -1,5 +1,7 @@
 #include "widgets/Bound.h"
 
+#include <QLabel>
+
 namespace vemora::widgets {
 
 void Bound::bind(forms::EditBuffer* buffer, std::string field)
@@ -28,6 +30,16 @@ QString caption(const QString& stored)
     c.replace("&", "&&");
     c.replace("\\<", "&");
     return c;
+}
+
+QLabel* label(const QString& stored, QWidget* buddy, QWidget* parent)
+{
+    auto* l = new QLabel(caption(stored), parent);
+    if (buddy)
+        l->setBuddy(buddy);
+    else
+        l->setText(QString(stored).replace("\\<", ""));  // no field to go to: no access key
+    return l;
 }
 
 }  // namespace vemora::widgets

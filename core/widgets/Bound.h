@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 namespace vemora::widgets {
 
 class Bound {
@@ -41,5 +43,7 @@ private:
 
 // "\<" before a letter marks the access key, as Qt's "&" does.
 QString caption(const QString& stored);
+// A field's caption whose access key takes the clerk to `buddy`.
+QLabel* label(const QString& stored, QWidget* buddy, QWidget* parent);
 
 }  // namespace vemora::widgets

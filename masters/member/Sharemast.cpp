@@ -1,5 +1,7 @@
 #include "member/Sharemast.h"
 
+#include <QScreen>
+
 #include "controls/RowSources.h"
 #include "land/Land.h"
 #include "library/NumberSeries.h"
@@ -214,7 +216,7 @@ QWidget* Sharemast::buildEnglishPage()
     auto put = [&](const QString& label, QWidget* w, widgets::Bound* b, forms::EditBuffer& buf,
                    const char* field, int col = 0) {
         if (!label.isEmpty())
-            grid->addWidget(new QLabel(widgets::caption(label), page), row, col);
+            grid->addWidget(widgets::label(label, w, page), row, col);
         grid->addWidget(w, row, col + 1);
         w->setObjectName(field);
         b->bind(&buf, field);
@@ -227,9 +229,9 @@ QWidget* Sharemast::buildEnglishPage()
     put("LF", caccode, caccode, e, "caccode", 2);
     caccode->setMaxLength(30);
     ++row;
-    grid->addWidget(new QLabel(widgets::caption("PRESENT ADD\\<RESS "), page), row++, 0);
-
+    int addressRow = row++;
     party = new party::PartyBlock(*this, e, party::Master::Member, page);
+    grid->addWidget(widgets::label("PRESENT ADD\\<RESS ", party->add, page), addressRow, 0);
     party->expand->hide();
     grid->addWidget(party, row++, 0, 1, 4);
 
@@ -356,8 +358,17 @@ void Sharemast::setCompact(bool compact)
                        static_cast<QWidget*>(lblNonMno), static_cast<QWidget*>(lblOfGroup)})
         w->setVisible(!compact);
     lblHead->setVisible(compact);
-    if (compact)
+    if (compact) {
         cboHead->setFocus();
+        return;
+    }
+    // The full screen fits the desktop and stands in its middle.
+    if (QScreen* screen = this->screen()) {
+        QRect room = screen->availableGeometry();
+        adjustSize();
+        resize(size().boundedTo(room.size()));
+        move(room.center() - rect().center());
+    }
 }
 
 void Sharemast::showEvent(QShowEvent* e)

@@ -20,7 +20,7 @@ W* PartyBlock::put(W* w, const char* field, const QString& label, int row, int c
 {
     auto* grid = static_cast<QGridLayout*>(layout());
     if (!label.isEmpty())
-        grid->addWidget(new QLabel(widgets::caption(label), this), row, col);
+        grid->addWidget(widgets::label(label, w, this), row, col);
     grid->addWidget(w, row, col + 1);
     w->setObjectName(field);
     w->bind(&m_e, field);

@@ -4,6 +4,8 @@
 #include "widgets/TxtBtns.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -102,6 +104,12 @@ TEST(Form, CaptionsCarryTheirAccessKeys)
     EXPECT_EQ(caption("\\<Add"), "&Add");
     EXPECT_EQ(caption("E\\<xit"), "E&xit");
     EXPECT_EQ(caption("Fax & Email"), "Fax && Email");
+    QLineEdit box;
+    std::unique_ptr<QLabel> withKey(label("\\<Village:", &box, nullptr));
+    EXPECT_EQ(withKey->text(), "&Village:");
+    EXPECT_EQ(withKey->buddy(), &box);
+    std::unique_ptr<QLabel> plain(label("PRESENT ADD\\<RESS ", nullptr, nullptr));
+    EXPECT_EQ(plain->text(), "PRESENT ADDRESS ");
 }
 
 TEST(Form, PickerResultIsZeroWhenClosedWithoutAChoice)
