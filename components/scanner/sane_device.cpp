@@ -5,6 +5,8 @@
 #include <sane/saneopts.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstring>
 
@@ -243,9 +245,20 @@ Page SaneDevice::scanPage()
         if (status != SANE_STATUS_GOOD)
             throw ScanError(status, "The scan could not start" + because(status));
         std::vector<uint8_t> data;
-        if (p.lines > 0 && p.bytes_per_line > 0)
-            data.reserve(static_cast<size_t>(p.lines) * p.bytes_per_line);
+        const size_t whole = p.lines > 0 && p.bytes_per_line > 0
+            ? static_cast<size_t>(p.lines) * static_cast<size_t>(p.bytes_per_line)
+            : 0;
+        data.reserve(whole);
+        bool waited = false;
         for (;;) {
+            // Some backends read the page in a thread of their own and stop it when asked for
+            // the end of the frame; stopping it while it is still leaving can deadlock the
+            // process (seen with SANE's test backend). With the whole frame in hand, give it
+            // a moment to leave first.
+            if (whole && !waited && data.size() >= whole) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                waited = true;
+            }
             SANE_Int got = 0;
             status = sane_read(handle_, chunk.data(), static_cast<SANE_Int>(chunk.size()), &got);
             if (status == SANE_STATUS_EOF)
