@@ -4,7 +4,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/deps.sh"
-"$here/scripts/build.sh"
+"$here/scripts/build.sh" vemora
 data="$here/demo-data"
 if [ ! -f "$data/company.db" ]; then
   "$here/build/bin/vemora" --data "$data" --make-demo
