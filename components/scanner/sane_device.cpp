@@ -9,6 +9,7 @@
 #include <thread>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 namespace scanner {
 namespace {
@@ -94,8 +95,31 @@ SaneLibrary::SaneLibrary()
 
 SaneLibrary::~SaneLibrary() { sane_exit(); }
 
+namespace {
+
+// The threads of this process now (Linux: the entries of /proc/self/task).
+int threadCount()
+{
+    std::error_code ec;
+    int n = 0;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/task", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        ++n;
+    return n;
+}
+
+// Waits, for two seconds at the most, until no more threads run than `count`.
+void awaitThreads(int count)
+{
+    for (int i = 0; i < 400 && threadCount() > count; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+}  // namespace
+
 SaneDevice::SaneDevice(const SaneLibrary&)
 {
+    threadsAtOpen_ = threadCount();
     const SANE_Device** devices = nullptr;
     SANE_Status status = sane_get_devices(&devices, SANE_FALSE);
     if (status != SANE_STATUS_GOOD)
@@ -115,6 +139,7 @@ SaneDevice::SaneDevice(const SaneLibrary&)
 
 SaneDevice::~SaneDevice()
 {
+    awaitThreads(threadsAtOpen_);  // the reader thread of a failed scan may still be leaving
     sane_cancel(handle_);
     sane_close(handle_);
 }
@@ -219,6 +244,7 @@ void SaneDevice::set(std::string_view name, const OptionValue& v)
                                     + because(status));
 }
 
+
 Page SaneDevice::scanPage()
 {
     int dpi = 0;
@@ -237,6 +263,7 @@ Page SaneDevice::scanPage()
     for (int frame = 0;; ++frame) {
         if (frame == 3)  // a colour page comes in at most three passes
             throw ScanError(SANE_STATUS_IO_ERROR, "The scanner sent more frames than a page");
+        const int threadsBefore = threadCount();
         SANE_Status status = sane_start(handle_);
         if (status != SANE_STATUS_GOOD)
             throw ScanError(status, "The scan could not start" + because(status));
@@ -251,12 +278,12 @@ Page SaneDevice::scanPage()
         data.reserve(whole);
         bool waited = false;
         for (;;) {
-            // Some backends read the page in a thread of their own and stop it when asked for
-            // the end of the frame; stopping it while it is still leaving can deadlock the
-            // process (seen with SANE's test backend). With the whole frame in hand, give it
-            // a moment to leave first.
+            // Some backends read the page in a thread of their own and cancel it when asked
+            // for the end of the frame; cancelled while it is still leaving, it can deadlock
+            // the process (seen with SANE's test backend). With the whole frame in hand, let
+            // that thread leave first.
             if (whole && !waited && data.size() >= whole) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                awaitThreads(threadsBefore);
                 waited = true;
             }
             SANE_Int got = 0;

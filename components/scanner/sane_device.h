@@ -39,6 +39,7 @@ private:
     int find(std::string_view name) const;  // settable option index, or throws
 
     SANE_Handle handle_ = nullptr;
+    int threadsAtOpen_ = 0;  // the threads of the process before any scan began
     std::string title_;
 };
 
