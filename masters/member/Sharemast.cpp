@@ -1,6 +1,7 @@
 #include "member/Sharemast.h"
 
 #include <QScreen>
+#include <QScrollArea>
 
 #include "controls/RowSources.h"
 #include "land/Land.h"
@@ -133,7 +134,12 @@ Sharemast::Sharemast(Session& s, const Value& code, bool returnFlag,
     listGrid->setReadOnly(true);
     listBox->addWidget(listGrid);
     pf->addPage("List", listPage);
-    body->addWidget(pf);
+    // The pages scroll on a small desktop; the page buttons and the toolbar stay in view.
+    auto* scroll = new QScrollArea(m_body);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(pf);
+    body->addWidget(scroll, 1);
 
     forms::ToolbarConfig c;
     c.masterAlias = "eacmast";
@@ -366,7 +372,8 @@ void Sharemast::setCompact(bool compact)
     if (QScreen* screen = this->screen()) {
         QRect room = screen->availableGeometry();
         adjustSize();
-        resize(size().boundedTo(room.size()));
+        // as tall as the English page wants, as far as the desktop allows
+        resize(QSize(width(), height() + pf->sizeHint().height()).boundedTo(room.size() * 0.95));
         move(room.center() - rect().center());
     }
 }
