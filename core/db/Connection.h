@@ -110,6 +110,9 @@ public:
 
     // Test hook: the n-th statement step from now (1 = the next) fails with a DbError.
     void failAfter(int n) { m_failCountdown = n; }
+    // The statements run through prepare, query, execute and scalar since the connection
+    // opened: the round trips a piece of work costs.
+    int64_t statementCount() const { return m_statements; }
     void countStep();
 
 protected:
@@ -129,6 +132,7 @@ private:
     std::unordered_map<std::string, Cached> m_cache;
     int m_depth = 0;
     int m_failCountdown = 0;
+    int64_t m_statements = 0;
 };
 
 // A 64-bit key for the server's advisory locks, derived from a name.

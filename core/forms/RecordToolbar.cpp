@@ -104,20 +104,49 @@ bool RecordToolbar::navigate(Direction d)
     return true;
 }
 
+int RecordToolbar::position(const Value& key) const
+{
+    for (size_t i = 0; i < m_keys.size(); ++i)
+        if (m_keys[i] == key)
+            return int(i);
+    return -1;
+}
+
+void RecordToolbar::reloadKeys(const Value& current)
+{
+    loadKeys();
+    int at = position(current);
+    m_pos = at >= 0 ? at : int(m_keys.size());
+    if (at < 0 && m_mode == Mode::Browse) {
+        master().clear();
+        m_mode = Mode::Empty;
+        viewrefresh();
+    }
+}
+
 bool RecordToolbar::seek(const Value& key)
 {
     if (editmode())
         return false;
-    loadKeys();
-    for (size_t i = 0; i < m_keys.size(); ++i)
-        if (m_keys[i] == key) {
-            m_pos = int(i);
-            loadMaster();
-            m_mode = Mode::Browse;
-            navrefresh();
-            return true;
-        }
-    return false;
+    Value current = master().empty() ? Value() : keyvalue();
+    int at = position(key);
+    if (at < 0) {  // a row added since the keys were read
+        reloadKeys(current);
+        at = position(key);
+        if (at < 0)
+            return false;
+    }
+    master().load(m_ws.year(), {{m_config.keyField, key}});
+    if (master().empty()) {  // deleted since the keys were read: stay where we were
+        if (!current.isNull())
+            master().load(m_ws.year(), {{m_config.keyField, current}});
+        reloadKeys(current);
+        return false;
+    }
+    m_pos = at;
+    m_mode = Mode::Browse;
+    navrefresh();
+    return true;
 }
 
 void RecordToolbar::setFindMode(bool on)

@@ -70,6 +70,7 @@ public:
     void Init();
     bool navigate(Direction d);
     // Places the master on the row of `key` (a finder's result); false when there is none.
+    // The keys read by Init are kept; they are read again only for a key they lack.
     bool seek(const Value& key);
     void setFindMode(bool on);
     void navrefresh();
@@ -90,6 +91,9 @@ private:
     void filllink(const Value& key);
     bool counts(const ChildSpec& c, const schema::Row& row) const;
     void loadKeys();
+    // Reads the keys again and places the pointer on `current` (past the end without it).
+    void reloadKeys(const Value& current);
+    int position(const Value& key) const;  // -1 when the kept keys lack it
     void loadMaster();
 
     Workspace& m_ws;

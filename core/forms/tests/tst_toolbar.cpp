@@ -180,3 +180,38 @@ TEST(RecordToolbar, TwoWorkspacesSavingOneRow)
     bar2.clickEdit();  // reload: the first clerk's change stands
     EXPECT_EQ(ws2.buffer("emaster").get("name").toText(), "FIRST");
 }
+
+// A seek keeps the keys read by Init: it costs what a move to the next row costs. A key that
+// the kept list lacks (a row another clerk added since) is still found, and a row another clerk
+// deleted since is not shown.
+TEST(RecordToolbar, SeekKeepsTheKeysAndStillFindsNewRows)
+{
+    FormFixture f;
+    for (int i = 0; i < 3; ++i)
+        addOne(f);
+    f.bar->Init();
+    auto& conn = f.s.year();
+    auto keys = conn.query("SELECT code FROM tmaster ORDER BY code");
+    int64_t first = keys.at(0, 0).toInt(), last = keys.at(2, 0).toInt();
+
+    int64_t before = conn.statementCount();
+    ASSERT_TRUE(f.bar->navigate(Direction::First));
+    ASSERT_TRUE(f.bar->navigate(Direction::Next));
+    int64_t perMove = (conn.statementCount() - before) / 2;
+    before = conn.statementCount();
+    ASSERT_TRUE(f.bar->seek(Value(last)));
+    EXPECT_EQ(conn.statementCount() - before, perMove);
+    EXPECT_EQ(f.bar->keyvalue().toInt(), last);
+
+    conn.execute("INSERT INTO tmaster (code, name, vuserid) VALUES (9999, 'OTHER', 0)");
+    ASSERT_TRUE(f.bar->seek(Value(9999)));
+    EXPECT_EQ(f.ws.buffer("emaster").get("name").toText(), "OTHER");
+    ASSERT_TRUE(f.bar->navigate(Direction::Last));
+    EXPECT_EQ(f.bar->keyvalue().toInt(), 9999);
+
+    conn.execute("DELETE FROM tmaster WHERE code = ?", {first});
+    EXPECT_FALSE(f.bar->seek(Value(first)));
+    EXPECT_EQ(f.bar->keyvalue().toInt(), 9999);  // still on the row shown before
+    ASSERT_TRUE(f.bar->navigate(Direction::First));
+    EXPECT_NE(f.bar->keyvalue().toInt(), first);
+}
