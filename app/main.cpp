@@ -51,6 +51,10 @@ int main(int argc, char** argv)
     args.addHelpOption();
     args.addOption({"data", "The data folder (company list, companies and years).", "DIR"});
     args.addOption({"make-demo", "Create the demo society in the data folder and stop."});
+    args.addOption({"raw-output",
+                    "Send raw printer text to FILE (appended), or to a program's input when "
+                    "it begins with | (\"|program arg ...\").",
+                    "TARGET"});
     args.process(app);
 
     auto folder = dataFolder(args.value("data"));
@@ -78,6 +82,7 @@ int main(int argc, char** argv)
         std::filesystem::current_path(folder);
         vemora::Session s(prompter, folder);
         s.setApplicationFolders({folder, reportFolder()});
+        s.setRawOutput(args.value("raw-output").toStdString());
         vemora::report::setGlyphDecoder(
             [](const std::string& glyphs) { return kanpad::kannadaDisplayText(glyphs); });
         if (!vemora::users::any(s)) {

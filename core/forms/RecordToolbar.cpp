@@ -271,6 +271,19 @@ void RecordToolbar::revert()
     }
 }
 
+std::string RecordToolbar::lockedBy()
+{
+    if (!master().table().hasField("vuserid"))
+        return {};
+    Session& s = m_ws.session();
+    int64_t owner = master().get("vuserid").toInt();
+    if (owner == 0 || owner == s.userId())
+        return {};
+    std::string name =
+        s.app().scalar("SELECT username FROM \"user\" WHERE userid = ?", {owner}).toText();
+    return name.empty() ? "user " + std::to_string(owner) : name;
+}
+
 bool RecordToolbar::editAllowed()
 {
     Session& s = m_ws.session();
@@ -280,19 +293,10 @@ bool RecordToolbar::editAllowed()
         s.msgbox(kNoEditRight, mb::IconExclamation);
         return false;
     }
-    if (master().table().hasField("vuserid")) {
-        int64_t owner = master().get("vuserid").toInt();
-        if (owner != 0 && owner != s.userId()) {
-            std::string name = s.app()
-                                   .scalar("SELECT username FROM \"user\" WHERE userid = ?",
-                                           {owner})
-                                   .toText();
-            if (name.empty())
-                name = "user " + std::to_string(owner);
-            s.msgbox("This record is locked by " + name + "; only that user may edit it.",
-                     mb::IconExclamation);
-            return false;
-        }
+    if (std::string owner = lockedBy(); !owner.empty()) {
+        s.msgbox("This record is locked by " + owner + "; only that user may edit it.",
+                 mb::IconExclamation);
+        return false;
     }
     return true;
 }
@@ -323,6 +327,11 @@ bool RecordToolbar::clickDelete()
         return false;
     if (!s.mayDelete()) {
         s.msgbox(kNoDeleteRight, mb::IconExclamation);
+        return false;
+    }
+    if (std::string owner = lockedBy(); !owner.empty()) {
+        s.msgbox("This record is locked by " + owner + "; only that user may delete it.",
+                 mb::IconExclamation);
         return false;
     }
     if (!m_hooks.mayDelete())

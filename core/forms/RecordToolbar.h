@@ -80,7 +80,8 @@ public:
     bool clickAdd();
     // cmdEdit: Edit in browse mode, revert in add or edit mode.
     bool clickEdit();
-    // cmdDelete: the master row and its children, after the delete right and a confirmation.
+    // cmdDelete: the master row and its children, after the delete right, the record's
+    // `vuserid` lock (as for an edit) and a confirmation.
     bool clickDelete();
 
 private:
@@ -88,6 +89,9 @@ private:
     bool save();
     void revert();
     bool editAllowed();
+    // The name of the user who holds the record's `vuserid` lock; empty when it is free or
+    // the logged-in user's own.
+    std::string lockedBy();
     void filllink(const Value& key);
     bool counts(const ChildSpec& c, const schema::Row& row) const;
     void loadKeys();

@@ -96,7 +96,8 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
 
     // 5, 6. Every field as "D" + name.
     for (int c = 0; c < rows.columnCount(); ++c)
-        s.setGlobal("d" + db::lower(rows.columnName(c)), rows.at(chosen, c));
+        if (!Session::isIdentityName("d" + rows.columnName(c)))  // those are the login's
+            s.setGlobal("d" + db::lower(rows.columnName(c)), rows.at(chosen, c));
     if (rows.column("post") < 0)
         s.setGlobal("dpost", "");
     s.setGlobal("dphoto", withClosingSeparator(s.text("dphoto")));

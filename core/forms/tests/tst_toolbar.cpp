@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "startup/Startup.h"
 
 #include <gtest/gtest.h>
 
@@ -117,11 +118,10 @@ TEST(RecordToolbar, RightsAreCheckedByTheToolbar)
 {
     FormFixture f;
     addOne(f);
-    f.s.setGlobal("dalowedit", 0);
+    f.s.signIn({1, "MANAGER", {.allowEdit = false}});
     EXPECT_FALSE(f.bar->clickEdit());
     EXPECT_EQ(f.fx.prompter.shown.back().text, kNoEditRight);
-    f.s.setGlobal("dalowedit", 1);
-    f.s.setGlobal("dalowdel", 0);
+    f.s.signIn({1, "MANAGER", {.allowDelete = false}});
     EXPECT_FALSE(f.bar->clickDelete());
     EXPECT_EQ(f.fx.prompter.shown.back().text, kNoDeleteRight);
 
@@ -130,8 +130,55 @@ TEST(RecordToolbar, RightsAreCheckedByTheToolbar)
     EXPECT_FALSE(f.bar->clickEdit());
     EXPECT_EQ(f.fx.prompter.shown.back().text,
               "This record is locked by user 7; only that user may edit it.");
-    f.s.setGlobal("duserid", 7);
+    f.s.signIn({7, "CLERK", {}});
     EXPECT_TRUE(f.bar->clickEdit());
+}
+
+// The record's `vuserid` lock holds for a delete as it does for an edit.
+TEST(RecordToolbar, DeleteObeysTheRecordsLock)
+{
+    FormFixture f;
+    addOne(f);
+    f.s.year().execute("UPDATE tmaster SET vuserid = 7");
+    f.bar->navigate(Direction::First);
+    size_t shown = f.fx.prompter.shown.size();
+    EXPECT_FALSE(f.bar->clickDelete());
+    ASSERT_EQ(f.fx.prompter.shown.size(), shown + 1);  // no question asked
+    EXPECT_EQ(f.fx.prompter.shown.back().text,
+              "This record is locked by user 7; only that user may delete it.");
+    EXPECT_EQ(f.count("tmaster"), 1);
+    EXPECT_EQ(f.count("tdetail"), 1);
+    EXPECT_EQ(f.bar->mode(), Mode::Browse);
+
+    f.s.signIn({7, "CLERK", {}});
+    f.fx.prompter.answers.push_back(mb::ResultYes);
+    EXPECT_TRUE(f.bar->clickDelete());
+    EXPECT_EQ(f.count("tmaster"), 0);
+}
+
+// Before a login the toolbar grants nothing.
+TEST(RecordToolbar, NoEditOrDeleteBeforeALogin)
+{
+    FormFixture f;
+    addOne(f);
+    ScriptedPrompter p;
+    Session nobody(p, f.fx.appFolder());
+    openCompany(nobody, "1");
+    Workspace ws(nobody);
+    ws.open("emaster", f.m);
+    ws.open("vdetail", f.d);
+    ws.open("eextra", f.x);
+    test::Hooks h;
+    RecordToolbar bar(ws, f.bar->config(), h);
+    h.bar = &bar;
+    h.s = &nobody;
+    bar.Init();
+    ASSERT_TRUE(bar.navigate(Direction::First));
+    EXPECT_FALSE(bar.clickEdit());
+    EXPECT_EQ(p.shown.back().text, kNoEditRight);
+    EXPECT_FALSE(bar.clickDelete());
+    EXPECT_EQ(p.shown.back().text, kNoDeleteRight);
+    EXPECT_EQ(f.count("tmaster"), 1);
 }
 
 TEST(RecordToolbar, DeleteTakesTheChildrenAfterConfirmation)
