@@ -153,8 +153,12 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
                                + "\nPlease check the file->Company Setting.");
         year = dbs.openYear(s.yearFolder(), false);
         schema::createOrUpgrade(*year, schema::Home::Year);
-        if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder()))
+        if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder())) {
+            // an empty or damaged counter table stops the company here, not at its first id
+            schema::createOrUpgrade(*dbs.openControl(s.companyFolder(), true),
+                                    schema::Home::Company);
             lock = CounterLock::forCompany(s);
+        }
     } catch (const db::DbError& e) {
         s.restore(std::move(before));
         throw StartupError(e.what());
