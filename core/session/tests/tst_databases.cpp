@@ -1,3 +1,4 @@
+#include "session/CounterLock.h"
 #include "session/Databases.h"
 #include "startup/Startup.h"
 #include "testkit/Fixture.h"
@@ -183,6 +184,49 @@ TEST(Databases, AnEmptyYearStopsTheCompanyByName)
             ? "The " + dbs.yearLocation(fx.yearFolder())
             : "The data file " + dbs.yearLocation(fx.yearFolder());
         EXPECT_EQ(std::string(e.what()), where + kEmptyOrDamaged);
+    }
+    EXPECT_FALSE(s.hasYear());
+}
+
+TEST(CounterLock, ALockFileThatCannotBeUsedSaysWhy)
+{
+    testkit::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "CO1" / "control.lock");
+    struct Case {
+        std::filesystem::path folder;
+        const char* reason;
+    } cases[] = {{dir.path() / "CO1", "Is a directory"},
+                 {dir.path() / "GONE", "No such file or directory"}};
+    for (const auto& c : cases) {
+        try {
+            CounterLock::inFolder(c.folder);
+            ADD_FAILURE() << c.folder;
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The company folder " + c.folder.string() + " cannot be used: its lock file "
+                          + (c.folder / "control.lock").string() + " cannot be opened ("
+                          + c.reason + ").");
+        }
+    }
+}
+
+TEST(CounterLock, TheCompanyDoesNotStartWithoutItsLock)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    if (s.databases().engine() == db::Engine::Postgres)
+        GTEST_SKIP() << "the server keeps the lock, not a file";
+    s.closeCompany();
+    auto lock = fx.companyFolder() / "control.lock";
+    std::filesystem::remove(lock);
+    std::filesystem::create_directories(lock);
+    try {
+        openCompany(s, "1");
+        FAIL();
+    } catch (const StartupError& e) {
+        EXPECT_EQ(std::string(e.what()), "The company folder " + fx.companyFolder().string()
+                                             + " cannot be used: its lock file " + lock.string()
+                                             + " cannot be opened (Is a directory).");
     }
     EXPECT_FALSE(s.hasYear());
 }
