@@ -289,7 +289,8 @@ private:
                 fail(shown + " takes " + std::to_string(want) + " argument(s)");
             n->op = Op::Aggregate;
             n->aggregate = int(m_aggregates->items.size());
-            m_aggregates->items.push_back({name == "count", want ? n->args[0] : nullptr, m_line});
+            m_aggregates->items.push_back(
+                {name == "count", want ? n->args[0] : nullptr, m_line, std::string(m_text)});
             return n;
         }
         if (std::find(std::begin(kFunctions), std::end(kFunctions), name) == std::end(kFunctions))
@@ -498,7 +499,20 @@ Expression Expression::literal(Value v)
 
 Value Expression::evaluate(const Scope& scope) const
 {
-    return m_root ? evaluateNode(*m_root, scope, m_line) : Value();
+    try {
+        return m_root ? evaluateNode(*m_root, scope, m_line) : Value();
+    } catch (const std::overflow_error&) {
+        throw amountTooLarge(m_line, m_text);
+    }
+}
+
+ExprError amountTooLarge(int line, std::string_view text)
+{
+    constexpr size_t kShown = 60;
+    std::string shown(text.substr(0, kShown));
+    if (text.size() > kShown)
+        shown += "...";
+    return ExprError(line, "The amount of " + shown + " is too large.");
 }
 
 std::vector<std::string> Expression::names() const

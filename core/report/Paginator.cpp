@@ -196,11 +196,15 @@ private:
         const auto& items = m_layout.aggregates.items;
         RowScope scope(m_data, row, m_page);
         for (size_t a = 0; a < items.size(); ++a) {
-            Decimal add = items[a].isCount
-                ? Decimal(1)
-                : evaluateNode(*items[a].argument, scope, items[a].line).toDecimal();
-            for (auto& t : m_totals)
-                t.sums[a] += add;
+            try {
+                Decimal add = items[a].isCount
+                    ? Decimal(1)
+                    : evaluateNode(*items[a].argument, scope, items[a].line).toDecimal();
+                for (auto& t : m_totals)
+                    t.sums[a] += add;
+            } catch (const std::overflow_error&) {
+                throw amountTooLarge(items[a].line, items[a].text);
+            }
         }
     }
 

@@ -132,3 +132,23 @@ TEST(Expression, DeepNestingIsAFaultAndLongRunsAreFine)
     EXPECT_EQ(Expression::parse("1 - 2 - 3").evaluate(s), Value(Decimal(-4)));
     EXPECT_EQ(Expression::parse("12 / 2 / 3 * 4").evaluate(s), Value(Decimal(8)));
 }
+
+TEST(Expression, AnAmountTooLargeNamesItsExpression)
+{
+    MapScope s = row();
+    std::string big = "bal * 1000000000 * 1000000000 * 1000000000 * 1000000000 * 1000000000";
+    try {
+        Expression::parse(big, 4).evaluate(s);
+        FAIL();
+    } catch (const ExprError& e) {
+        EXPECT_EQ(e.line(), 4);
+        EXPECT_EQ(e.detail(), "The amount of " + big.substr(0, 60) + "... is too large.");
+    }
+    s.values["big"] = Decimal(INT64_MAX);
+    try {
+        Expression::parse("-(big * big * big) + 1").evaluate(s);
+        FAIL();
+    } catch (const ExprError& e) {
+        EXPECT_EQ(e.detail(), "The amount of -(big * big * big) + 1 is too large.");
+    }
+}
