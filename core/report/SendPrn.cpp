@@ -139,6 +139,7 @@ void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
                 ui.open(copy.file.path());
         }
         std::filesystem::path used = copy.file.empty() ? file : copy.file.path();
+        checkReport(job.layout, job.data, job.options);  // a failing report prints nothing
         switch (towhere) {
         case 1: ui.preview(job); break;
         case 2:

@@ -238,3 +238,26 @@ TEST_F(OutputTest, RcontrolTakesTheKannadaLayoutWhenThereIsOne)
     EXPECT_EQ(s.mtdt(), Date(2026, 9, 30));
     EXPECT_EQ(s.integer("dkannada"), 0);  // the form's value served this call only
 }
+
+TEST_F(OutputTest, AReportWhoseExpressionFailsShowsTheFaultAndPrintsNothing)
+{
+    write(reports / "zero.vrl", "band detail 42\n  text 0 0 500 42: trim(name)\n"
+                                "  text 600 0 500 42: str(bal / (bal - bal))\n");
+    write(reports / "unknown.vrl", "band detail 42\n  text 0 0 500 42: trim(name)\n"
+                                   "band summary 42\n  text 0 0 500 42: nosuchname\n");
+    struct Case {
+        const char* report;
+        const char* message;
+    } cases[] = {{"zero", "Line 3: division by zero"}, {"unknown", "Line 4: unknown name nosuchname"}};
+    for (const auto& c : cases)
+        for (int towhere : {1, 2, 3, 4}) {
+            fx.prompter.shown.clear();
+            s.setGlobal("towhere", towhere);
+            SENDPRN(s, cursor, c.report);
+            EXPECT_TRUE(ui.calls.empty()) << c.report << " " << towhere;
+            ASSERT_EQ(fx.prompter.shown.size(), 1u) << c.report << " " << towhere;
+            EXPECT_EQ(fx.prompter.shown[0].text, c.message);
+            EXPECT_EQ(fx.prompter.shown[0].title, "Error");
+            EXPECT_FALSE(fs::exists(raw));
+        }
+}
