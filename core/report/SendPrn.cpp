@@ -58,7 +58,7 @@ void textDraft(Session& s, const ReportJob& job, const std::filesystem::path& or
 
 void spreadsheetCopy(Session& s, const db::Cursor& cursor)
 {
-    auto file = workFolder() / "output.xlsx";
+    auto file = exportFolder() / "output.xlsx";
     try {
         writeRowsXlsx(cursor, file);
     } catch (const ExportError&) {
@@ -147,7 +147,8 @@ void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
             if (settingOn(s, 1692))
                 spreadsheetCopy(s, cursor);
             if (getdepoctrlvalue(s, 1734).toInt() == 1)
-                ui.outputDialog(s, job, {used, workFolder().string() + "/", used.stem().string()});
+                ui.outputDialog(s, job,
+                                {used, exportFolder().string() + "/", used.stem().string()});
             else
                 ui.print(job, true);
             feed(s, false, tearon, job.printer);

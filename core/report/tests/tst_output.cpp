@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 using namespace vemora;
@@ -39,8 +41,10 @@ struct RecordingUi : ReportUi {
                         + "'");
         return true;
     }
+    OutputDialogStart dialogStart;
     void outputDialog(Session&, const ReportJob& job, const OutputDialogStart& v) override
     {
+        dialogStart = v;
         calls.push_back("dialog " + v.reportPath.filename().string() + " " + v.outputName);
         if (onDialog)
             onDialog();
@@ -210,18 +214,43 @@ TEST_F(OutputTest, LayoutFaultIsShownAndNothingPrinted)
     EXPECT_EQ(fx.prompter.shown[0].text, "bad, line 3: the expression ends too early");
 }
 
+// An environment variable set for one test.
+struct EnvSet {
+    std::string name;
+    std::optional<std::string> was;
+    EnvSet(const char* n, const std::optional<std::string>& value) : name(n)
+    {
+        if (const char* v = std::getenv(n))
+            was = v;
+        value ? setenv(n, value->c_str(), 1) : unsetenv(n);
+    }
+    ~EnvSet() { was ? setenv(name.c_str(), was->c_str(), 1) : unsetenv(name.c_str()); }
+};
+
 TEST_F(OutputTest, OutputDialogInPlaceOfThePromptAfterTheSpreadsheetCopy)
 {
+    // What the clerk writes goes to a folder that outlasts the run, never the work folder.
+    testkit::TempDir keep;
+    EnvSet exports("VEMORA_EXPORTS", keep.path().string());
     storeSetting(s, 1734, 'N', Decimal(1));
     storeSetting(s, 1692, 'N', Decimal(1));
-    fs::path copy = workFolder() / "output.xlsx";
-    fs::remove(copy);
+    fs::path copy = keep.path() / "output.xlsx";
     bool written = false;
     ui.onDialog = [&] { written = fs::exists(copy); };
     s.setGlobal("towhere", 2);
     SENDPRN(s, cursor, "member");
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"dialog member.vrl member"}));
     EXPECT_TRUE(written);
+    EXPECT_EQ(ui.dialogStart.outputFolder, keep.path().string() + "/");
+    EXPECT_FALSE(fs::exists(workFolder() / "output.xlsx"));
+
+    // Without the setting: the user's documents folder.
+    testkit::TempDir home;
+    EnvSet noExports("VEMORA_EXPORTS", std::nullopt);
+    EnvSet homeSet("HOME", home.path().string());
+    EnvSet xdg("XDG_CONFIG_HOME", std::nullopt);
+    EXPECT_EQ(exportFolder(), home.path() / "Documents");
+    EXPECT_TRUE(fs::is_directory(home.path() / "Documents"));
 }
 
 TEST_F(OutputTest, RcontrolTakesTheKannadaLayoutWhenThereIsOne)
