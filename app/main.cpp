@@ -11,8 +11,8 @@
 #include "ui/QtPrompter.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/SelectCompanyDialog.h"
+#include "widgets/Application.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
 
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)  // making the demo needs no screen
         if (std::string(argv[i]) == "--make-demo")
             qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vemora::widgets::Application app(argc, argv);
     QApplication::setApplicationName("vemora");
     QCommandLineParser args;
     args.addHelpOption();

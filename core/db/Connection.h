@@ -74,6 +74,10 @@ public:
 
     static std::unique_ptr<Connection> openSqlite(const std::filesystem::path& file,
                                                   bool create);
+    // False when the existing SQLite file holds no table at all (an empty database), read
+    // without writing anything; true when it holds tables or cannot be read here (opening
+    // it then tells what is wrong).
+    static bool sqliteFileHoldsTables(const std::filesystem::path& file);
     // Without `create` a missing schema is an Open error; with it the schema is made.
     static std::unique_ptr<Connection> openPostgres(const PgTarget& target, bool create);
 

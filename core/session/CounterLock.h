@@ -4,6 +4,7 @@
 // by the company's schema.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 namespace vemora {
@@ -20,6 +21,9 @@ public:
 
     // The lock of the session's current company, not yet taken.
     static std::unique_ptr<CounterLock> forCompany(Session& s);
+    // The lock file `control.lock` of a company folder (the SQLite engine's lock). Throws a
+    // DbError of kind Open, with the reason, when the file cannot be opened.
+    static std::unique_ptr<CounterLock> inFolder(const std::filesystem::path& companyFolder);
 };
 
 }  // namespace vemora
