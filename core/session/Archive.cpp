@@ -4,6 +4,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace vemora::archive {
@@ -38,20 +39,32 @@ std::string fullName(const std::filesystem::path& p)
 }  // namespace
 
 void pack(const Tools& tools, const std::filesystem::path& archive,
-          const std::vector<std::filesystem::path>& files, const Tick& tick)
+          const std::vector<std::filesystem::path>& files, const PackProgress& progress)
 {
+    constexpr size_t kBatch = 200;
     if (std::filesystem::exists(archive))
         throw ArchiveError("The archive " + archive.string() + " is there already.");
-    // -j stores names without folders, -nw takes every name as it is (no wildcards), -X
-    // leaves out owners and times that differ between computers.
-    std::vector<std::string> args{"-q", "-X", "-j", "-nw", fullName(archive)};
-    for (const auto& f : files)
-        args.push_back(fullName(f));  // a leading '/' is never read as an option
-    auto r = run(tools.zip, args, tick);
-    if (r.exitCode != 0)
-        throw ArchiveError("The archive " + archive.string() + " could not be made: zip ended "
-                           "with status " + std::to_string(r.exitCode) + " ("
-                           + lastLine(r.output) + ").");
+    if (files.empty())
+        throw ArchiveError("There is nothing to pack into " + archive.string() + ".");
+    for (size_t first = 0; first < files.size(); first += kBatch) {
+        size_t last = std::min(files.size(), first + kBatch);
+        // -j stores names without folders, -nw takes every name as it is (no wildcards), -X
+        // leaves out owners and times that differ between computers. A later batch adds to
+        // the archive the first one made.
+        std::vector<std::string> args{"-q", "-X", "-j", "-nw", fullName(archive)};
+        for (size_t i = first; i < last; ++i)
+            args.push_back(fullName(files[i]));  // a leading '/' is never read as an option
+        auto r = run(tools.zip, args, [&] {
+            if (progress)
+                progress(first, files.size());
+        });
+        if (r.exitCode != 0)
+            throw ArchiveError("The archive " + archive.string() + " could not be made: zip "
+                               "ended with status " + std::to_string(r.exitCode) + " ("
+                               + lastLine(r.output) + ").");
+        if (progress)
+            progress(last, files.size());
+    }
 }
 
 bool test(const Tools& tools, const std::filesystem::path& archive, std::string& why,

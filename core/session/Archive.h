@@ -24,11 +24,14 @@ public:
 };
 
 using Tick = std::function<void()>;
+// Told how many of the files are packed so far; called while zip works too.
+using PackProgress = std::function<void(size_t done, size_t total)>;
 
 // Packs `files` into `archive`, which must not exist yet, each under its own name without
-// its folder. Throws ArchiveError.
+// its folder (a few hundred at a time, so that any number of files fits). Throws
+// ArchiveError.
 void pack(const Tools& tools, const std::filesystem::path& archive,
-          const std::vector<std::filesystem::path>& files, const Tick& tick = {});
+          const std::vector<std::filesystem::path>& files, const PackProgress& progress = {});
 
 // True when every member of the archive reads back whole; otherwise `why` tells what unzip
 // found.
