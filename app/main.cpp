@@ -4,6 +4,7 @@
 #include "demo/DemoSociety.h"
 #include "kanpad/kannada_box.h"
 #include "report/PainterRender.h"
+#include "session/DataFolder.h"
 #include "settings/Settings.h"
 #include "startup/Users.h"
 #include "ui/LoginDialog.h"
@@ -20,15 +21,6 @@
 #include <iostream>
 
 namespace {
-
-std::filesystem::path dataFolder(const QString& given)
-{
-    if (!given.isEmpty())
-        return std::filesystem::absolute(given.toStdString());
-    if (const char* env = std::getenv("VEMORA_DATA"); env && *env)
-        return std::filesystem::absolute(env);
-    return std::filesystem::path(VEMORA_SOURCE_DIR) / "demo-data";
-}
 
 // The report layouts: VEMORA_REPORTS, else the reports folder of the checkout.
 std::filesystem::path reportFolder()
@@ -57,7 +49,8 @@ int main(int argc, char** argv)
                     "TARGET"});
     args.process(app);
 
-    auto folder = dataFolder(args.value("data"));
+    auto folder = vemora::chooseDataFolder(args.value("data").toStdString(),
+                                           std::filesystem::path(VEMORA_SOURCE_DIR) / "demo-data");
     vemora::ui::QtPrompter prompter;
     try {
         if (args.isSet("make-demo")) {

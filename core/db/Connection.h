@@ -66,7 +66,11 @@ private:
     std::unique_ptr<StatementImpl> m_owned;  // when the cached one was busy
 };
 
-enum class TxMode { Deferred, Immediate };
+// Deferred and Immediate: read-write; Immediate takes the write lock at once. Snapshot: read
+// only, and every statement of the transaction sees the database as it was when it began,
+// whatever other runs commit meanwhile (a consistent copy while clerks work). Snapshot is
+// only an outermost transaction.
+enum class TxMode { Deferred, Immediate, Snapshot };
 
 class Connection {
 public:

@@ -29,6 +29,9 @@ public:
     virtual void note(const std::string& text) = 0;
     // A list of rows to move in; returns the row left on, or -1 when there is none.
     virtual int chooseRow(const std::string& title, const db::Cursor& rows, int start) = 0;
+    // How far long work has come: `done` of `total` (a total of 0: busy, no measure). Called
+    // often; a window shows a bar and keeps painting.
+    virtual void progress(const std::string& what, int64_t done, int64_t total) {}
 };
 
 // Answers from a script and remembers what was shown; for tests and unattended runs.
@@ -43,11 +46,20 @@ public:
     int message(const std::string& text, int type, const std::string& title) override;
     void note(const std::string& text) override { notes.push_back(text); }
     int chooseRow(const std::string& title, const db::Cursor& rows, int start) override;
+    void progress(const std::string& what, int64_t done, int64_t total) override
+    {
+        progressShown.push_back({what, done, total});
+    }
 
+    struct Progress {
+        std::string what;
+        int64_t done, total;
+    };
     std::deque<int> answers;  // message results to give, in order; then the default button
     std::deque<int> rowChoices;
     std::vector<Shown> shown;
     std::vector<std::string> notes;
+    std::vector<Progress> progressShown;
 };
 
 }  // namespace vemora
