@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "demo/DemoSociety.h"
 #include "kanpad/kannada_box.h"
+#include "pickers/GetValue.h"
 #include "report/PainterRender.h"
 #include "settings/Settings.h"
 #include "startup/Users.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv)
         std::filesystem::current_path(folder);
         vemora::Session s(prompter, folder);
         s.setApplicationFolders({folder, reportFolder()});
+        prompter.setInputWindow([&s](const vemora::Value& initial, const std::string& caption,
+                                     const std::string& remark) {
+            return vemora::pickers::getvalue(s, initial, caption, remark);
+        });
         vemora::report::setGlyphDecoder(
             [](const std::string& glyphs) { return kanpad::kannadaDisplayText(glyphs); });
         if (!vemora::users::any(s)) {
