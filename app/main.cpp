@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "demo/DemoSociety.h"
 #include "kanpad/kannada_box.h"
+#include "pickers/GetValue.h"
 #include "report/PainterRender.h"
 #include "session/DataFolder.h"
 #include "settings/Settings.h"
@@ -75,7 +76,14 @@ int main(int argc, char** argv)
         std::filesystem::current_path(folder);
         vemora::Session s(prompter, folder);
         s.setApplicationFolders({folder, reportFolder()});
+<<<<<<< HEAD
         s.setRawOutput(args.value("raw-output").toStdString());
+=======
+        prompter.setInputWindow([&s](const vemora::Value& initial, const std::string& caption,
+                                     const std::string& remark) {
+            return vemora::pickers::getvalue(s, initial, caption, remark);
+        });
+>>>>>>> h22
         vemora::report::setGlyphDecoder(
             [](const std::string& glyphs) { return kanpad::kannadaDisplayText(glyphs); });
         if (!vemora::users::any(s)) {
