@@ -2,10 +2,8 @@
 
 #include "db/Cursor.h"
 
-#include <sys/utsname.h>
 #include <unistd.h>
 
-#include <cstdlib>
 
 namespace vemora::platform {
 
@@ -19,10 +17,7 @@ std::string hostName()
 
 int osMajorVersion()
 {
-    utsname u{};
-    if (uname(&u) != 0)
-        return 0;
-    return std::atoi(u.release);
+    return kCurrentOsMajorVersion;
 }
 
 std::filesystem::path toPath(std::string_view stored)

@@ -136,16 +136,29 @@ bool Session::hasGlobal(std::string_view name) const
     return isIdentityName(name) || m_globals.count(db::lower(name)) > 0;
 }
 
+std::filesystem::path Session::dataPath(std::string_view stored) const
+{
+    auto p = platform::toPath(stored);
+    if (p.empty() || p.is_absolute())
+        return p;
+    return m_appFolder / p;
+}
+
 std::filesystem::path Session::companyFolder() const
 {
-    auto p = text("dcopath");
-    return p.empty() ? std::filesystem::path() : platform::toPath(p);
+    return dataPath(text("dcopath"));
 }
 
 std::filesystem::path Session::yearFolder() const
 {
-    auto p = text("dyrpath");
-    return p.empty() ? std::filesystem::path() : platform::toPath(p);
+    return dataPath(text("dyrpath"));
+}
+
+void Session::restore(Published p)
+{
+    m_globals = std::move(p.globals);
+    m_path = std::move(p.path);
+    m_caption = std::move(p.caption);
 }
 
 std::filesystem::path Session::find(const std::string& file) const

@@ -96,6 +96,20 @@ public:
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string c) { m_caption = std::move(c); }
 
+    // A folder or file as the company row stores it: relative ones lie in the data folder.
+    std::filesystem::path dataPath(std::string_view stored) const;
+
+    // What making a company current changes apart from the databases: the globals, the
+    // search path and the caption. Taken before a company is chosen, put back when the
+    // choice fails, so that the run goes on exactly as it was.
+    struct Published {
+        std::unordered_map<std::string, Value> globals;
+        std::vector<std::filesystem::path> path;
+        std::string caption;
+    };
+    Published published() const { return {m_globals, m_path, m_caption}; }
+    void restore(Published p);
+
     // Held from start-up to the end of the run so that the counter upkeep knows when the
     // company's counters are in use elsewhere.
     void holdCounterLock(std::unique_ptr<CounterLock> lock);
