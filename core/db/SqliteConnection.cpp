@@ -142,8 +142,11 @@ public:
         }
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         try {
-            // Reading the catalogue shows a damaged file at once rather than later.
-            script("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+            // Reading the catalogue shows a damaged file at once rather than later. With
+            // recursive triggers the rows that REPLACE deletes fire their delete triggers, so
+            // rows kept by triggers follow them too.
+            script("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; "
+                   "PRAGMA recursive_triggers=ON;");
             scalar("SELECT count(*) FROM sqlite_master");
         } catch (...) {
             sqlite3_close(m_db);

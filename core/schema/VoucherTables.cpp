@@ -101,11 +101,12 @@ void declareVoucherTables(Catalogue& c)
     c.add(Follow{"mwise",
                  "voucher",
                  {{"lp", "lp"}, {"id", "lineid"}},
+                 // a line without a head posted posts nothing
                  {{"head row",
-                   {{"elink", "=", 0}},
+                   {{"elink", "=", 0}, {"accode", "<>", 0}},
                    rowOf({"accode", "accode"}, {"desccode", "", 0})},
                   {"sub-account row",
-                   {{"elink", "=", 0}, {"acno", "<>", 0}},
+                   {{"elink", "=", 0}, {"accode", "<>", 0}, {"acno", "<>", 0}},
                    rowOf({"accode", "acno"}, {"desccode", "accode"})}},
                  "The balance rows follow the posted voucher lines and cannot be written "
                  "directly: save the voucher lines instead."});
