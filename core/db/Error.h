@@ -27,4 +27,11 @@ private:
     Kind m_kind;
 };
 
+// A number the engine gave that no Decimal holds exactly (a REAL, too many decimals, NaN).
+inline DbError inexactNumber(const std::string& column, const std::string& text)
+{
+    return DbError(DbError::Kind::Other, "The column " + column + " holds " + text
+                                             + ", which cannot be read exactly as a number.");
+}
+
 }  // namespace vemora::db

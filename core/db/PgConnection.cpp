@@ -464,11 +464,14 @@ Value PgStatement::column(int i) const
     case kNumeric:
     case kFloat4:
     case kFloat8: {
-        // Sums of whole numbers come back as numeric: keep them whole.
-        if (text.find_first_of(".eE") == std::string_view::npos && text != "NaN")
-            return Value(int64_t(std::atoll(text.data())));
-        auto d = Decimal::parse(text);
-        return d ? Value(*d) : Value();
+        auto d = Decimal::parseExact(text);
+        if (!d)
+            throw inexactNumber(columnName(i), std::string(text));
+        // Sums of whole numbers come back as numeric: keep them whole while they fit.
+        if (text.find_first_of(".eE") == std::string_view::npos && d->scale() == 0
+            && *d >= Decimal(INT64_MIN) && *d <= Decimal(INT64_MAX))
+            return Value(d->wholePart());
+        return Value(*d);
     }
     case kBytea: {
         size_t n = 0;

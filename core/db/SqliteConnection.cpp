@@ -98,9 +98,13 @@ public:
     {
         switch (sqlite3_column_type(m_st, i)) {
         case SQLITE_INTEGER: return Value(int64_t(sqlite3_column_int64(m_st, i)));
-        case SQLITE_FLOAT:
-            return Value(Decimal::parse(reinterpret_cast<const char*>(sqlite3_column_text(m_st, i)))
-                             .value_or(Decimal()));
+        case SQLITE_FLOAT: {
+            std::string text = reinterpret_cast<const char*>(sqlite3_column_text(m_st, i));
+            auto d = Decimal::parseExact(text);
+            if (!d)
+                throw inexactNumber(columnName(i), text);
+            return Value(*d);
+        }
         case SQLITE_TEXT:
             return Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(m_st, i)),
                                      size_t(sqlite3_column_bytes(m_st, i))));

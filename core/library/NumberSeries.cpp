@@ -81,7 +81,67 @@ bool NumberParts::isPlain() const
     return trim(pfix).size() == 15 && trim(sfix).size() > 1;
 }
 
+namespace {
+
+NumberParts splitTyped(const std::string& typed, int plen);
+
+bool sameParts(const NumberParts& a, const NumberParts& b)
+{
+    return a.pfix == b.pfix && a.vcno == b.vcno && a.sfix == b.sfix;
+}
+
+// A text in the canonical layout whose padding shows it (a prefix shorter than 15 characters,
+// or blanks before the number): read by its layout, as the parts it was made from.
+std::optional<NumberParts> canonicalLayout(const std::string& typed)
+{
+    std::string t = rtrim(typed);
+    if (t.size() < 16)
+        return std::nullopt;
+    NumberParts p;
+    p.pfix = rtrim(t.substr(0, 15));
+    if (!p.pfix.empty() && normalPrefix(p.pfix) != p.pfix)
+        return std::nullopt;
+    std::string rest = t.substr(15);
+    bool padded = p.pfix.size() < 15;
+    size_t digits = rest.size() >= 15 ? rest.find_first_not_of(' ') : std::string::npos;
+    if (digits != std::string::npos && digits < 15 && isNonZeroDigit(rest[digits])
+        && rest.substr(digits, 15 - digits).find_first_not_of("0123456789")
+               == std::string::npos) {
+        p.vcno = std::stoll(rest.substr(digits, 15 - digits));
+        p.sfix = rest.substr(15);
+        padded = padded || digits > 0;
+    } else {
+        p.sfix = rest;
+        if (rest[0] == ' ' || isNonZeroDigit(rest[0]))
+            return std::nullopt;  // would be a number typed after blanks
+    }
+    if (!padded || p.text() != t)
+        return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+// The reading of a text is read again from its own canonical text until both agree, so that
+// the text a number box shows always reads as the parts it shows.
 NumberParts splitNumber(const std::string& typed, int plen)
+{
+    if (auto c = canonicalLayout(typed))
+        return *c;
+    NumberParts p = splitTyped(typed, plen);
+    for (int i = 0; i < 4; ++i) {
+        std::string t = p.text();
+        NumberParts again = canonicalLayout(t).value_or(splitTyped(t, 0));
+        if (sameParts(again, p))
+            break;
+        p = again;
+    }
+    return p;
+}
+
+namespace {
+
+NumberParts splitTyped(const std::string& typed, int plen)
 {
     if (plen <= 0)
         plen = int(typed.size());
@@ -157,6 +217,8 @@ NumberParts splitNumber(const std::string& typed, int plen)
     parts.sfix = trim(suffix).empty() ? std::string() : rtrim(suffix);
     return parts;
 }
+
+}  // namespace
 
 NumberParts JAUTONOVALID(Session& s, const std::string& typed, int64_t noid, int plen,
                          NumberedTable table)

@@ -459,7 +459,16 @@ Expression Expression::literal(Value v)
 
 Value Expression::evaluate(const Scope& scope) const
 {
-    return m_root ? evaluateNode(*m_root, scope, m_line) : Value();
+    // A date or an amount out of its range is a fault of the expression, told with its line.
+    try {
+        return m_root ? evaluateNode(*m_root, scope, m_line) : Value();
+    } catch (const std::overflow_error& e) {
+        throw ExprError(m_line, e.what());
+    } catch (const std::out_of_range& e) {
+        throw ExprError(m_line, e.what());
+    } catch (const std::domain_error& e) {
+        throw ExprError(m_line, e.what());
+    }
 }
 
 std::vector<std::string> Expression::names() const

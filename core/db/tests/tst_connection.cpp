@@ -112,6 +112,67 @@ TEST_F(ConnectionTest, ValuesKeepTheirKinds)
     EXPECT_EQ(conn->scalar("SELECT count(*) FROM v WHERE b IS NULL"), Value(1));
 }
 
+TEST_F(ConnectionTest, NumbersComputedInSqlAreReadExactlyOrRefused)
+{
+    struct Case {
+        const char* sql;
+        const char* value;  // nullptr: refused with a message naming the column
+    } cases[] = {
+        {"SELECT 1e20 AS n", "100000000000000000000"},
+        {"SELECT 1e-7 AS n", "0.0000001"},
+        {"SELECT 2.5 AS n", "2.5"},
+        {"SELECT 1000000000 / 100.0 AS n", "10000000"},
+        {"SELECT 1e-20 AS n", nullptr},
+        {"SELECT 1e60 AS n", nullptr},
+    };
+    for (const auto& c : cases) {
+        try {
+            Value v = conn->scalar(c.sql);
+            if (!c.value) {
+                ADD_FAILURE() << c.sql << " gave " << v.toText();
+                continue;
+            }
+            ASSERT_FALSE(v.isNull()) << c.sql;
+            EXPECT_EQ(v.toDecimal(), Decimal::fromString(c.value)) << c.sql;
+        } catch (const DbError& e) {
+            EXPECT_EQ(c.value, nullptr) << c.sql << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("The column n holds "), std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("cannot be read exactly"), std::string::npos);
+        }
+    }
+    // a sum beyond 64 bits is never clamped
+    conn->script("CREATE TABLE big (v BIGINT)");
+    conn->execute("INSERT INTO big (v) VALUES (?), (?)",
+                  {int64_t(INT64_MAX), int64_t(INT64_MAX) - 1});
+    try {
+        Value sum = conn->scalar("SELECT sum(v) FROM big");
+        EXPECT_EQ(sum.toDecimal(), Decimal::fromString("18446744073709551613"));
+        EXPECT_THROW((void)sum.toInt(), std::overflow_error);
+    } catch (const DbError& e) {  // SQLite refuses the sum itself
+        EXPECT_EQ(conn->engine(), db::Engine::Sqlite) << e.what();
+        EXPECT_NE(std::string(e.what()).find("integer overflow"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ConnectionTest, AColumnNameThatTwoColumnsShareIsRefused)
+{
+    auto c = conn->query("SELECT 1 AS x, 2 AS x, 3 AS y");
+    EXPECT_EQ(c.at(0, "y").toInt(), 3);  // every column keeps its place
+    EXPECT_EQ(c.at(0, 1).toInt(), 2);
+    try {
+        (void)c.at(0, "x");
+        ADD_FAILURE() << "one of two columns named x was read";
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.what(), "The result has two columns named x.");
+    }
+    EXPECT_THROW((void)c.column("X"), DbError);
+    EXPECT_THROW(c.addColumn("x"), DbError);
+    db::Cursor made({"a", "b", "A"});
+    EXPECT_THROW((void)made.column("a"), DbError);
+    EXPECT_EQ(made.column("b"), 1);
+}
+
 TEST_F(ConnectionTest, LockHeldByAnotherRunIsReportedAsBusy)
 {
     conn->execute("INSERT INTO t (k, s) VALUES (1, 'a')");
