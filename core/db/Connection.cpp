@@ -129,10 +129,19 @@ void Connection::countStep()
         throw DbError(DbError::Kind::Injected, "injected fault");
 }
 
+void Connection::lockSubject(std::string_view subject, int64_t id)
+{
+    if (m_depth == 0 || m_mode != TxMode::Immediate)
+        throw std::logic_error("a save's lock is taken inside its write transaction");
+    lockSubjectImpl(subject, id);
+}
+
 void Connection::begin(TxMode mode)
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
         beginImpl(mode);
+        m_mode = mode;
+    }
     else
         script("SAVEPOINT sp" + std::to_string(m_depth));
     ++m_depth;

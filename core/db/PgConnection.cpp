@@ -173,6 +173,12 @@ public:
     }
 
     std::string_view rowLockClause() const override { return " FOR UPDATE"; }
+    void lockSubjectImpl(std::string_view subject, int64_t id) override
+    {
+        scalar("SELECT pg_advisory_xact_lock(?)",
+               {lockKey("vemora.subject." + m_target.schema + "." + std::string(subject) + "."
+                        + std::to_string(id))});
+    }
     // A lock of the table's own key, not a table lock: one that kept out writers would
     // deadlock with a run that holds a row of it and waits to write.
     void lockForNewRows(std::string_view table) override
@@ -221,7 +227,8 @@ public:
             return DbError(DbError::Kind::Busy,
                            "The data on " + server()
                                + " is busy with another clerk's work. Please try again in a "
-                                 "moment.");
+                                 "moment.",
+                           state != "55P03");
         if (state.starts_with("23"))
             return DbError(DbError::Kind::Constraint, "The data could not be saved: " + msg);
         return DbError(DbError::Kind::Other, msg + " (" + describe() + ")");

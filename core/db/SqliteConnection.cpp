@@ -14,12 +14,15 @@ constexpr int kBusyTimeoutMs = 8000;
 DbError errorFor(sqlite3* db, int rc, const std::string& where)
 {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    int extended = db ? sqlite3_extended_errcode(db) : rc;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+        // A read transaction whose snapshot went stale cannot write: running it again can.
         return DbError(DbError::Kind::Busy,
                        "The data file " + where
-                           + " is busy with another clerk's work. Please try again in a moment.");
+                           + " is busy with another clerk's work. Please try again in a moment.",
+                       extended == SQLITE_BUSY_SNAPSHOT);
     case SQLITE_CONSTRAINT:
         return DbError(DbError::Kind::Constraint, "The data could not be saved: " + msg);
     case SQLITE_NOTADB:

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <thread>
 
 using namespace vemora;
 using db::Connection;
@@ -188,6 +191,120 @@ TEST_F(ConnectionTest, LockHeldByAnotherRunIsReportedAsBusy)
         EXPECT_EQ(e.kind(), DbError::Kind::Busy);
         EXPECT_NE(std::string(e.what()).find("busy with another clerk's work"), std::string::npos);
     }
+}
+
+namespace {
+
+// Two clerks' runs on one database, each with a connection of its own, drawing on an
+// account whose balance must not go below zero.
+struct SaveLockTest : ::testing::Test {
+    testkit::TempDir dir;
+    std::unique_ptr<Connection> a = testkit::scratchDatabase(dir, "locks");
+    std::unique_ptr<Connection> b = testkit::scratchDatabase(dir, "locks");
+    void SetUp() override
+    {
+        a->script("CREATE TABLE acct (k BIGINT PRIMARY KEY, bal BIGINT NOT NULL)");
+        a->execute("INSERT INTO acct (k, bal) VALUES (1, 100000), (2, 100000)");
+    }
+    int64_t balance(Connection& c, int64_t k)
+    {
+        return c.scalar("SELECT bal FROM acct WHERE k = ?", {k}).toInt();
+    }
+    // Checks the balance, then writes; `checked` is told once the check is made.
+    bool withdraw(Connection& c, int64_t amount, std::promise<void>* checked = nullptr)
+    {
+        return db::runSave(c, [&] {
+            c.lockAccount(1);
+            int64_t bal = balance(c, 1);
+            if (checked)
+                checked->set_value();
+            if (bal < amount)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            c.execute("UPDATE acct SET bal = ? WHERE k = 1", {bal - amount});
+            return true;
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveLockTest, ASaveThatChecksABalanceSeesTheOtherSaveItWaitedFor)
+{
+    std::promise<void> checked;
+    auto first = std::async(std::launch::async, [&] { return withdraw(*a, 80000, &checked); });
+    checked.get_future().wait();  // the first clerk has checked 1,000.00 and is writing
+    bool second = withdraw(*b, 80000);
+    EXPECT_TRUE(first.get());
+    EXPECT_FALSE(second);  // 200.00 left: refused, never -600.00
+    EXPECT_EQ(balance(*a, 1), 20000);
+}
+
+TEST_F(SaveLockTest, TheLockIsTakenOnlyInsideAWriteTransaction)
+{
+    EXPECT_THROW(a->lockAccount(1), std::logic_error);
+    {
+        db::Transaction read(*a, db::TxMode::Deferred);
+        EXPECT_THROW(a->lockAccount(1), std::logic_error);
+    }
+    db::Transaction tx(*a);
+    a->lockAccount(1);
+    a->lockSubject("series", 7);
+    db::Transaction inner(*a);
+    a->lockAccount(2);  // nested levels share the outer one's lock
+}
+
+TEST_F(SaveLockTest, ADeadlockOrSerializationFailureIsRunOnceMoreThenBusy)
+{
+    // two saves that lock two accounts in opposite orders
+    std::promise<void> aHolds, bHolds;
+    std::shared_future<void> aHeld = aHolds.get_future(), bHeld = bHolds.get_future();
+    int aRuns = 0, bRuns = 0;
+    auto save = [&](Connection& c, int64_t first, int64_t second, std::promise<void>& holds,
+                    std::shared_future<void> other, int& runs) {
+        db::runSave(c, [&] {
+            c.lockAccount(first);
+            c.execute("UPDATE acct SET bal = bal - 100 WHERE k = ?", {first});
+            if (++runs == 1) {
+                holds.set_value();
+                other.wait_for(std::chrono::seconds(1));  // SQLite: the other one waits
+            }
+            c.lockAccount(second);
+            c.execute("UPDATE acct SET bal = bal + 100 WHERE k = ?", {second});
+        });
+    };
+    auto one = std::async(std::launch::async, [&] { save(*a, 1, 2, aHolds, bHeld, aRuns); });
+    auto two = std::async(std::launch::async, [&] { save(*b, 2, 1, bHolds, aHeld, bRuns); });
+    EXPECT_NO_THROW(one.get());
+    EXPECT_NO_THROW(two.get());
+    EXPECT_EQ(balance(*a, 1), 100000);  // both went through whole, once each
+    EXPECT_EQ(balance(*a, 2), 100000);
+    if (a->engine() == db::Engine::Postgres) {
+        EXPECT_EQ(aRuns + bRuns, 3);  // the one the server chose ran again
+    }
+
+    // a failure that comes back: the second one is the caller's, and nothing stays written
+    int runs = 0;
+    try {
+        db::runSave(*a, [&] {
+            ++runs;
+            a->execute("UPDATE acct SET bal = 0 WHERE k = 1");
+            throw DbError(DbError::Kind::Busy, "busy", true);
+        });
+        ADD_FAILURE() << "the save went through";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Busy);
+        EXPECT_STREQ(e.what(), "busy");
+    }
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(balance(*a, 1), 100000);
+    runs = 0;  // other errors are not run again
+    EXPECT_THROW(db::runSave(*a, [&] {
+                     ++runs;
+                     throw DbError(DbError::Kind::Constraint, "no");
+                 }),
+                 DbError);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(ConnectionOpen, MissingAndDamagedFilesGiveClearMessages)
