@@ -198,12 +198,13 @@ bool RecordToolbar::save()
     Session& s = m_ws.session();
     Value key = keyvalue();
     try {
+        db::Transaction tx(m_ws.year());
         if (addmode() && isEmptyValue(key)) {
             key = Value(NewID(s, master().table().name));
             master().set(m_config.keyField, key);
         }
         filllink(key);
-        db::Transaction tx(m_ws.year());
+        m_hooks.insave(m_ws.year());
         master().save(m_ws.year());
         for (const auto& c : m_config.children)
             m_ws.buffer(c.alias).save(m_ws.year(),

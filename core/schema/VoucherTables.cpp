@@ -44,7 +44,10 @@ void declareVoucherTables(Catalogue& c)
               .index("NOIDPFIXDT", {"noid", "pfix", "dt"})
               .index("ACNOOPBAL", {"acno", "opbal"})
               .index("ACANDOP", {"acno", "opbal"})
-              .index("DTACLP", {"dt", "aclp", "lp"}));
+              .index("DTACLP", {"dt", "aclp", "lp"})
+              // the highest number of a series and prefix in a year, a number's owner
+              .index("NOIDPFIXVC", {"noid", "pfix", "vcno", "dt"})
+              .index("NOIDVCNO", {"noid", "vcno"}));
 
     // The lines; `id` orders the lines of one voucher, so (lp, id) names a line.
     c.add(table("voucher")

@@ -307,6 +307,31 @@ TEST_F(SaveLockTest, ADeadlockOrSerializationFailureIsRunOnceMoreThenBusy)
     EXPECT_EQ(runs, 1);
 }
 
+TEST(SaveLocks, AreKeptApartByDatabaseAndSubject)
+{
+    // two companies' years on one server, and two subjects of one year
+    testkit::TempDir dir;
+    auto one = testkit::scratchDatabase(dir, "co1_y1");
+    auto two = testkit::scratchDatabase(dir, "co2_y1");
+    auto oneAgain = testkit::scratchDatabase(dir, "co1_y1");
+    oneAgain->setBusyTimeout(200);
+    db::Transaction a(*one);
+    one->lockSubject("series", 7);
+    {
+        db::Transaction b(*two);  // another company's series 7: no wait
+        two->lockSubject("series", 7);
+        two->lockAccount(7);
+    }
+    if (one->engine() == db::Engine::Postgres) {  // SQLite's write transaction is one lock
+        db::Transaction c(*oneAgain);
+        oneAgain->lockAccount(7);  // another subject of the same number
+        oneAgain->lockSubject("series", 8);
+        EXPECT_THROW(oneAgain->lockSubject("series", 7), DbError);  // the same one: waits
+    } else {
+        EXPECT_THROW(db::Transaction c(*oneAgain), DbError);
+    }
+}
+
 TEST(ConnectionOpen, MissingAndDamagedFilesGiveClearMessages)
 {
     testkit::TempDir dir;
