@@ -232,12 +232,13 @@ bool RecordToolbar::save()
     const bool adding = addmode();
     Value key = keyvalue();
     try {
+        db::Transaction tx(m_ws.year());
         if (adding && isEmptyValue(key)) {
             key = Value(NewID(s, m.table().name));
             m.set(m_config.keyField, key);
         }
         filllink(key);
-        db::Transaction tx(m_ws.year());
+        m_hooks.insave(m_ws.year());
         // The record as a whole: the master row as read is advanced to its next version first,
         // also when only children changed, so that another clerk's save or delete since the
         // read refuses this save before any child row is written.

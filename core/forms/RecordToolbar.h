@@ -38,6 +38,10 @@ public:
     virtual ~ToolbarHooks() = default;
     // "ADDORSAVEBEFORE" or "ADDORSAVEAFTER"; clear the toolbar's mdodefaultok to refuse.
     virtual void addorsave(const std::string& phase) { (void)phase; }
+    // Numbers, codes and checks that must be taken inside the save's write transaction,
+    // before the rows are written (docs/locking.md); throw to refuse the save: the message is
+    // shown and nothing is written.
+    virtual void insave(db::Connection& conn) { (void)conn; }
     // Further buffered writes inside the save's transaction.
     virtual void updateit(db::Connection& conn) { (void)conn; }
     // The screen's own refusal of a delete (after the delete right), with its message.
