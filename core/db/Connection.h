@@ -8,7 +8,9 @@
 #include "types/Value.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,6 +108,16 @@ public:
     virtual void lockForNewRows(std::string_view table) { (void)table; }
     virtual void reindex(std::string_view table) = 0;
 
+    // Looks for damage in the stored data: quick (pages and rows) or full (also every index
+    // against its table, every row of every table and view read whole). `keepGoing`, asked
+    // now and then, ends the check early by answering false. Returns the problems found,
+    // none when the data is sound, and nothing when the check was ended early.
+    virtual std::optional<std::vector<std::string>> checkIntegrity(
+        bool full, const std::function<bool()>& keepGoing) = 0;
+    // From now on every write through this connection is refused (DbError ReadOnly).
+    virtual void setReadOnly() = 0;
+    bool isReadOnly() const { return m_readOnly; }
+
     // Transactions nest: the outermost begins and commits, inner levels are savepoints.
     void begin(TxMode mode);
     void commit();
@@ -117,6 +129,7 @@ public:
     void countStep();
 
 protected:
+    bool m_readOnly = false;
     // Ends the cached statements; a backend whose statements need its handle calls this
     // before closing the handle.
     void dropStatements() { m_cache.clear(); }
