@@ -265,7 +265,14 @@ protected:
     }
     void beginImpl(TxMode mode) override
     {
-        script(mode == TxMode::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+        switch (mode) {
+        case TxMode::Immediate: script("BEGIN IMMEDIATE"); break;
+        case TxMode::Deferred: script("BEGIN"); break;
+        case TxMode::Snapshot:
+            // In WAL mode the first read fixes what the whole transaction sees.
+            script("BEGIN; SELECT count(*) FROM sqlite_master");
+            break;
+        }
     }
     void commitImpl() override { script("COMMIT"); }
     void rollbackImpl() override { script("ROLLBACK"); }

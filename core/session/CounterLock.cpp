@@ -36,6 +36,7 @@ public:
         while (::flock(m_fd, LOCK_SH) != 0) {
         }
     }
+    bool tryShared() override { return ::flock(m_fd, LOCK_SH | LOCK_NB) == 0; }
 
 private:
     int m_fd = -1;
@@ -70,6 +71,15 @@ public:
             m_conn->scalar("SELECT pg_advisory_unlock(?)", {m_key});
         m_exclusive = false;
     }
+    bool tryShared() override
+    {
+        if (!m_conn->scalar("SELECT pg_try_advisory_lock_shared(?)", {m_key}).toBool())
+            return false;
+        if (m_exclusive)
+            m_conn->scalar("SELECT pg_advisory_unlock(?)", {m_key});
+        m_exclusive = false;
+        return true;
+    }
 
 private:
     std::unique_ptr<db::Connection> m_conn;
@@ -81,8 +91,12 @@ private:
 
 std::unique_ptr<CounterLock> CounterLock::forCompany(Session& s)
 {
-    const auto& dbs = s.databases();
-    auto folder = s.companyFolder();
+    return forCompanyFolder(s.databases(), s.companyFolder());
+}
+
+std::unique_ptr<CounterLock> CounterLock::forCompanyFolder(const Databases& dbs,
+                                                           const std::filesystem::path& folder)
+{
     if (dbs.engine() == db::Engine::Postgres)
         return std::make_unique<ServerLock>(dbs.openServer(), dbs.companySchema(folder));
     return inFolder(folder);

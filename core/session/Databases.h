@@ -29,6 +29,7 @@ public:
                                                 bool create) const;
     std::unique_ptr<db::Connection> openYear(const std::filesystem::path& yearFolder,
                                              bool create) const;
+    bool appExists() const;  // the company list is there (never made by asking)
     bool controlExists(const std::filesystem::path& companyFolder) const;
     bool yearExists(const std::filesystem::path& yearFolder) const;
     // Where the year's database is, for messages: its file, or its schema and server.

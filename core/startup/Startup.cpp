@@ -98,7 +98,8 @@ void publishCompany(Session& s, const db::Cursor& rows, int chosen, bool isshows
         s.setGlobal(f, false);
 
     for (int c = 0; c < rows.columnCount(); ++c)
-        s.setGlobal("d" + db::lower(rows.columnName(c)), rows.at(chosen, c));
+        if (!Session::isIdentityName("d" + rows.columnName(c)))  // those are the login's
+            s.setGlobal("d" + db::lower(rows.columnName(c)), rows.at(chosen, c));
     if (rows.column("post") < 0)
         s.setGlobal("dpost", "");
     s.setGlobal("dphoto", withClosingSeparator(s.text("dphoto")));

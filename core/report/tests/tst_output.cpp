@@ -162,6 +162,37 @@ TEST_F(OutputTest, FeedCodesGoAroundAPrintWithoutPrompt)
     EXPECT_FALSE(fs::exists(raw));
 }
 
+// A program for the printer text comes only from this run's command line or environment;
+// the shared settings may name a file, and a program named there is refused, not run.
+TEST_F(OutputTest, AProgramForRawOutputComesOnlyFromTheRun)
+{
+    fs::path ran = fx.dir.path() / "ran.bin";
+    s.setGlobal("drawoutput", "|tee " + ran.string());
+    try {
+        sendRaw(s, "AB");
+        FAIL() << "a program named by the settings ran";
+    } catch (const RawOutputError& e) {
+        EXPECT_STREQ(e.what(), kRawProgramFromSettings);
+    }
+    EXPECT_FALSE(fs::exists(ran));
+
+    setenv("VEMORA_RAW_OUTPUT", ("|tee -a " + ran.string()).c_str(), 1);
+    sendRaw(s, "CD");  // the environment's program; the settings' is not asked
+    unsetenv("VEMORA_RAW_OUTPUT");
+    EXPECT_EQ(slurp(ran), "CD");
+
+    fs::path given = fx.dir.path() / "given.bin";
+    s.setRawOutput("|tee -a " + given.string());
+    s.setGlobal("drawoutput", raw.string());
+    sendRaw(s, "EF");  // the command line's program before the settings' file
+    EXPECT_EQ(slurp(given), "EF");
+    EXPECT_FALSE(fs::exists(raw));
+
+    s.setRawOutput("");
+    sendRaw(s, "GH");  // a file named by the settings stays usable
+    EXPECT_EQ(slurp(raw), "GH");
+}
+
 TEST_F(OutputTest, TextDraftGoesRawWithItsPageRange)
 {
     write(reports / "long.vrl", "setup PAPERWIDTH=2540\nband pageheader 42\n"

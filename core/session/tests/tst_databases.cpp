@@ -229,4 +229,34 @@ TEST(CounterLock, TheCompanyDoesNotStartWithoutItsLock)
                                              + " cannot be opened (Is a directory).");
     }
     EXPECT_FALSE(s.hasYear());
+
+TEST(Databases, TheCompanyListIsFoundNeverMade)
+{
+    testkit::TempDir dir;
+    dir.useTestEngine();
+    Databases dbs(dir.path());
+    EXPECT_FALSE(dbs.appExists());
+    EXPECT_FALSE(dbs.appExists());  // asking made nothing
+    dbs.openApp();
+    EXPECT_TRUE(dbs.appExists());
+}
+
+TEST(CounterLock, SharedHoldersAndTheExclusiveOneKeepApart)
+{
+    testkit::TempDir dir;
+    dir.useTestEngine();
+    Databases dbs(dir.path());
+    auto folder = dir.path() / "CO1";
+    std::filesystem::create_directories(folder);
+    auto clerk = CounterLock::forCompanyFolder(dbs, folder);
+    auto other = CounterLock::forCompanyFolder(dbs, folder);
+    ASSERT_TRUE(clerk->tryShared());
+    EXPECT_TRUE(other->tryShared());  // two clerks at once
+    auto restore = CounterLock::forCompanyFolder(dbs, folder);
+    EXPECT_FALSE(restore->tryExclusive());
+    clerk.reset();
+    other.reset();
+    ASSERT_TRUE(restore->tryExclusive());
+    auto late = CounterLock::forCompanyFolder(dbs, folder);
+    EXPECT_FALSE(late->tryShared());
 }

@@ -81,7 +81,7 @@ TEST(CompanyConfigScreen, ManagerEditsASettingAndAClerkCannot)
     screen.save();
     EXPECT_EQ(fx.prompter.shown.back().text, "Please type a number.");
 
-    s.setGlobal("duserid", 2);
+    s.signIn({2, "CLERK", {}});
     ui::CompanyConfigScreen clerk(s);
     EXPECT_FALSE(clerk.saveButton()->isEnabled());
 }

@@ -80,7 +80,7 @@ TEST_F(SelectcoTest, PanelValueIsStoredWhenTheBoxIsLeft)
 
 TEST_F(SelectcoTest, FoldersNeedTheManager)
 {
-    s.setGlobal("duserid", 3);
+    s.signIn({3, "CLERK", {}});
     ui::SelectCompanyDialog d(s);
     auto* yr = d.box("yrpath");
     std::string before = yr->text().toStdString();
