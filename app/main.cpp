@@ -76,14 +76,11 @@ int main(int argc, char** argv)
         std::filesystem::current_path(folder);
         vemora::Session s(prompter, folder);
         s.setApplicationFolders({folder, reportFolder()});
-<<<<<<< HEAD
         s.setRawOutput(args.value("raw-output").toStdString());
-=======
         prompter.setInputWindow([&s](const vemora::Value& initial, const std::string& caption,
                                      const std::string& remark) {
             return vemora::pickers::getvalue(s, initial, caption, remark);
         });
->>>>>>> h22
         vemora::report::setGlyphDecoder(
             [](const std::string& glyphs) { return kanpad::kannadaDisplayText(glyphs); });
         if (!vemora::users::any(s)) {

@@ -37,7 +37,6 @@ public:
     // that cannot ask gives `initial` back, as a clerk leaving the box unchanged would.
     virtual Value input(const Value& initial, const std::string& caption,
                         const std::string& remark);
->>>>>>> h22
 };
 
 // Answers from a script and remembers what was shown; for tests and unattended runs.
