@@ -229,6 +229,7 @@ TEST(CounterLock, TheCompanyDoesNotStartWithoutItsLock)
                                              + " cannot be opened (Is a directory).");
     }
     EXPECT_FALSE(s.hasYear());
+}
 
 TEST(Databases, TheCompanyListIsFoundNeverMade)
 {
