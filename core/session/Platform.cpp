@@ -31,6 +31,15 @@ std::filesystem::path toPath(std::string_view stored)
     return std::filesystem::path(s);
 }
 
+std::filesystem::path inDataFolder(const std::filesystem::path& dataFolder,
+                                   std::string_view stored)
+{
+    auto p = toPath(stored);
+    if (p.empty() || p.is_absolute())
+        return p;
+    return dataFolder / p;
+}
+
 std::string serverName(std::string_view s)
 {
     auto isSep = [](char c) { return c == '\\' || c == '/'; };

@@ -138,10 +138,7 @@ bool Session::hasGlobal(std::string_view name) const
 
 std::filesystem::path Session::dataPath(std::string_view stored) const
 {
-    auto p = platform::toPath(stored);
-    if (p.empty() || p.is_absolute())
-        return p;
-    return m_appFolder / p;
+    return platform::inDataFolder(m_appFolder, stored);
 }
 
 std::filesystem::path Session::companyFolder() const
