@@ -8,7 +8,9 @@
 #include "types/Value.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -120,6 +122,16 @@ public:
     void lockSubject(std::string_view subject, int64_t id);
     void lockAccount(int64_t accode) { lockSubject("account", accode); }
 
+    // Looks for damage in the stored data: quick (pages and rows) or full (also every index
+    // against its table, every row of every table and view read whole). `keepGoing`, asked
+    // now and then, ends the check early by answering false. Returns the problems found,
+    // none when the data is sound, and nothing when the check was ended early.
+    virtual std::optional<std::vector<std::string>> checkIntegrity(
+        bool full, const std::function<bool()>& keepGoing) = 0;
+    // From now on every write through this connection is refused (DbError ReadOnly).
+    virtual void setReadOnly() = 0;
+    bool isReadOnly() const { return m_readOnly; }
+
     // Transactions nest: the outermost begins and commits, inner levels are savepoints.
     void begin(TxMode mode);
     void commit();
@@ -134,6 +146,7 @@ public:
     void countStep();
 
 protected:
+    bool m_readOnly = false;
     // Ends the cached statements; a backend whose statements need its handle calls this
     // before closing the handle.
     void dropStatements() { m_cache.clear(); }

@@ -30,6 +30,10 @@ DbError errorFor(sqlite3* db, int rc, const std::string& where)
         return DbError(DbError::Kind::Open,
                        "The data file " + where + " is damaged or is not a vemora data file ("
                            + msg + ").");
+    case SQLITE_READONLY:
+        return DbError(DbError::Kind::ReadOnly, "The data file " + where
+                                                    + " is open for reading only: nothing can "
+                                                      "be saved in it.");
     case SQLITE_CANTOPEN:
         return DbError(DbError::Kind::Open, "The data file " + where + " cannot be opened ("
                                                 + msg + ").");
@@ -178,7 +182,7 @@ public:
             std::string msg = err ? err : "";
             sqlite3_free(err);
             if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_NOTADB
-                || (rc & 0xff) == SQLITE_CORRUPT)
+                || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_READONLY)
                 throw errorFor(m_db, rc, m_where);
             throw DbError(DbError::Kind::Other, msg + " (" + m_where + ")");
         }
@@ -188,6 +192,45 @@ public:
     void reindex(std::string_view table) override
     {
         script("REINDEX \"" + std::string(table) + "\"");
+    }
+
+    std::optional<std::vector<std::string>> checkIntegrity(
+        bool full, const std::function<bool()>& keepGoing) override
+    {
+        constexpr int kMostProblems = 20;
+        std::string sql = std::string(full ? "PRAGMA integrity_check(" : "PRAGMA quick_check(")
+            + std::to_string(kMostProblems) + ")";
+        auto handler = [](void* p) -> int {
+            const auto& go = *static_cast<const std::function<bool()>*>(p);
+            return go && !go() ? 1 : 0;
+        };
+        sqlite3_progress_handler(m_db, 1000, handler,
+                                 const_cast<std::function<bool()>*>(&keepGoing));
+        std::vector<std::string> problems;
+        bool interrupted = false;
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::string line = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (line != "ok")
+                problems.push_back(line);
+            rc = SQLITE_OK;
+        }
+        if (rc == SQLITE_INTERRUPT)
+            interrupted = true;
+        else if (rc != SQLITE_DONE && rc != SQLITE_OK)
+            problems.push_back(sqlite3_errmsg(m_db));
+        sqlite3_finalize(st);
+        sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+        if (interrupted)
+            return std::nullopt;
+        return problems;
+    }
+
+    void setReadOnly() override
+    {
+        script("PRAGMA query_only = 1");
+        m_readOnly = true;
     }
 
     bool tableExists(std::string_view table) override
