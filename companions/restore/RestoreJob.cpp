@@ -66,6 +66,13 @@ std::string readFile(const fs::path& p)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// "YYYY-MM-DD HH:MM:SS" as the clerks read dates: "DD/MM/YYYY HH:MM:SS".
+std::string madeOn(const std::string& made)
+{
+    auto day = Date::fromIso(made.substr(0, std::min<size_t>(10, made.size())));
+    return day && !day->isEmpty() ? day->toDmy() + made.substr(10) : made;
+}
+
 // One database of the set: its home, its file in the part's archive, where it goes.
 struct Piece {
     schema::Home home;
@@ -138,7 +145,7 @@ private:
         bool live = dbs.appExists() || dbs.yearExists(year) || fs::exists(company / kControlDb);
         if (live && m_p.message("Replace the data in " + m_job.target.string()
                                     + " with the backup set " + m_key + " of "
-                                    + list.companyName + " made on " + list.made
+                                    + list.companyName + " made on " + madeOn(list.made)
                                     + "?\nThe data there now will be lost.",
                                 mb::YesNo | mb::IconQuestion | mb::Default2, kTitle)
                         != mb::ResultYes)
@@ -160,7 +167,8 @@ private:
                 std::string text = "The restore stopped while putting back "
                     + std::string(piece.what) + ": " + e.what() + "\nAs they were, not restored:";
                 for (size_t i = size_t(&piece - pieces.data()); i < pieces.size(); ++i)
-                    text += std::string(" ") + pieces[i].what + (i + 1 < pieces.size() ? "," : ".");
+                    text += std::string(" ") + pieces[i].what
+                        + (i + 1 < pieces.size() ? "," : ".");
                 if (!restored.empty()) {
                     text += "\nRestored from the set:";
                     for (size_t i = 0; i < restored.size(); ++i)
@@ -190,7 +198,9 @@ private:
             throw damaged("its company list cannot be read (" + std::string(e.what()) + ").");
         }
         auto b = branch.find_first_not_of(' ');
-        branch = b == std::string::npos ? "" : branch.substr(b, branch.find_last_not_of(' ') - b + 1);
+        branch = b == std::string::npos
+            ? ""
+            : branch.substr(b, branch.find_last_not_of(' ') - b + 1);
         if (branch != m_job.branch)
             throw Stop{Outcome::WrongCompany, kWrongCompany};
     }
@@ -239,10 +249,11 @@ private:
     {
         piece.unpacked = work / piece.part;
         fs::create_directory(piece.unpacked);
-        m_p.progress("Unpacking " + m_key + piece.part + ".ZIP", 0, 0);
+        const std::string what = "Unpacking " + m_key + piece.part + ".ZIP";
+        m_p.progress(what, 0, 0);
         try {
             archive::unpack(m_job.tools, m_archives.at(piece.part), piece.unpacked, {},
-                            [&] { m_p.progress("Unpacking " + m_key + piece.part + ".ZIP", 0, 0); });
+                            [&] { m_p.progress(what, 0, 0); });
         } catch (const archive::ArchiveError& e) {
             throw damaged(e.what());
         }

@@ -15,10 +15,11 @@ int main(int argc, char** argv)
         std::cerr << "restore needs a graphical desktop (no DISPLAY is set).\n";
         return 2;
     }
-    auto commandLine = vemora::restore::parseCommandLine(vemora::restore::joinArguments(argc, argv));
+    using namespace vemora::restore;
+    auto commandLine = parseCommandLine(joinArguments(argc, argv));
     QApplication app(argc, argv);
     QApplication::setApplicationName("restore");
-    vemora::restore::Restore window(commandLine);
+    Restore window(commandLine);
     window.show();
     return app.exec();
 }

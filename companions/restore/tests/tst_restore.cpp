@@ -167,7 +167,7 @@ TEST_F(RestoreTest, TheClerkIsAskedAndClerksAtWorkStopIt)
     ASSERT_TRUE(asked());
     const auto& question = prompter.shown.front();
     EXPECT_EQ(question.text, "Replace the data in " + fx.appFolder().string()
-                                 + " with the backup set 05 of TEST SOCIETY made on 2026-12-05 "
+                                 + " with the backup set 05 of TEST SOCIETY made on 05/12/2026 "
                                    "18:30:12?\nThe data there now will be lost.");
     EXPECT_EQ(question.type, mb::YesNo | mb::IconQuestion | mb::Default2);
     EXPECT_EQ(difference(dataOf(fx.appFolder()), changed), "");

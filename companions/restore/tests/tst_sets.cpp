@@ -39,8 +39,8 @@ TEST(RestoreCommandLine, FourFieldsSeparatedByBars)
 TEST(BackupSets, SetsAreChosenByTheirListArchives)
 {
     testkit::TempDir dir;
-    for (const char* name : {"05_fil.ZIP", "05_data.ZIP", "05_DATA.zip", "3__fil.ZIP", "11_FIL.zip",
-                             "x_fil.ZIP", "05_0001.ZIP", "BACKUP.TXT"})
+    for (const char* name : {"05_fil.ZIP", "05_data.ZIP", "05_DATA.zip", "3__fil.ZIP",
+                             "11_FIL.zip", "x_fil.ZIP", "05_0001.ZIP", "BACKUP.TXT"})
         std::ofstream(dir.path() / name) << name;
     fs::create_directory(dir.path() / "07_fil.ZIP");  // a folder is no set
     EXPECT_EQ(listSets(dir.path()),
