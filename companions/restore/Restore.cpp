@@ -3,22 +3,15 @@
 #include "restore/BackupSets.h"
 #include "restore/RestoreJob.h"
 
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QTreeView>
-#include <QVBoxLayout>
 
 namespace vemora::restore {
 
@@ -36,21 +29,13 @@ fs::path homeFolder(const char* name)
 }  // namespace
 
 Restore::Restore(CommandLine commandLine, QWidget* parent)
-    : QWidget(parent), m_commandLine(std::move(commandLine))
+    : ProgramWindow(parent), m_commandLine(std::move(commandLine))
 {
     setWindowTitle("Select YOUR BACKUP FOLDER");
 
-    m_folders = new QFileSystemModel(this);
-    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_folders->setRootPath("/");
-    Dir1 = new QTreeView(this);
-    Dir1->setModel(m_folders);
-    for (int c = 1; c < m_folders->columnCount(); ++c)
-        Dir1->hideColumn(c);
-    Dir1->header()->hide();
+    Dir1 = new ui::FolderList(this);
     Dir1->setMinimumSize(380, 300);
-    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &Restore::folderChosen);
+    connect(Dir1, &ui::FolderList::chosenChanged, this, &Restore::folderChosen);
 
     txtbackup = new QLineEdit(this);
     txtbackup->setReadOnly(true);
@@ -68,9 +53,6 @@ Restore::Restore(CommandLine commandLine, QWidget* parent)
     auto* toLabel = new QLabel("Restore &To:", this);
     toLabel->setBuddy(txtrestore);
 
-    bar = new QProgressBar(this);
-    bar->setVisible(false);
-    status = new QLabel(this);
     Command1 = new QPushButton("&Restore", this);
     Command2 = new QPushButton("&Close", this);
     Command2->setShortcut(Qt::Key_Escape);
@@ -90,45 +72,23 @@ Restore::Restore(CommandLine commandLine, QWidget* parent)
     grid->addWidget(txtrestore, 6, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(bar);
-    layout->addWidget(status);
-    layout->addLayout(buttons);
+    setBody(grid, {Command1, Command2});
     setTabOrder(Dir1, File1);
     setTabOrder(File1, txtrestore);
     setTabOrder(txtrestore, Command1);
     setTabOrder(Command1, Command2);
     resize(760, 480);
 
-    m_window = std::make_unique<ui::WindowPrompter>(this, bar, status);
-    m_prompter = m_window.get();
     fs::path start = homeFolder("BACKUP");
     std::error_code ec;
     chooseFolder(fs::is_directory(start, ec) ? start : homeFolder(""));
     Dir1->setFocus();
 }
 
-Restore::~Restore() = default;
-
 void Restore::chooseFolder(const fs::path& folder)
 {
-    QModelIndex i = m_folders->index(text(folder));
-    if (!i.isValid())
-        return;
-    Dir1->setCurrentIndex(i);
-    Dir1->scrollTo(i);
+    Dir1->choose(folder);
     folderChosen();
-}
-
-fs::path Restore::chosenFolder() const
-{
-    QModelIndex i = Dir1->currentIndex();
-    return i.isValid() ? fs::path(m_folders->filePath(i).toStdString()) : fs::path();
 }
 
 void Restore::folderChosen()
@@ -158,18 +118,8 @@ void Restore::setChosen()
     Label4->setText(QLocale().toString(at.time(), QLocale::LongFormat));
 }
 
-void Restore::closeEvent(QCloseEvent* e)
-{
-    if (m_busy)
-        e->ignore();  // a restore is running: the window stays until it has ended
-    else
-        QWidget::closeEvent(e);
-}
-
 void Restore::startRestore()
 {
-    if (m_busy)
-        return;
     // Started for a branch, the set goes back into the data folder above the company's.
     if (!m_commandLine.branch.empty() && !m_commandLine.copath.empty())
         txtrestore->setText(text(fs::path(m_commandLine.copath).parent_path()));
@@ -177,11 +127,9 @@ void Restore::startRestore()
     RestoreJob job{chosenFolder(), item ? item->text().toStdString() : std::string(),
                    txtrestore->text().trimmed().toStdString(), m_commandLine.branch,
                    m_commandLine.appliPath, m_tools};
-    m_busy = true;
     Command1->setEnabled(false);
-    Outcome outcome = runRestore(job, *m_prompter);
-    m_window->finished();
-    m_busy = false;
+    Outcome outcome = Outcome::Refused;
+    runBusy([&] { outcome = runRestore(job, prompter()); });
     if (outcome == Outcome::WrongCompany) {
         close();
         return;

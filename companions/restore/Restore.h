@@ -5,50 +5,38 @@
 
 #include "restore/CommandLine.h"
 #include "session/Archive.h"
-#include "ui/WindowPrompter.h"
-
-#include <QWidget>
+#include "ui/FolderList.h"
+#include "ui/ProgramWindow.h"
 
 #include <filesystem>
-#include <memory>
 
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QProgressBar;
 class QPushButton;
-class QTreeView;
 
 namespace vemora::restore {
 
-class Restore : public QWidget {
+class Restore : public ui::ProgramWindow {
     Q_OBJECT
 public:
     explicit Restore(CommandLine commandLine, QWidget* parent = nullptr);
-    ~Restore() override;
 
-    // For tests: answers and the archive programs.
-    void setPrompter(Prompter& p) { m_prompter = &p; }
+    // For tests: the archive programs.
     void setTools(archive::Tools tools) { m_tools = std::move(tools); }
 
     // The folder list on `folder`, and the folder it is on.
     void chooseFolder(const std::filesystem::path& folder);
-    std::filesystem::path chosenFolder() const;
+    std::filesystem::path chosenFolder() const { return Dir1->chosen(); }
 
-    QTreeView* Dir1;
+    ui::FolderList* Dir1;
     QLineEdit* txtbackup;
     QListWidget* File1;
     QLabel* Label3;
     QLabel* Label4;
     QLineEdit* txtrestore;
-    QProgressBar* bar;
-    QLabel* status;
     QPushButton* Command1;
     QPushButton* Command2;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void folderChosen();
@@ -56,11 +44,7 @@ private:
     void startRestore();
 
     CommandLine m_commandLine;
-    QFileSystemModel* m_folders;
-    std::unique_ptr<ui::WindowPrompter> m_window;
-    Prompter* m_prompter;
     archive::Tools m_tools;
-    bool m_busy = false;
 };
 
 }  // namespace vemora::restore

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <thread>
 #include <ctime>
 #include <fstream>
 
@@ -65,17 +64,6 @@ std::string readFile(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The company held exclusively; a clerk who is just leaving is waited for a moment.
-bool holdAlone(CounterLock& lock)
-{
-    for (int i = 0; i < 30; ++i) {
-        if (lock.tryExclusive())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
 }
 
 // "YYYY-MM-DD HH:MM:SS" as the clerks read dates: "DD/MM/YYYY HH:MM:SS".
@@ -165,7 +153,7 @@ private:
 
         fs::create_directories(year, ec);
         auto lock = CounterLock::forCompanyFolder(dbs, company);
-        if (!holdAlone(*lock))
+        if (!lock->tryExclusiveFor(std::chrono::seconds(3)))
             throw Stop{Outcome::Refused, "Clerks are working on the company in "
                                              + company.string()
                                              + ". Ask every clerk to close vemora, then restore "

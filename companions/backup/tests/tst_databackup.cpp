@@ -171,10 +171,7 @@ TEST_F(DataBackupTest, ARestoreHoldingTheCompanyIsWaitedForThenRefused)
     fx.session->closeCompany();
     fx.session.reset();
     // A server lets a closed connection's locks go a moment later.
-    bool held = false;
-    for (int i = 0; i < 100 && !(held = restore->tryExclusive()); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(held);
+    ASSERT_TRUE(restore->tryExclusiveFor(std::chrono::seconds(5)));
     EXPECT_EQ(backUp(Date(2026, 12, 5)), Outcome::Failed);
     EXPECT_EQ(lastMessage(), "A restore is working on the company in " + fx.companyFolder().string()
                                  + ". Back up when it has finished. Nothing was backed up.");
