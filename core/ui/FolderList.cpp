@@ -2,6 +2,7 @@
 
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace vemora::ui {
 
@@ -25,6 +26,15 @@ void FolderList::choose(const std::filesystem::path& folder)
         return;
     setCurrentIndex(i);
     scrollTo(i);
+}
+
+void FolderList::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        expand(currentIndex());
+        return;
+    }
+    QTreeView::keyPressEvent(e);
 }
 
 std::filesystem::path FolderList::chosen() const

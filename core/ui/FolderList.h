@@ -1,5 +1,5 @@
 // A list of the computer's folders to move in with the keyboard (arrows, the first letters of
-// a name, Right to open a folder): the folder list of the small programs' windows.
+// a name, Right or Enter to open a folder): the folder list of the small programs' windows.
 #pragma once
 
 #include <QTreeView>
@@ -22,6 +22,9 @@ public:
 
 signals:
     void chosenChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QFileSystemModel* m_model;
