@@ -119,7 +119,7 @@ fs::path companyPhotoFolder(const fs::path& data)
         std::string photo = rows.at(0, "photo").toText();
         while (!photo.empty() && photo.back() == ' ')
             photo.pop_back();
-        return photo.empty() ? fs::path() : platform::toPath(photo);
+        return platform::inDataFolder(data, photo);
     } catch (const std::exception&) {
         return {};
     }

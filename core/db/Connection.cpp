@@ -78,6 +78,7 @@ Connection::~Connection() = default;
 
 Statement Connection::prepare(std::string_view sql)
 {
+    ++m_statements;
     auto& slot = m_cache[std::string(sql)];
     if (!slot.impl)
         slot.impl = prepareImpl(sql);

@@ -246,4 +246,20 @@ std::unique_ptr<Connection> Connection::openSqlite(const std::filesystem::path& 
     return std::make_unique<SqliteConnection>(file, create);
 }
 
+bool Connection::sqliteFileHoldsTables(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    bool holds = true;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr)
+                == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            holds = sqlite3_column_int64(st, 0) > 0;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return holds;
+}
+
 }  // namespace vemora::db

@@ -3,6 +3,9 @@
 #include "session/Databases.h"
 #include "session/Session.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -19,10 +22,13 @@ public:
     {
         auto file = companyFolder / "control.lock";
         m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (m_fd < 0)
+        if (m_fd < 0) {
+            std::string reason = std::strerror(errno);
             throw db::DbError(db::DbError::Kind::Open,
                               "The company folder " + companyFolder.string()
-                                  + " cannot be used.");
+                                  + " cannot be used: its lock file " + file.string()
+                                  + " cannot be opened (" + reason + ").");
+        }
     }
     ~FileLock() override { ::close(m_fd); }
 
@@ -122,7 +128,12 @@ std::unique_ptr<CounterLock> CounterLock::forCompanyFolder(const Databases& dbs,
 {
     if (dbs.engine() == db::Engine::Postgres)
         return std::make_unique<ServerLock>(dbs.openServer(), dbs.companySchema(folder));
-    return std::make_unique<FileLock>(folder);
+    return inFolder(folder);
+}
+
+std::unique_ptr<CounterLock> CounterLock::inFolder(const std::filesystem::path& companyFolder)
+{
+    return std::make_unique<FileLock>(companyFolder);
 }
 
 }  // namespace vemora

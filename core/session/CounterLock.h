@@ -29,6 +29,9 @@ public:
 
     // The lock of the session's current company, not yet taken.
     static std::unique_ptr<CounterLock> forCompany(Session& s);
+    // The lock file `control.lock` of a company folder (the SQLite engine's lock). Throws a
+    // DbError of kind Open, with the reason, when the file cannot be opened.
+    static std::unique_ptr<CounterLock> inFolder(const std::filesystem::path& companyFolder);
     // The lock of the company in `companyFolder` of the data folder `dbs` serves.
     static std::unique_ptr<CounterLock> forCompanyFolder(const Databases& dbs,
                                                          const std::filesystem::path& folder);

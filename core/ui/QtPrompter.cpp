@@ -80,4 +80,10 @@ int QtPrompter::chooseRow(const std::string& title, const db::Cursor& rows, int 
     return chooser.row();
 }
 
+Value QtPrompter::input(const Value& initial, const std::string& caption,
+                        const std::string& remark)
+{
+    return m_input ? m_input(initial, caption, remark) : Prompter::input(initial, caption, remark);
+}
+
 }  // namespace vemora::ui
