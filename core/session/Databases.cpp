@@ -98,6 +98,14 @@ std::unique_ptr<db::Connection> Databases::openYear(const std::filesystem::path&
     return db::Connection::openSqlite(folder / kYearDb, create);
 }
 
+bool Databases::appExists() const
+{
+    if (engine() == db::Engine::Postgres)
+        return schemaExists(appSchema());
+    std::error_code ec;
+    return std::filesystem::exists(m_appFolder / kCompanyDb, ec);
+}
+
 bool Databases::controlExists(const std::filesystem::path& folder) const
 {
     if (engine() == db::Engine::Postgres)

@@ -23,6 +23,8 @@ public:
                                                 bool create) const;
     std::unique_ptr<db::Connection> openYear(const std::filesystem::path& yearFolder,
                                              bool create) const;
+    // Whether the company list exists, without making it (openApp makes a missing one).
+    bool appExists() const;
     bool controlExists(const std::filesystem::path& companyFolder) const;
     bool yearExists(const std::filesystem::path& yearFolder) const;
     // Where the year's database is, for messages: its file, or its schema and server.

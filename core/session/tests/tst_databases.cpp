@@ -94,3 +94,14 @@ TEST(DataSetting, WrittenSettingReadsBack)
     EXPECT_EQ(back.server.port, "");
     EXPECT_EQ(back.prefix, "main_");
 }
+
+TEST(DataSetting, AppExistsWithoutMakingIt)
+{
+    testkit::TempDir dir;
+    dir.useTestEngine();
+    Databases dbs(dir.path());
+    EXPECT_FALSE(dbs.appExists());
+    EXPECT_FALSE(dbs.appExists());  // asking made nothing
+    dbs.openApp();
+    EXPECT_TRUE(dbs.appExists());
+}
