@@ -9,8 +9,8 @@ namespace vemora::status {
 
 namespace {
 
-Decimal amount(const Value& v) { return Decimal::fromUnits(v.toInt(), 2); }
-Decimal rate(const Value& v) { return Decimal::fromUnits(v.toInt(), 3); }
+Decimal amount(int64_t paise) { return Decimal::fromUnits(paise, 2); }
+Decimal rate(int64_t units) { return Decimal::fromUnits(units, 3); }
 
 bool lineOrder(const StoredLine& a, const StoredLine& b)
 {
@@ -42,20 +42,20 @@ void AccountSource::load(const std::vector<int64_t>& accounts, const BatchNeeds&
         st.bindAll(codes);
         while (st.next()) {
             StoredLine l;
-            l.lp = st.value(1).toInt();
-            l.id = st.value(2).toInt();
-            l.dt = st.value(3).toDate();
-            l.accode = st.value(4).toInt();
-            l.elink = st.value(5).toInt();
-            l.dr = amount(st.value(6));
-            l.cr = amount(st.value(7));
-            l.roundints = amount(st.value(8));
-            l.vrbtdue = amount(st.value(9));
-            l.vrbtadj = amount(st.value(10));
-            l.intdt = st.value(11).toDate();
+            l.lp = st.integer(1);
+            l.id = st.integer(2);
+            l.dt = st.date(3);
+            l.accode = st.integer(4);
+            l.elink = st.integer(5);
+            l.dr = amount(st.integer(6));
+            l.cr = amount(st.integer(7));
+            l.roundints = amount(st.integer(8));
+            l.vrbtdue = amount(st.integer(9));
+            l.vrbtadj = amount(st.integer(10));
+            l.intdt = st.date(11);
             if (needs.voucherKinds)
-                l.vctype = st.value(12).toInt();
-            auto& r = m_batch[st.value(0).toInt()];
+                l.vctype = st.integer(12);
+            auto& r = m_batch[st.integer(0)];
             if (l.elink == 3) {
                 r.schedule.push_back(l);
             } else {
@@ -73,23 +73,23 @@ void AccountSource::load(const std::vector<int64_t>& accounts, const BatchNeeds&
             q.bindAll(codes);
             while (q.next()) {
                 LoanRow l;
-                l.sancdt = q.value(1).toDate();
-                l.issuedt = q.value(2).toDate();
-                l.intrate = rate(q.value(3));
-                l.pintrate = rate(q.value(4));
-                l.rintrate = rate(q.value(5));
-                l.uintrate = rate(q.value(6));
-                l.inttype = q.value(7).toInt();
-                l.emiamt = amount(q.value(8));
-                l.subamt = amount(q.value(9));
-                l.opintupto = q.value(10).toDate();
-                l.arbdt = q.value(11).toDate();
+                l.sancdt = q.date(1);
+                l.issuedt = q.date(2);
+                l.intrate = rate(q.integer(3));
+                l.pintrate = rate(q.integer(4));
+                l.rintrate = rate(q.integer(5));
+                l.uintrate = rate(q.integer(6));
+                l.inttype = q.integer(7);
+                l.emiamt = amount(q.integer(8));
+                l.subamt = amount(q.integer(9));
+                l.opintupto = q.date(10);
+                l.arbdt = q.date(11);
                 l.arbno = q.value(12).toText();
-                l.decreedt = q.value(13).toDate();
+                l.decreedt = q.date(13);
                 l.decreeno = q.value(14).toText();
-                l.epdt = q.value(15).toDate();
+                l.epdt = q.date(15);
                 l.epno = q.value(16).toText();
-                m_batch[q.value(0).toInt()].loan = l;
+                m_batch[q.integer(0)].loan = l;
             }
         } else {
             auto q = y.prepare("SELECT accode, intrate, intlamt, opproduct, opintpaid, matval, "
@@ -98,20 +98,20 @@ void AccountSource::load(const std::vector<int64_t>& accounts, const BatchNeeds&
             q.bindAll(codes);
             while (q.next()) {
                 DepositRow d;
-                d.intrate = rate(q.value(1));
-                d.intlamt = amount(q.value(2));
-                d.opproduct = amount(q.value(3));
-                d.opintpaid = amount(q.value(4));
-                d.matval = amount(q.value(5));
-                d.intdt = q.value(6).toDate();
-                d.opintdt = q.value(7).toDate();
-                d.acopndt = q.value(8).toDate();
-                d.matdt = q.value(9).toDate();
-                d.inttype = q.value(10).toInt();
-                d.intdecimal = q.value(11).toInt();
-                d.prdtype = q.value(12).toInt();
-                d.isdltranid = q.value(13).toInt();
-                m_batch[q.value(0).toInt()].deposit = d;
+                d.intrate = rate(q.integer(1));
+                d.intlamt = amount(q.integer(2));
+                d.opproduct = amount(q.integer(3));
+                d.opintpaid = amount(q.integer(4));
+                d.matval = amount(q.integer(5));
+                d.intdt = q.date(6);
+                d.opintdt = q.date(7);
+                d.acopndt = q.date(8);
+                d.matdt = q.date(9);
+                d.inttype = q.integer(10);
+                d.intdecimal = q.integer(11);
+                d.prdtype = q.integer(12);
+                d.isdltranid = q.integer(13);
+                m_batch[q.integer(0)].deposit = d;
             }
         }
 
@@ -120,25 +120,25 @@ void AccountSource::load(const std::vector<int64_t>& accounts, const BatchNeeds&
                                + in + ")");
             q.bindAll(codes);
             while (q.next())
-                m_batch[q.value(0).toInt()].amendments.push_back(
-                    {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDate(),
-                     rate(q.value(4))});
+                m_batch[q.integer(0)].amendments.push_back(
+                    {q.integer(1), q.integer(2), q.date(3),
+                     rate(q.integer(4))});
         }
         if (needs.limits) {
             auto q = y.prepare("SELECT accode, sancdt, amt, duedt FROM rshdlccl WHERE accode IN ("
                                + in + ")");
             q.bindAll(codes);
             while (q.next())
-                m_batch[q.value(0).toInt()].limits.push_back(
-                    {q.value(1).toDate(), amount(q.value(2)), q.value(3).toDate()});
+                m_batch[q.integer(0)].limits.push_back(
+                    {q.date(1), amount(q.integer(2)), q.date(3)});
         }
         if (needs.openingBills) {
             auto q = y.prepare("SELECT acno, lp, dt, todt FROM billmast WHERE source = 501 AND "
                                "acno IN (" + in + ")");
             q.bindAll(codes);
             while (q.next())
-                m_batch[q.value(0).toInt()].openingBills.push_back(
-                    {q.value(1).toInt(), q.value(2).toDate(), q.value(3).toDate()});
+                m_batch[q.integer(0)].openingBills.push_back(
+                    {q.integer(1), q.date(2), q.date(3)});
         }
         if (needs.renewals) {
             auto q = y.prepare("SELECT accode, id, renewaldt, intdt, matdt, amt, intrate, "
@@ -146,23 +146,27 @@ void AccountSource::load(const std::vector<int64_t>& accounts, const BatchNeeds&
             q.bindAll(codes);
             while (q.next()) {
                 Renewal r;
-                r.id = q.value(1).toInt();
-                r.renewaldt = q.value(2).toDate();
-                r.intdt = q.value(3).toDate();
-                r.matdt = q.value(4).toDate();
-                r.amt = amount(q.value(5));
-                r.intrate = rate(q.value(6));
-                r.matval = amount(q.value(7));
-                r.isdltranid = q.value(8).toInt();
-                m_batch[q.value(0).toInt()].renewals.push_back(r);
+                r.id = q.integer(1);
+                r.renewaldt = q.date(2);
+                r.intdt = q.date(3);
+                r.matdt = q.date(4);
+                r.amt = amount(q.integer(5));
+                r.intrate = rate(q.integer(6));
+                r.matval = amount(q.integer(7));
+                r.isdltranid = q.integer(8);
+                m_batch[q.integer(0)].renewals.push_back(r);
             }
         }
     });
 
     // One order on both engines, the empty date first (the engines sort NULL differently).
+    auto inOrder = [](std::vector<StoredLine>& lines) {
+        if (!std::is_sorted(lines.begin(), lines.end(), lineOrder))
+            std::sort(lines.begin(), lines.end(), lineOrder);
+    };
     for (auto& [code, r] : m_batch) {
-        std::sort(r.lines.begin(), r.lines.end(), lineOrder);
-        std::sort(r.schedule.begin(), r.schedule.end(), lineOrder);
+        inOrder(r.lines);
+        inOrder(r.schedule);
         std::sort(r.amendments.begin(), r.amendments.end(), [](const auto& a, const auto& b) {
             return a.dt != b.dt ? a.dt < b.dt : a.id < b.id;
         });
@@ -190,7 +194,7 @@ void AccountSource::readHeads(const std::vector<int64_t>& codes)
                                     + in + ")");
         q.bindAll(params);
         while (q.next())
-            m_heads[q.value(0).toInt()] = {q.value(1).toText(), q.value(2).toInt()};
+            m_heads[q.integer(0)] = {q.value(1).toText(), q.integer(2)};
     });
     for (int64_t c : codes)
         m_heads.try_emplace(c);  // not in acmast: blank name, master group 0
@@ -213,11 +217,11 @@ AccountSource::HeadSwitches AccountSource::headSwitches(int64_t head)
         "SELECT nood, rebate, rintrate, minint, minintd FROM loan WHERE accode = ?");
     q.bind(1, head);
     if (q.next()) {
-        h.nood = q.value(0).toInt() == 1;
-        h.rebate = q.value(1).toInt() == 1;
-        h.rintrate = rate(q.value(2));
-        h.minint = amount(q.value(3));
-        h.minintd = q.value(4).toInt();
+        h.nood = q.integer(0) == 1;
+        h.rebate = q.integer(1) == 1;
+        h.rintrate = rate(q.integer(2));
+        h.minint = amount(q.integer(3));
+        h.minintd = q.integer(4);
     }
     return h;
 }
