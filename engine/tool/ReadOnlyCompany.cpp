@@ -45,16 +45,18 @@ void openReadOnly(Session& s, std::optional<int64_t> code, const Date& date)
         if (chosen < 0)
             throw OpenError(fmt::format("There is no company {} in the data folder.", *code));
     }
-    const std::string folder = trimmed(rows.at(chosen, "copath").toText());
+    auto folderOf = [&](int r) { return s.dataPath(trimmed(rows.at(r, "copath").toText())); };
+    const auto folder = folderOf(chosen);
     for (int r = 0; r < rows.rowCount(); ++r)
-        if (trimmed(rows.at(r, "copath").toText()) == folder
+        if (folderOf(r) == folder
             && rows.at(r, "yearstart").toDate() <= date && date <= rows.at(r, "yearend").toDate()
             && !rows.at(r, "yearstart").toDate().isEmpty()) {
             chosen = r;
             break;
         }
     for (int c = 0; c < rows.columnCount(); ++c)
-        s.setGlobal("d" + db::lower(rows.columnName(c)), rows.at(chosen, c));
+        if (!Session::isIdentityName("d" + rows.columnName(c)))  // those are the login's
+            s.setGlobal("d" + db::lower(rows.columnName(c)), rows.at(chosen, c));
     s.setGlobal("dcopath", trimmed(s.text("dcopath")));
     s.setGlobal("dyrpath", trimmed(s.text("dyrpath")));
     s.setCaption(trimmed(s.text("dcmpname")));

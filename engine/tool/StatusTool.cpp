@@ -1,5 +1,6 @@
 #include "tool/StatusTool.h"
 
+#include "session/DataFolder.h"
 #include "tool/ReadOnlyCompany.h"
 #include "tool/StatusOutput.h"
 
@@ -124,6 +125,7 @@ Options parse(const std::vector<std::string>& args)
         } else
             throw ArgumentError(fmt::format("Unknown argument \"{}\".", args[i]));
     }
+    o.data = chooseDataFolder(o.data, {}).string();
     if (o.data.empty())
         throw ArgumentError("Name the data folder with --data DIR.");
     if (o.account.has_value() == o.code.has_value())
@@ -205,7 +207,7 @@ int runStatusTool(const std::vector<std::string>& args, std::ostream& out, std::
             }
         }
         AnswerPrompter prompter(o.answers, err);
-        Session s(prompter, std::filesystem::absolute(o.data));
+        Session s(prompter, o.data);
         openReadOnly(s, o.company, o.date);
         if (!o.today.isEmpty())
             s.setGlobal("today", o.today);
