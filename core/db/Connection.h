@@ -39,6 +39,10 @@ public:
     virtual int columnCount() const = 0;
     virtual std::string columnName(int i) const = 0;
     virtual Value column(int i) const = 0;
+    // Typed reads for the hot loops of the readers: an empty value reads as 0 or the empty
+    // date, as Value's own conversions read it. A backend may read them without a Value.
+    virtual int64_t columnInteger(int i) const { return column(i).toInt(); }
+    virtual Date columnDate(int i) const { return column(i).toDate(); }
     virtual void reset() = 0;
     virtual int64_t changes() const = 0;
 };
@@ -59,6 +63,8 @@ public:
     Statement& bindAll(const Params& params);
     bool next();  // steps; false when no more rows
     Value value(int col) const { return m_impl->column(col); }
+    int64_t integer(int col) const { return m_impl->columnInteger(col); }
+    Date date(int col) const { return m_impl->columnDate(col); }
     int64_t run();  // steps to the end, returns the rows changed
     Cursor all();   // every remaining row as a cursor
 

@@ -124,6 +124,24 @@ public:
         }
     }
 
+    int64_t columnInteger(int i) const override
+    {
+        switch (sqlite3_column_type(m_st, i)) {
+        case SQLITE_INTEGER: return sqlite3_column_int64(m_st, i);
+        case SQLITE_NULL: return 0;
+        default: return column(i).toInt();
+        }
+    }
+
+    Date columnDate(int i) const override
+    {
+        if (sqlite3_column_type(m_st, i) != SQLITE_TEXT)
+            return column(i).toDate();
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_st, i));
+        return Date::fromIso(std::string_view(text, size_t(sqlite3_column_bytes(m_st, i))))
+            .value_or(Date());
+    }
+
     void reset() override
     {
         sqlite3_reset(m_st);
@@ -144,7 +162,9 @@ public:
     {
         if (!create && !std::filesystem::exists(file))
             throw DbError(DbError::Kind::Open, "The data file " + m_where + " does not exist.");
-        int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+        // A connection is used by one thread at a time (a worker opens its own): SQLite need not
+        // lock its own mutex around every call.
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
         int rc = sqlite3_open_v2(m_where.c_str(), &m_db, flags, nullptr);
         if (rc != SQLITE_OK) {
             DbError e = errorFor(m_db, rc, m_where);
