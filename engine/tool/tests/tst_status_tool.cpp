@@ -85,13 +85,18 @@ TEST_F(Tool, JsonOfALoan)
     auto r = account("3001", "2026-08-15");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
+    // 10,000 issued on 10/04 at 12 %, 2,000 and 230 interest repaid on 20/06: 71 days on
+    // 10,000 = 233.42, then 56 days on 8,000 = 147.29; 233.42 - 230 + 147.29 = 150.71 due.
     EXPECT_TRUE(r.out.starts_with(
-        "{\n  \"LF\": [\n    {\"groupcode\": 2020, \"accode\": 3001, \"bal\": \"0.00\", "))
+        "{\n  \"LF\": [\n    {\"groupcode\": 2020, \"accode\": 3001, \"bal\": \"8000.00\", "
+        "\"curdmd\": \"0.00\", \"od\": \"0.00\", \"oddt\": \"\", \"irunbal\": \"150.71\", "))
         << r.out;
+    EXPECT_NE(r.out.find("\"lastintcbal\": \"3.42\", \"int\": \"150.71\""), std::string::npos);
     EXPECT_NE(r.out.find("\"emiamt\": \"2500.00\""), std::string::npos);
     EXPECT_NE(r.out.find("\"inttdt\": \"2026-08-15\""), std::string::npos);
     EXPECT_NE(r.out.find("\"cldt\": \"\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"lastintrate\": \"0.000\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"lastintrate\": \"12.000\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"int\": \"233.42\""), std::string::npos);  // the row of 10/04
     EXPECT_NE(r.out.find("  \"DF\": [],\n  \"LFO\": [],\n  \"LFOTHER\": [],\n  \"LFRBT\": [],\n"),
               std::string::npos);
     EXPECT_NE(r.out.find("{\"accode\": 0, \"dt\": \"2026-04-10\", \"isd\": \"10000.00\", "
@@ -120,7 +125,7 @@ TEST_F(Tool, CodesListsAndCsv)
     EXPECT_EQ(header.substr(0, 40), "groupcode,accode,bal,curdmd,od,oddt,irun");
     std::getline(in, first);
     std::getline(in, second);
-    EXPECT_EQ(first.substr(0, 20), "2020,3001,0.00,0.00,");
+    EXPECT_EQ(first.substr(0, 23), "2020,3001,8000.00,0.00,");
     EXPECT_EQ(second.substr(0, 20), "2020,3002,0.00,0.00,");
     EXPECT_NE(r.out.find("\n\n# DF\naccode,intlamt,"), std::string::npos);
     EXPECT_NE(r.out.find("# prompts\nkind,accode,caption,default,value\n"), std::string::npos);
