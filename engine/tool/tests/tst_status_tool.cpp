@@ -144,6 +144,31 @@ TEST_F(Tool, CodesListsAndCsv)
               std::string::npos);
 }
 
+TEST_F(Tool, OtherDuesRows)
+{
+    // Notice charges of 75 owed on the loan: LFOTHER, and LFO with the detail asked.
+    schema::insertRow(s.year(), *cat.table("voucher"),
+                      {{"lp", 3}, {"id", 1}, {"dt", d(2026, 5, 1)}, {"accode", 608},
+                       {"achead", 2020}, {"acno", 3001}, {"dr", money("75.00")}});
+    auto r = account("3001", "2026-08-15", {"--param", "potrduedetail=1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"tototrdue\": \"75.00\""), std::string::npos);
+    EXPECT_NE(r.out.find("  \"LFO\": [\n    {\"accode\": 3001, \"oaccode\": 608, "
+                         "\"bal\": \"75.00\"}\n  ],\n  \"LFOTHER\": [\n    {\"bal\": \"75.00\", "
+                         "\"othercode\": 608, \"account\": \"NOTICE CHARGES\"}\n  ],\n"
+                         "  \"LFRBT\": [],\n"),
+              std::string::npos)
+        << r.out;
+    r = account("3001", "2026-08-15", {"--format", "csv", "--param", "potrduedetail=1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\n# LFO\naccode,oaccode,bal\n3001,608,75.00\n\n# LFOTHER\n"
+                         "bal,othercode,account\n75.00,608,NOTICE CHARGES\n\n"),
+              std::string::npos);
+    // Without the detail: no LFO rows.
+    r = account("3001", "2026-08-15");
+    EXPECT_NE(r.out.find("  \"LFO\": [],\n"), std::string::npos);
+}
+
 TEST_F(Tool, AnswersToTheQuestions)
 {
     auto r = account("3005", "2026-10-15", {"--param", "pfind=M", "--answer", "7.5"});
