@@ -204,6 +204,7 @@ bool RecordToolbar::save()
         }
         filllink(key);
         db::Transaction tx(m_ws.year());
+        m_hooks.numberit(m_ws.year());
         master().save(m_ws.year());
         for (const auto& c : m_config.children)
             m_ws.buffer(c.alias).save(m_ws.year(),

@@ -38,6 +38,9 @@ public:
     virtual ~ToolbarHooks() = default;
     // "ADDORSAVEBEFORE" or "ADDORSAVEAFTER"; clear the toolbar's mdodefaultok to refuse.
     virtual void addorsave(const std::string& phase) { (void)phase; }
+    // Inside the save's transaction, before any row is written: what must be taken under the
+    // transaction's lock (the next number of a series). Throw to refuse the save.
+    virtual void numberit(db::Connection& conn) { (void)conn; }
     // Further buffered writes inside the save's transaction.
     virtual void updateit(db::Connection& conn) { (void)conn; }
     // The screen's own refusal of a delete (after the delete right), with its message.

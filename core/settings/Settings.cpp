@@ -76,6 +76,14 @@ bool settingOn(Session& s, int64_t id)
     return settingNumber(s, id) == Decimal(1);
 }
 
+std::optional<Decimal> settingIfPresent(Session& s, int64_t id)
+{
+    auto row = settingRow(s, id);
+    if (!row)
+        return std::nullopt;
+    return row->get("nvalue").toDecimal();
+}
+
 void publishSettings(Session& s)
 {
     auto c = schema::typed(
