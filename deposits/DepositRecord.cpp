@@ -131,4 +131,19 @@ void DepositRecord::saveEnded()
         lastintrate = term("intrate").toDecimal();
 }
 
+std::string DepositRecord::deleteRefusal()
+{
+    if (!hasRow())
+        return {};
+    int64_t code = eacmast().get("accode").toInt();
+    int64_t lines =
+        session().year()
+            .scalar("SELECT count(*) FROM voucher WHERE acno = ? OR accode = ?", {code, code})
+            .toInt();
+    if (lines == 0)
+        return {};
+    return "This deposit account has " + std::to_string(lines)
+           + (lines == 1 ? " voucher line" : " voucher lines") + " and cannot be deleted.";
+}
+
 }  // namespace vemora::deposits

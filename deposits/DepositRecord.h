@@ -58,6 +58,8 @@ public:
     bool editStarted();
     // A save ended: the rate of the account just saved is offered to the next one.
     void saveEnded();
+    // Empty when the current account may be deleted; else the message (posted lines hold it).
+    std::string deleteRefusal();
 
     Decimal lastintrate;      // 0 at start
     bool fldsprvsr = false;   // the supervisor box may be entered

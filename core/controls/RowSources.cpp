@@ -49,6 +49,16 @@ Choices skmastItems(Session& s, int64_t mastergroup)
                      {mastergroup});
 }
 
+Choices branchItems(Session& s)
+{
+    constexpr int64_t kBranchGroup = 150, kNeverOffered = 55;
+    Choices rows;
+    for (auto& c : skmastItems(s, kBranchGroup))
+        if (c.code.toInt() != kNeverOffered)
+            rows.push_back(c);
+    return rows;
+}
+
 Choices sideItems(Session& s)
 {
     const auto& t = declared("skmast");
@@ -77,11 +87,13 @@ Choices acmastHeads(Session& s, const HeadFilter& filter)
     int64_t sub = filter.withSubAccounts ? 1 : 0;
     return choicesOf(s, t,
                      fmt::format("SELECT {0}, {1} FROM {2} WHERE {3} = 2 AND (? = 0 OR {4} = ?) "
-                                 "AND (? = 0 OR {5} = ?) AND (? = 0 OR {6} = 1) "
-                                 "ORDER BY {0}, {1}",
+                                 "AND (? = 0 OR {5} = ?) AND (? = 0 OR {6} = 1 OR (? = 1 AND "
+                                 "{7} = 1)) ORDER BY {0}, {1}",
                                  col(t, "account"), col(t, "accode"), tab(t), col(t, "type"),
-                                 col(t, "supergrp"), col(t, "mastergrp"), col(t, "hassubac")),
-                     {filter.supergrp, filter.supergrp, filter.mastergrp, filter.mastergrp, sub});
+                                 col(t, "supergrp"), col(t, "mastergrp"), col(t, "hassubac"),
+                                 col(t, "linksub")),
+                     {filter.supergrp, filter.supergrp, filter.mastergrp, filter.mastergrp, sub,
+                      filter.orLinkHeads ? 1 : 0});
 }
 
 Choices imasterItems(Session& s)
