@@ -97,6 +97,7 @@ void DepositRecord::addStarted(int64_t collector)
     e.set("type", 3);
     e.set("noid", head().noid);
     e.set("operate", item::OperatedDefault);
+    e.set("userid", session().userId());  // entered by
     setTerm("acopndt", session().today());
     setTerm("openedby", item::OpenedByDefault);
     setTerm("sbtype", item::OrdinaryAccount);

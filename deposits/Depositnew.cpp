@@ -99,16 +99,16 @@ QWidget* Depositnew::buildDetailButtons(QWidget* parent)
     auto* w = new QWidget(parent);
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(0, 0, 0, 0);
-    cmdAddMember = button("cmdAddMember", "Additional Mem\\<bers", w);
-    cmdNominee = button("cmdNominee", "Nomine\\<e ...", w);
-    cmdKannada = button("cmdKannada", "Kannada A\\<ddress", w);
+    cmdAddMember = button("cmdAddMember", "Additiona\\<l Members", w);
+    cmdNominee = button("cmdNominee", "Nom\\<inee ...", w);
+    cmdKannada = button("cmdKannada", "\\<Kannada Address", w);
     cmdKannada->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
-    cmdRenewals = button("cmdRenewals", "Rene\\<wals...", w);
+    cmdRenewals = button("cmdRenewals", "Renewals...", w);
     cmdRenewals->setToolTip("When renewal taken place for the same a/c");
     cmdRenewals->setVisible(l.renewalsButton);
     cmdIntshdl = button("cmdIntshdl", "Int. Sc\\<hedule", w);
     cmdIntshdl->setVisible(l.scheduleButton);
-    cmdLedger = button("cmdLedger", "Led\\<ger", w);
+    cmdLedger = button("cmdLedger", "Ledger", w);
     cmdLedger->setFocusPolicy(Qt::ClickFocus);
     lblLien = new QLabel(" Leaned (Withdrawal is Restricted)", w);
     lblLien->setObjectName("lblLien");
@@ -181,8 +181,8 @@ void Depositnew::fitDesktop()
 {
     if (QScreen* screen = this->screen()) {
         QRect room = screen->availableGeometry();
-        adjustSize();
-        resize(sizeHint().expandedTo(QSize(1100, 640)).boundedTo(room.size() * 0.97));
+        // a working screen: as much of the desktop as it may take
+        resize(QSize(1340, 760).boundedTo(room.size() - QSize(8, 30)));
         move(room.center() - rect().center());
     }
 }

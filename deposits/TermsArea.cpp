@@ -65,11 +65,11 @@ TermsArea::TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* par
     acopndt = date("acopndt");
     put(left, r++, label("\\<Open Date :", acopndt), acopndt);
     intdt = date("intdt");
-    auto* lIntdt = label("Intrest \\<From :", intdt);
+    auto* lIntdt = label("Intrest From :", intdt);
     put(left, r++, lIntdt, intdt);
     group("intdt", {lIntdt, intdt});
     intrate = text("intrate");
-    auto* lRate = label("Intrest \\<Rate :", intrate);
+    auto* lRate = label("Intrest Rate :", intrate);
     auto* pct = new QLabel("%", this);
     pnlint = text("pnlint");
     pnlint->setFocusPolicy(Qt::NoFocus);
@@ -84,7 +84,7 @@ TermsArea::TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* par
     group("rate", {lRate, intrate, pct});
     group("penal", {lPenal, pnlint});
     intlamt = text("intlamt");
-    put(left, r++, label("OpBal/Intial \\<Amt :", intlamt), intlamt);
+    put(left, r++, label("Op\\<Bal/Intial Amt :", intlamt), intlamt);
     mntpay = text("mntpay");
     auto* lMnt = label("Monthly Instl :", mntpay);
     put(left, r++, lMnt, mntpay);
@@ -94,7 +94,7 @@ TermsArea::TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* par
     prdy = text("prdy");
     prdm = text("prdm");
     prdd = text("prdd");
-    auto* lPeriod = label("\\<Period for the :", prdy);
+    auto* lPeriod = label("Period for the :", prdy);
     auto* periodRow = new QHBoxLayout;
     for (auto* b : {prdy, prdm, prdd}) {
         b->setMaximumWidth(48);
@@ -104,11 +104,11 @@ TermsArea::TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* par
     left->addWidget(lPeriod, r, 0);
     left->addLayout(periodRow, r++, 1, 1, 3);
     matdt = date("matdt");
-    auto* lMatdt = label("\\<Maturity Dt :", matdt);
+    auto* lMatdt = label("Mat\\<urity Dt :", matdt);
     put(left, r++, lMatdt, matdt);
     group("period", {lPeriod, prdy, prdm, prdd, lMatdt, matdt});
     matval = text("matval");
-    auto* lMatval = label("Mat\\<val :", matval);
+    auto* lMatval = label("Matval :", matval);
     put(left, r++, lMatval, matval);
     group("matval", {lMatval, matval});
     pfd = tick("pfd", "Permanent Deposit");
@@ -121,7 +121,7 @@ TermsArea::TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* par
     pigclid = bound(new controls::CodeCombo(s, this), d, "pigclid");
     pigclid->rowsource = collectorItems;
     pigclid->llimittolist = true;
-    auto* lCollector = label("Deposit \\<Collector :", pigclid);
+    auto* lCollector = label("Deposit Collector :", pigclid);
     put(left, r++, lCollector, pigclid);
     group("collector", {lCollector, pigclid});
     openedby = items(list::OpenedBy, d, "openedby");
@@ -173,7 +173,7 @@ TermsArea::TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* par
     inthd->rowsource = introducerHeads;
     intacno = bound(new controls::SubNo(s, this), d, "intacno");
     inthd->linkedchild = intacno;
-    auto* lIntro = label("\\<Introducer's A/c Ref. ", inthd);
+    auto* lIntro = label("In\\<troducer's A/c Ref. ", inthd);
     right->addWidget(lIntro, r, 0);
     right->addWidget(inthd, r, 1, 1, 2);
     right->addWidget(intacno, r++, 3);
@@ -206,7 +206,7 @@ TermsArea::TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* par
     operate = items(list::Operation, e, "operate");
     operate->defaultitem = Value(item::OperatedDefault);
     operate->llimittolist = true;
-    put(right, r++, label("A/c Op\\<erated:", operate), operate);
+    put(right, r++, label("A/c Operated:", operate), operate);
     clscode = bound(new controls::CodeCombo(s, this), e, "clscode");
     clscode->rowsource = remarkClasses;
     clscode->llimittolist = true;
@@ -219,7 +219,7 @@ TermsArea::TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* par
     remarks = bound(new widgets::EditBox(this), d, "remarks");
     remarks->allowenter = true;
     remarks->setMaximumHeight(48);
-    put(right, r++, label("Remar\\<ks", remarks), remarks);
+    put(right, r++, label("Remarks", remarks), remarks);
     right->setRowStretch(r, 1);
 
     for (auto* c : std::initializer_list<controls::CodeCombo*>{

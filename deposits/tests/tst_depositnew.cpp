@@ -156,6 +156,7 @@ TEST(Depositnew, EachKindIsAddedSavedAndReopenedExactly)
         ASSERT_TRUE(m.bar().addmode());
         EXPECT_EQ(m.terms->acopndt->text(), "15/06/2026");
         t.pass(m.terms->acopndt);  // the interest date follows the open date
+        EXPECT_EQ(m.terms->opcr->text(), "0.00");  // an amount shows its two decimals
         Screen::put(m.party->name, "RAMA BHAT");
         t.pass(m.party->name);
         c.fill(t);
@@ -430,9 +431,12 @@ TEST(Depositnew, TheMemberNumberBringsTheMembersBlock)
     EXPECT_EQ(t.e().get("mno").toInt(), kMember);
     EXPECT_EQ(m.party->name->text(), "SITA BAI");
     EXPECT_EQ(m.txtmemcode->text().toLongLong(), kMember);
-    EXPECT_FALSE(m.party->name->isEnabled() && !m.party->name->isReadOnly());
+    EXPECT_TRUE(m.party->name->isReadOnly());
+    EXPECT_EQ(m.party->name->focusPolicy(), Qt::ClickFocus);  // Enter passes it by
+    EXPECT_EQ(m.party->expand->text(), "O&wn Address ");
     m.party->expand->click();  // own address frees the block
     EXPECT_FALSE(m.party->name->isReadOnly());
+    EXPECT_EQ(m.party->name->focusPolicy(), Qt::StrongFocus);
 }
 
 TEST(Depositnew, IsOnTheScreenListAndTheMenu)

@@ -207,7 +207,8 @@ void AccountMaster::screenRefresh()
     bool row = m_rec.hasRow();
     auto& e = m_rec.eacmast();
     applyOwnAddress();
-    txtaccode->setText(row ? QString::number(e.get("accode").toInt()) : QString());
+    int64_t code = row ? e.get("accode").toInt() : 0;
+    txtaccode->setText(code ? QString::number(code) : QString());
     int64_t mno = row ? e.get("mno").toInt() : 0;
     txtmemcode->setText(mno ? QString::number(mno) : QString());
     txtmno->actor->setEditable(editmode);
