@@ -93,12 +93,19 @@ private:
     QTableView* m_view;
 };
 
+// The window the clerk works in, so that it has the keyboard again when the box closes.
+QWidget* ownerOf(QWidget* fallback)
+{
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : fallback;
+}
+
 }  // namespace
 
 int QtPrompter::message(const std::string& text, int type, const std::string& title)
 {
     QMessageBox box(iconOf(type), QString::fromStdString(title), QString::fromStdString(text),
-                    buttonsOf(type), m_parent);
+                    buttonsOf(type), ownerOf(m_parent));
     auto buttons = box.standardButtons();
     QList<QMessageBox::StandardButton> order;
     for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Abort,
@@ -123,7 +130,7 @@ void QtPrompter::note(const std::string& text)
 
 int QtPrompter::chooseRow(const std::string& title, const db::Cursor& rows, int start)
 {
-    RowChooser chooser(QString::fromStdString(title), rows, start, m_parent);
+    RowChooser chooser(QString::fromStdString(title), rows, start, ownerOf(m_parent));
     chooser.exec();
     return chooser.row();
 }

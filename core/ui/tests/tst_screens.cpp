@@ -4,9 +4,12 @@
 #include "ui/CompanyConfigScreen.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/QtPrompter.h"
 #include "ui/UsersScreen.h"
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -94,4 +97,24 @@ TEST(MainWindow, MenusCarryTheNamedEntries)
     EXPECT_TRUE(entries.contains("file/Company Setting"));
     EXPECT_TRUE(entries.contains("utility/CompanyConfiguration"));
     EXPECT_FALSE(w.openScreen("nosuchscreen"));
+}
+
+TEST(QtPrompterBoxes, ABoxBelongsToTheWindowTheClerkWorksIn)
+{
+    QMainWindow main;
+    QDialog screen(&main);
+    main.show();
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ui::QtPrompter prompter;
+    prompter.setParent(&main);
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            owner = box->parentWidget();
+            box->close();
+        }
+    });
+    prompter.message("A question", mb::Ok, "Message...");
+    EXPECT_EQ(owner, &screen);  // closing it gives the screen the keyboard again
 }
