@@ -104,20 +104,49 @@ bool RecordToolbar::navigate(Direction d)
     return true;
 }
 
+int RecordToolbar::position(const Value& key) const
+{
+    for (size_t i = 0; i < m_keys.size(); ++i)
+        if (m_keys[i] == key)
+            return int(i);
+    return -1;
+}
+
+void RecordToolbar::reloadKeys(const Value& current)
+{
+    loadKeys();
+    int at = position(current);
+    m_pos = at >= 0 ? at : int(m_keys.size());
+    if (at < 0 && m_mode == Mode::Browse) {
+        master().clear();
+        m_mode = Mode::Empty;
+        viewrefresh();
+    }
+}
+
 bool RecordToolbar::seek(const Value& key)
 {
     if (editmode())
         return false;
-    loadKeys();
-    for (size_t i = 0; i < m_keys.size(); ++i)
-        if (m_keys[i] == key) {
-            m_pos = int(i);
-            loadMaster();
-            m_mode = Mode::Browse;
-            navrefresh();
-            return true;
-        }
-    return false;
+    Value current = master().empty() ? Value() : keyvalue();
+    int at = position(key);
+    if (at < 0) {  // a row added since the keys were read
+        reloadKeys(current);
+        at = position(key);
+        if (at < 0)
+            return false;
+    }
+    master().load(m_ws.year(), {{m_config.keyField, key}});
+    if (master().empty()) {  // deleted since the keys were read: stay where we were
+        if (!current.isNull())
+            master().load(m_ws.year(), {{m_config.keyField, current}});
+        reloadKeys(current);
+        return false;
+    }
+    m_pos = at;
+    m_mode = Mode::Browse;
+    navrefresh();
+    return true;
 }
 
 void RecordToolbar::setFindMode(bool on)
@@ -243,6 +272,19 @@ void RecordToolbar::revert()
     }
 }
 
+std::string RecordToolbar::lockedBy()
+{
+    if (!master().table().hasField("vuserid"))
+        return {};
+    Session& s = m_ws.session();
+    int64_t owner = master().get("vuserid").toInt();
+    if (owner == 0 || owner == s.userId())
+        return {};
+    std::string name =
+        s.app().scalar("SELECT username FROM \"user\" WHERE userid = ?", {owner}).toText();
+    return name.empty() ? "user " + std::to_string(owner) : name;
+}
+
 bool RecordToolbar::editAllowed()
 {
     Session& s = m_ws.session();
@@ -252,19 +294,10 @@ bool RecordToolbar::editAllowed()
         s.msgbox(kNoEditRight, mb::IconExclamation);
         return false;
     }
-    if (master().table().hasField("vuserid")) {
-        int64_t owner = master().get("vuserid").toInt();
-        if (owner != 0 && owner != s.userId()) {
-            std::string name = s.app()
-                                   .scalar("SELECT username FROM \"user\" WHERE userid = ?",
-                                           {owner})
-                                   .toText();
-            if (name.empty())
-                name = "user " + std::to_string(owner);
-            s.msgbox("This record is locked by " + name + "; only that user may edit it.",
-                     mb::IconExclamation);
-            return false;
-        }
+    if (std::string owner = lockedBy(); !owner.empty()) {
+        s.msgbox("This record is locked by " + owner + "; only that user may edit it.",
+                 mb::IconExclamation);
+        return false;
     }
     return true;
 }
@@ -295,6 +328,11 @@ bool RecordToolbar::clickDelete()
         return false;
     if (!s.mayDelete()) {
         s.msgbox(kNoDeleteRight, mb::IconExclamation);
+        return false;
+    }
+    if (std::string owner = lockedBy(); !owner.empty()) {
+        s.msgbox("This record is locked by " + owner + "; only that user may delete it.",
+                 mb::IconExclamation);
         return false;
     }
     if (!m_hooks.mayDelete())

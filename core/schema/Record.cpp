@@ -1,5 +1,7 @@
 #include "schema/Record.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 namespace vemora::schema {
@@ -25,6 +27,12 @@ db::DbError tooLong(const Table& t, const Field& f)
     return db::DbError(db::DbError::Kind::TooLong,
                        fmt::format("The text for {} ({}) is longer than its {} characters.", f.name,
                                    t.name, f.width));
+}
+
+db::DbError tooLarge(const Table& t, const Field& f)
+{
+    return db::DbError(db::DbError::Kind::TooLong,
+                       fmt::format("The amount for {} ({}) is too large.", f.name, t.name));
 }
 
 std::string nullSafeEq(db::Engine e)
@@ -94,11 +102,15 @@ Value toStored(const Table& t, const Field& f, const Value& v)
     }
     case Type::M: return Value(v.toText());
     case Type::N:
-        if (f.decimals > 0)
-            return Value(v.toDecimal().toUnits(f.decimals));
-        return Value(v.kind() == Value::Kind::Decimal
-                         ? v.toDecimal().toUnits(0, Rounding::HalfAwayFromZero)
-                         : v.toInt());
+        try {
+            if (f.decimals > 0)
+                return Value(v.toDecimal().toUnits(f.decimals));
+            return Value(v.kind() == Value::Kind::Decimal
+                             ? v.toDecimal().toUnits(0, Rounding::HalfAwayFromZero)
+                             : v.toInt());
+        } catch (const std::overflow_error&) {
+            throw tooLarge(t, f);
+        }
     case Type::L: return Value(int64_t(v.toBool() ? 1 : 0));
     case Type::D: {
         Date d = v.toDate();

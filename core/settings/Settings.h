@@ -22,7 +22,9 @@ bool settingOn(Session& s, int64_t id);  // nvalue is 1
 // tell a missing row from a row holding 0).
 std::optional<Decimal> settingIfPresent(Session& s, int64_t id);
 
-// Publishes every row with a variable name as "D" + trimmed name, then sets `menusuf`.
+// Publishes every row with a variable name as "D" + trimmed name, then sets `menusuf`. A
+// name of the user or his rights (`duserid`, `dalowdel` ...) is skipped: only the login sets
+// those.
 void publishSettings(Session& s);
 
 // Writes one setting (the company configuration screen); creates the row when missing.

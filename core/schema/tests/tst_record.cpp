@@ -52,6 +52,28 @@ TEST_F(RecordTest, TooLongTextIsRefusedNamingTheField)
     insertRow(*conn, t, {{"code", 1}, {"name", "ಕನ್ನಡ"}});  // counted in characters
 }
 
+TEST_F(RecordTest, AnAmountBeyondItsFieldIsRefusedNamingTheField)
+{
+    struct Case {
+        const char* field;
+        Value value;
+        const char* message;
+    } cases[] = {
+        {"bal", Decimal(INT64_MAX / 10), "The amount for bal (party) is too large."},
+        {"rate", Decimal(INT64_MAX / 100), "The amount for rate (party) is too large."},
+    };
+    for (const auto& c : cases) {
+        try {
+            insertRow(*conn, t, {{"code", 1}, {c.field, c.value}});
+            ADD_FAILURE() << c.field;
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.kind(), db::DbError::Kind::TooLong);
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_EQ(conn->scalar("SELECT count(*) FROM party").toInt(), 0);
+}
+
 TEST_F(RecordTest, SecondEditOfTheSameRowIsRefused)
 {
     insertRow(*conn, t, {{"code", 5}, {"name", "OLD"}});
