@@ -5,6 +5,8 @@
 #include "deposits/TermsRules.h"
 #include "library/Utility.h"
 #include "party/AddressRules.h"
+#include "period/Interest.h"
+#include "period/MonthDay.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -256,17 +258,15 @@ bool Save::scheduleCheckFails()
     Date from = date("opintdt").isEmpty() ? date("intdt") : date("opintdt");
     Date matures = date("matdt");
     Decimal amount = num("intlamt"), rate = num("intrate");
-    int64_t months = monthday(1, from, matures), days = monthday(0, from, matures);
-    auto part = [&](int64_t count, int64_t per) {
-        return (amount * Decimal(count) * rate).divided(Decimal(per), 6,
-                                                        Rounding::HalfAwayFromZero);
-    };
-    Decimal monthwise = part(months, 1200) + part(days, 36500);
+    period::MonthsDays md = period::monthsAndDays(from, matures);
+    Decimal monthwise = period::monthInterest(amount, rate, md.months)
+                        + period::dayInterest(amount, rate, md.days);
     Decimal daywise;
     if (num("matval").sign() > 0)
         daywise = num("matval") - (num("opcr").sign() > 0 ? num("opcr") : amount);
     else
-        daywise = part(from.isEmpty() || matures.isEmpty() ? 0 : from.daysTo(matures), 36500);
+        daywise = period::dayInterest(
+            amount, rate, from.isEmpty() || matures.isEmpty() ? 0 : from.daysTo(matures));
     Decimal two(2);
     if ((daywise - ownSum).abs() > two && (monthwise - ownSum).abs() > two) {
         MSGBOX(s, " Check the Inter Shedule. [Actual Int Daywise is  " + whole(daywise)

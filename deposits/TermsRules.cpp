@@ -2,6 +2,7 @@
 
 #include "deposits/DepositKinds.h"
 #include "library/Utility.h"
+#include "period/Slabs.h"
 #include "settings/Settings.h"
 
 namespace vemora::deposits {
@@ -280,13 +281,11 @@ void TermsRules::getintrate()
     Date matures = m_r.term("matdt").toDate();
     Date to = matures.isEmpty() ? matures : matures.addDays(-1);
     auto slab = [&](int64_t set) -> std::optional<Decimal> {
-        int64_t id = getprdid(s, set, from, to);
-        auto c = s.year().query("SELECT nvalue FROM prdtran WHERE id = ?", {id});
-        if (id == 0 || c.empty())
+        int64_t id = period::getprdid(s, set, from, to);
+        auto row = id == 0 ? std::nullopt : period::loadSlab(s, id);
+        if (!row)
             return std::nullopt;
-        return schema::fromStored(*schema::Catalogue::instance().table("prdtran")->field("nvalue"),
-                                  c.at(0, 0))
-            .toDecimal();
+        return row->nvalue;
     };
     Decimal rate = slab(sets.base).value_or(Decimal());
     Decimal extra;

@@ -33,10 +33,7 @@ struct DepositFixture {
 
     DepositFixture()
     {
-        s.setGlobal("duserid", 2);
-        s.setGlobal("dusername", "CLERK");
-        s.setGlobal("dalowedit", true);
-        s.setGlobal("dalowdel", true);
+        s.signIn({2, "CLERK", {}});
         s.setGlobal("today", Date(2026, 6, 15));
         s.setGlobal("dbookbfrm", Date(2026, 4, 1));
         for (int64_t k : {51, 52, 53, 54, 55, 56, 57, 58, 60, 333, 334, 1503, 1700, 1702})

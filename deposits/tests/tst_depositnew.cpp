@@ -246,8 +246,9 @@ TEST(Depositnew, TwoClerksAddingAtOnceGetTheNextNumbersOfTheSeries)
                            {"account", "4"}});
     ScriptedPrompter other;
     auto second = t.f.fx.newSession(other);
-    for (const char* g : {"today", "dbookbfrm", "duserid", "dalowedit"})
+    for (const char* g : {"today", "dbookbfrm"})
         second->setGlobal(g, t.s.global(g));
+    second->signIn({3, "SECOND CLERK", {}});
     Depositnew& first = t.open(Value(headOf(51)));
     std::unique_ptr<Depositnew> theirs(openDepositnew(*second, Value(headOf(51))));
     for (Depositnew* m : {&first, theirs.get()}) {

@@ -37,10 +37,10 @@ TEST(TermsRules, TheTermsLockHoldsOnlyForAnExistingAccountEditedByAnotherUser)
         EXPECT_TRUE(x.t->mayEnter(field, Arrival::Mouse, true, true)) << field;  // adding
     }
     EXPECT_TRUE(x.t->mayEnter("intlamt", Arrival::Tab, true, false));
-    x.f.s.setGlobal("duserid", 1);
+    x.f.s.signIn({1, "MANAGER", {}});
     x.open(52);
     EXPECT_TRUE(x.t->mayEnter("intrate", Arrival::Tab, true, false));
-    x.f.s.setGlobal("duserid", 2);
+    x.f.s.signIn({2, "CLERK", {}});
     x.f.noSetting(setting::TermsLock);  // a missing row leaves the lock off
     x.open(52);
     EXPECT_TRUE(x.t->mayEnter("matdt", Arrival::Tab, true, false));

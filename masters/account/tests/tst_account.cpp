@@ -29,8 +29,7 @@ struct AccountFixture {
 
     AccountFixture()
     {
-        s.setGlobal("duserid", 2);
-        s.setGlobal("dalowedit", true);
+        s.signIn({2, "CLERK", {}});
         s.setGlobal("today", Date(2026, 6, 15));
         insert(s, "acmast", {{"accode", kGroup}, {"groupcode", 50}, {"type", 1},
                              {"account", "TERM DEPOSITS"}});
@@ -128,13 +127,13 @@ TEST(AccountRecord, EditIsRefusedForAVerifiedAClosedAccountAndWithoutTheRight)
     EXPECT_EQ(f.rec.editRefusal(), "");
     e.set("vuserid", 7);
     EXPECT_EQ(f.rec.editRefusal(), "Sorry ..! This entry authonticated by:ASHA you can't edit ");
-    f.s.setGlobal("duserid", 1);  // the manager is refused like anyone else
+    f.s.signIn({1, "MANAGER", {}});  // the manager is refused like anyone else
     EXPECT_EQ(f.rec.editRefusal(), "Sorry ..! This entry authonticated by:ASHA you can't edit ");
-    f.s.setGlobal("duserid", 7);
+    f.s.signIn({7, "ASHA", {}});
     EXPECT_EQ(f.rec.editRefusal(), "");
-    f.s.setGlobal("dalowedit", false);
+    f.s.signIn({7, "ASHA", {.allowEdit = false}});
     EXPECT_EQ(f.rec.editRefusal(), "Sorry ..! You can't edit ");
-    f.s.setGlobal("dalowedit", true);
+    f.s.signIn({7, "ASHA", {}});
     e.set("cllp", 900);
     EXPECT_EQ(f.rec.editRefusal(), kClosedAccount);
 }
