@@ -1,5 +1,6 @@
 #include "deposits/SaveRules.h"
 
+#include "controls/Choices.h"
 #include "deposits/DepositKinds.h"
 #include "deposits/DepositPeriods.h"
 #include "deposits/TermsRules.h"
@@ -21,14 +22,6 @@ const char* const kScheduleButton = "cmdIntshdl";
 namespace {
 
 using namespace kind;
-
-std::string trim(std::string s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // A whole number without blanks, rounded.
 std::string whole(const Decimal& d)
@@ -108,9 +101,9 @@ bool Save::checkFails()
     const int info = mb::IconInformation;
     Decimal rate = num("intrate");
     Date opened = date("acopndt"), from = date("intdt"), matures = date("matdt");
-    if (!trim(in.numberAnswer).empty())
+    if (!controls::trimmed(in.numberAnswer).empty())
         return refuse("!Error " + in.numberAnswer + "  ", info, kSaveTitle, "account");
-    if (trim(e.get("name").toText()).empty())
+    if (controls::trimmed(e.get("name").toText()).empty())
         return refuse("!Error  Name.should not be blak ", info, kSaveTitle, "name");
     bool rateWanted = !isOneOf(k, {Savings, Recurring, CashCertificate, Current, Group58,
                                    Compulsory, Group334, Group335, Group336, Group1504,

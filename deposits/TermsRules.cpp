@@ -1,5 +1,6 @@
 #include "deposits/TermsRules.h"
 
+#include "controls/Choices.h"
 #include "deposits/DepositKinds.h"
 #include "library/Utility.h"
 #include "period/Slabs.h"
@@ -224,32 +225,30 @@ void TermsRules::paidUptoLeft()
     }
 }
 
+std::optional<std::pair<std::string, std::string>> TermsRules::partyOf(const char* field)
+{
+    int64_t code = m_r.hasTerms() ? m_r.term(field).toInt() : 0;
+    auto c = session().year().query("SELECT name, pname FROM acmast WHERE accode = ?", {code});
+    if (code == 0 || c.empty())
+        return std::nullopt;
+    return std::pair{controls::trimmed(c.at(0, 0).toText()),
+                     controls::trimmed(c.at(0, 1).toText())};
+}
+
 bool TermsRules::introducerAccountLeft()
 {
-    int64_t code = m_r.hasTerms() ? m_r.term("intacno").toInt() : 0;
-    if (code == 0)
-        return false;
-    auto c = session().year().query("SELECT name FROM acmast WHERE accode = ?", {code});
-    if (c.empty())
-        return false;
-    m_r.setTerm("intdnm", c.at(0, 0).toText());
-    return true;
+    auto party = partyOf("intacno");
+    if (party)
+        m_r.setTerm("intdnm", party->first);
+    return party.has_value();
 }
 
 bool TermsRules::transferAccountLeft()
 {
-    int64_t code = m_r.hasTerms() ? m_r.term("transacno").toInt() : 0;
-    if (code == 0)
-        return false;
-    auto c = session().year().query("SELECT name, pname FROM acmast WHERE accode = ?", {code});
-    if (c.empty())
-        return false;
-    auto trim = [](std::string s) {
-        s.erase(s.find_last_not_of(' ') + 1);
-        return s;
-    };
-    session().note(trim(c.at(0, 0).toText()) + " - " + trim(c.at(0, 1).toText()));
-    return true;
+    auto party = partyOf("transacno");
+    if (party)
+        session().note(party->first + " - " + party->second);
+    return party.has_value();
 }
 
 void TermsRules::shgTypeLeft()

@@ -8,6 +8,8 @@
 #include "deposits/DepositRecord.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace vemora::deposits {
 
@@ -67,6 +69,8 @@ private:
     Session& session() { return m_r.session(); }
     Date books() { return session().date("dbookbfrm"); }
     void cc();
+    // The name and parent's name of the account in a terms field; empty when there is none.
+    std::optional<std::pair<std::string, std::string>> partyOf(const char* field);
 
     DepositRecord& m_r;
 };

@@ -1,5 +1,6 @@
 #include "account/AccountHead.h"
 
+#include "controls/Choices.h"
 #include "controls/Declared.h"
 #include "schema/Record.h"
 
@@ -12,14 +13,6 @@ const char* const kHeadNotSelected = "Achead is not selected ! Press a key";
 namespace {
 
 constexpr int64_t kHeadType = 2, kAccountType = 3;
-
-std::string trim(std::string s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 std::optional<schema::Row> acmastRow(Session& s, int64_t accode)
 {
@@ -37,7 +30,7 @@ std::optional<AccountHead> readAccountHead(Session& s, int64_t accode)
         return std::nullopt;
     AccountHead h;
     h.accode = accode;
-    h.name = trim(row->get("account").toText());
+    h.name = controls::trimmed(row->get("account").toText());
     h.namek = row->get("accountk").toBytes().data;
     h.mastergrp = row->get("mastergrp").toInt();
     h.supergrp = row->get("supergrp").toInt();

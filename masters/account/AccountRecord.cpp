@@ -14,18 +14,6 @@ const char* const kNoEditRight = "Sorry ..! You can't edit ";
 const char* const kClosedAccount = "Sorry ..! This account is closed, you can't edit ";
 const char* const kEditTitle = "Message...";
 
-namespace {
-
-std::string trim(std::string s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-}  // namespace
-
 controls::Choices memberHeads(Session& s)
 {
     const auto& t = controls::declared("acmast");
@@ -37,7 +25,7 @@ controls::Choices memberHeads(Session& s)
                     controls::col(t, "supergrp")));
     controls::Choices rows;
     for (int r = 0; r < c.rowCount(); ++r)
-        rows.push_back({trim(c.at(r, 1).toText()), Value(c.at(r, 0).toInt()), {}});
+        rows.push_back({controls::trimmed(c.at(r, 1).toText()), Value(c.at(r, 0).toInt()), {}});
     return rows;
 }
 
@@ -45,8 +33,15 @@ std::string userName(Session& s, int64_t userid)
 {
     if (userid == 0)
         return {};
-    return trim(
+    return controls::trimmed(
         s.app().scalar("SELECT username FROM \"user\" WHERE userid = ?", {userid}).toText());
+}
+
+std::string verifierRefusal(Session& s, int64_t vuserid)
+{
+    if (vuserid == 0 || vuserid == s.userId())
+        return {};
+    return kVerifiedBy + userName(s, vuserid) + kCantEdit;
 }
 
 AccountRecord::AccountRecord(forms::Workspace& ws, party::Master master)
@@ -72,7 +67,7 @@ void AccountRecord::clearMemberLink()
 
 bool AccountRecord::clearsLink(int64_t memhead, const std::string& typed)
 {
-    return memberKind(memhead) == kNonMembers && trim(typed).empty();
+    return memberKind(memhead) == kNonMembers && controls::trimmed(typed).empty();
 }
 
 AccountRecord::MemberCopied AccountRecord::memberNumberTaken()
@@ -110,9 +105,8 @@ std::string AccountRecord::editRefusal()
         return {};
     auto& e = eacmast();
     Session& s = session();
-    int64_t verifier = e.get("vuserid").toInt();
-    if (verifier != 0 && verifier != s.userId())
-        return kVerifiedBy + userName(s, verifier) + kCantEdit;
+    if (std::string verified = verifierRefusal(s, e.get("vuserid").toInt()); !verified.empty())
+        return verified;
     if (!s.mayEdit())
         return kNoEditRight;
     if (e.get("cllp").toInt() != 0)

@@ -28,6 +28,9 @@ controls::Choices memberHeads(Session& s);
 
 // The user's name by id (table `user`), trimmed; empty when there is none.
 std::string userName(Session& s, int64_t userid);
+// The refusal of Edit for a record verified by another user (`vuserid`), naming him; empty
+// when it names nobody or the user himself.
+std::string verifierRefusal(Session& s, int64_t vuserid);
 
 class AccountRecord {
 public:

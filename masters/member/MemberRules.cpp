@@ -1,5 +1,6 @@
 #include "member/MemberRules.h"
 
+#include "account/AccountRecord.h"
 #include "party/AddressRules.h"
 #include "party/KannadaTwin.h"
 #include "settings/Settings.h"
@@ -213,13 +214,7 @@ std::string MemberRecord::editRefusal()
     auto& e = eacmast();
     if (e.current() < 0)
         return {};
-    int64_t verifier = e.get("vuserid").toInt();
-    if (verifier == 0 || verifier == session().userId())
-        return {};
-    std::string name =
-        session().app().scalar("SELECT username FROM \"user\" WHERE userid = ?", {verifier})
-            .toText();
-    return "Sorry ..! This entry authonticated by:" + trim(name) + " you can't edit ";
+    return account::verifierRefusal(session(), e.get("vuserid").toInt());
 }
 
 std::string MemberRecord::deleteRefusal()
