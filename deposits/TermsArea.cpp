@@ -258,10 +258,7 @@ void TermsArea::apply(const TermsLayout& l)
 
 widgets::Bound* TermsArea::control(const std::string& field) const
 {
-    for (auto* b : m_controls)
-        if (db::lower(b->field()) == db::lower(field))
-            return b;
-    return nullptr;
+    return widgets::findBound(m_controls, field);
 }
 
 void TermsArea::redraw()

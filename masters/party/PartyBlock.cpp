@@ -116,10 +116,7 @@ PartyBlock::PartyBlock(widgets::OurForm& form, forms::EditBuffer& eacmast, Maste
 
 widgets::Bound* PartyBlock::control(const std::string& field) const
 {
-    for (auto* b : m_controls)
-        if (db::lower(b->field()) == db::lower(field))
-            return b;
-    return nullptr;
+    return widgets::findBound(m_controls, field);
 }
 
 void PartyBlock::refreshShown()
