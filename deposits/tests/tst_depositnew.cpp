@@ -349,7 +349,11 @@ TEST(Depositnew, ADepositWithPostedLinesIsNotDeleted)
     insert(t.s, "voucher", {{"lp", 1}, {"id", 1}, {"dt", Date(2026, 5, 1)},
                             {"accode", headOf(51)}, {"achead", headOf(51)}, {"acno", 6601},
                             {"cr", money("100.00")}, {"prefix", 212}});
+    t.s.signIn({2, "CLERK", {.allowDelete = false}});
     Depositnew& m = t.open(Value(6601));
+    m.btns->cmdDelete->click();
+    EXPECT_EQ(t.last(), forms::kNoDeleteRight);
+    t.s.signIn({2, "CLERK", {}});
     m.btns->cmdDelete->click();
     EXPECT_EQ(t.last(), "This deposit account has 1 voucher line and cannot be deleted.");
     EXPECT_EQ(t.f.count("SELECT count(*) FROM acmast WHERE accode = 6601"), 1);
@@ -358,6 +362,25 @@ TEST(Depositnew, ADepositWithPostedLinesIsNotDeleted)
     m.btns->cmdDelete->click();
     EXPECT_EQ(t.f.count("SELECT count(*) FROM acmast WHERE accode = 6601"), 0);
     EXPECT_EQ(t.f.count("SELECT count(*) FROM deposit WHERE accode = 6601"), 0);
+}
+
+TEST(Depositnew, ADepositPlacedWithAnotherInstitutionIsSaved)
+{
+    Screen t;
+    Depositnew& m = t.open(Value(kPlacedHead));
+    m.clickAdd();
+    t.pass(m.terms->acopndt);
+    Screen::put(m.party->name, "DCC BANK");
+    Screen::put(m.terms->intlamt, "500000.00");
+    Screen::put(m.terms->intrate, "6.500");
+    Screen::put(m.terms->prdy, "3");
+    t.pass(m.terms->prdd);
+    m.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    int64_t code = t.e().get("accode").toInt();
+    EXPECT_EQ(t.stored("acmast", code).get("supergrp").toInt(), kPlaced);
+    EXPECT_EQ(t.stored("deposit", code).get("matdt").toDate(), Date(2029, 6, 15));
+    EXPECT_EQ(t.stored("deposit", code).get("intlamt").toDecimal(), money("500000.00"));
 }
 
 TEST(Depositnew, TheLienNoticeFollowsTheLoansBalance)

@@ -40,6 +40,9 @@ struct Liens : Books {
 TEST_F(Liens, OnlyALoanWithABalanceRestrictsTheDeposit)
 {
     EXPECT_EQ(lien::isleaned(s, kDeposit), 0);  // no lien
+    account(4004, kLoans, "SL-", 4, "RAMA");
+    pledge(4004);
+    EXPECT_EQ(lien::isleaned(s, kDeposit), 0);  // a loan without a line: its balance is 0.00
     pledge(kRepaid);
     EXPECT_EQ(lien::isleaned(s, kDeposit), 0);  // its loan is repaid
     pledge(kRunning);
