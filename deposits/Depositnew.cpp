@@ -323,7 +323,6 @@ void Depositnew::addorsave(const std::string& phase)
         return;
     if (bar().addmode()) {
         m_rec.addStarted(m_collector);
-        resetNumbering();
         m_rec.fldsprvsr = false;
         redraw();
     } else if (!bar().editmode()) {

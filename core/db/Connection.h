@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -110,6 +111,15 @@ public:
     virtual void lockForNewRows(std::string_view table) { (void)table; }
     virtual void reindex(std::string_view table) = 0;
 
+    // The lock of a save that checks before it writes (a balance, a limit, a number): inside
+    // a write transaction begun Immediate, until it ends, no other run gets past the same
+    // lock of the same subject and id, so what the save checked still holds when it writes.
+    // SQLite's write transaction already lets one run at a time; PostgreSQL (READ COMMITTED)
+    // takes a transaction-long advisory lock keyed by the schema, subject and id. Throws
+    // std::logic_error outside such a transaction. See docs/locking.md.
+    void lockSubject(std::string_view subject, int64_t id);
+    void lockAccount(int64_t accode) { lockSubject("account", accode); }
+
     // Transactions nest: the outermost begins and commits, inner levels are savepoints.
     void begin(TxMode mode);
     void commit();
@@ -131,6 +141,11 @@ protected:
     virtual void beginImpl(TxMode mode) = 0;
     virtual void commitImpl() = 0;
     virtual void rollbackImpl() = 0;
+    virtual void lockSubjectImpl(std::string_view subject, int64_t id)
+    {
+        (void)subject;
+        (void)id;
+    }
 
 private:
     struct Cached {
@@ -139,9 +154,12 @@ private:
     };
     std::unordered_map<std::string, Cached> m_cache;
     int m_depth = 0;
+    TxMode m_mode = TxMode::Deferred;  // of the outermost level
     int m_failCountdown = 0;
     int64_t m_statements = 0;
 };
+
+
 
 // A 64-bit key for the server's advisory locks, derived from a name.
 int64_t lockKey(std::string_view name);
@@ -160,4 +178,31 @@ private:
     bool m_done = false;
 };
 
+// Runs `work` (which takes no arguments) in a write transaction and commits it. When the
+// engine gives the transaction up as a serialization failure or deadlock, it is rolled back
+// and `work` runs once more from the start; when that fails too, the Busy error goes to the
+// caller. `work` must therefore read everything it checks inside itself. Inside a
+// transaction that is already open, `work` runs once in a nested level (the outer one decides).
+template <class Work>
+auto runSave(Connection& conn, Work&& work)
+{
+    const bool outermost = conn.transactionDepth() == 0;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction tx(conn, TxMode::Immediate);
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                tx.commit();
+                return;
+            } else {
+                auto result = work();
+                tx.commit();
+                return result;
+            }
+        } catch (const DbError& e) {
+            if (!outermost || !e.retryable() || attempt == 2)
+                throw;
+        }
+    }
+}
 }  // namespace vemora::db

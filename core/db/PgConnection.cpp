@@ -173,6 +173,12 @@ public:
     }
 
     std::string_view rowLockClause() const override { return " FOR UPDATE"; }
+    void lockSubjectImpl(std::string_view subject, int64_t id) override
+    {
+        scalar("SELECT pg_advisory_xact_lock(?)",
+               {lockKey("vemora.subject." + m_target.schema + "." + std::string(subject) + "."
+                        + std::to_string(id))});
+    }
     // A lock of the table's own key, not a table lock: one that kept out writers would
     // deadlock with a run that holds a row of it and waits to write.
     void lockForNewRows(std::string_view table) override
@@ -221,7 +227,8 @@ public:
             return DbError(DbError::Kind::Busy,
                            "The data on " + server()
                                + " is busy with another clerk's work. Please try again in a "
-                                 "moment.");
+                                 "moment.",
+                           state != "55P03");
         if (state.starts_with("23"))
             return DbError(DbError::Kind::Constraint, "The data could not be saved: " + msg);
         return DbError(DbError::Kind::Other, msg + " (" + describe() + ")");
@@ -471,11 +478,14 @@ Value PgStatement::column(int i) const
     case kNumeric:
     case kFloat4:
     case kFloat8: {
-        // Sums of whole numbers come back as numeric: keep them whole.
-        if (text.find_first_of(".eE") == std::string_view::npos && text != "NaN")
-            return Value(int64_t(std::atoll(text.data())));
-        auto d = Decimal::parse(text);
-        return d ? Value(*d) : Value();
+        auto d = Decimal::parseExact(text);
+        if (!d)
+            throw inexactNumber(columnName(i), std::string(text));
+        // Sums of whole numbers come back as numeric: keep them whole while they fit.
+        if (text.find_first_of(".eE") == std::string_view::npos && d->scale() == 0
+            && *d >= Decimal(INT64_MIN) && *d <= Decimal(INT64_MAX))
+            return Value(d->wholePart());
+        return Value(*d);
     }
     case kBytea: {
         size_t n = 0;

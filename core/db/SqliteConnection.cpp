@@ -14,12 +14,15 @@ constexpr int kBusyTimeoutMs = 8000;
 DbError errorFor(sqlite3* db, int rc, const std::string& where)
 {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    int extended = db ? sqlite3_extended_errcode(db) : rc;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+        // A read transaction whose snapshot went stale cannot write: running it again can.
         return DbError(DbError::Kind::Busy,
                        "The data file " + where
-                           + " is busy with another clerk's work. Please try again in a moment.");
+                           + " is busy with another clerk's work. Please try again in a moment.",
+                       extended == SQLITE_BUSY_SNAPSHOT);
     case SQLITE_CONSTRAINT:
         return DbError(DbError::Kind::Constraint, "The data could not be saved: " + msg);
     case SQLITE_NOTADB:
@@ -98,9 +101,13 @@ public:
     {
         switch (sqlite3_column_type(m_st, i)) {
         case SQLITE_INTEGER: return Value(int64_t(sqlite3_column_int64(m_st, i)));
-        case SQLITE_FLOAT:
-            return Value(Decimal::parse(reinterpret_cast<const char*>(sqlite3_column_text(m_st, i)))
-                             .value_or(Decimal()));
+        case SQLITE_FLOAT: {
+            std::string text = reinterpret_cast<const char*>(sqlite3_column_text(m_st, i));
+            auto d = Decimal::parseExact(text);
+            if (!d)
+                throw inexactNumber(columnName(i), text);
+            return Value(*d);
+        }
         case SQLITE_TEXT:
             return Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(m_st, i)),
                                      size_t(sqlite3_column_bytes(m_st, i))));
@@ -142,8 +149,11 @@ public:
         }
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         try {
-            // Reading the catalogue shows a damaged file at once rather than later.
-            script("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+            // Reading the catalogue shows a damaged file at once rather than later. With
+            // recursive triggers the rows that REPLACE deletes fire their delete triggers, so
+            // rows kept by triggers follow them too.
+            script("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; "
+                   "PRAGMA recursive_triggers=ON;");
             scalar("SELECT count(*) FROM sqlite_master");
         } catch (...) {
             sqlite3_close(m_db);

@@ -79,6 +79,9 @@ void RecordToolbar::loadMaster()
 
 void RecordToolbar::Init()
 {
+    if (!master().table().versioned())
+        throw std::logic_error("The master table " + master().table().name
+                               + " of a record toolbar carries no record version.");
     loadKeys();
     m_pos = int(m_keys.size());
     master().clear();
@@ -225,32 +228,42 @@ void RecordToolbar::filllink(const Value& key)
 bool RecordToolbar::save()
 {
     Session& s = m_ws.session();
+    EditBuffer& m = master();
+    const bool adding = addmode();
     Value key = keyvalue();
     try {
-        if (addmode() && isEmptyValue(key)) {
-            key = Value(NewID(s, master().table().name));
-            master().set(m_config.keyField, key);
+        db::Transaction tx(m_ws.year());
+        if (adding && isEmptyValue(key)) {
+            key = Value(NewID(s, m.table().name));
+            m.set(m_config.keyField, key);
         }
         filllink(key);
-        db::Transaction tx(m_ws.year());
-        m_hooks.numberit(m_ws.year());
-        master().save(m_ws.year());
+        m_hooks.insave(m_ws.year());
+        // The record as a whole: the master row as read is advanced to its next version first,
+        // also when only children changed, so that another clerk's save or delete since the
+        // read refuses this save before any child row is written.
+        if (!adding)
+            m.set(schema::kVersion, Value(m.original(0).get(schema::kVersion).toInt() + 1));
+        m.save(m_ws.year());
         for (const auto& c : m_config.children)
             m_ws.buffer(c.alias).save(m_ws.year(),
                                       [&](const schema::Row& r) { return counts(c, r); });
         m_hooks.updateit(m_ws.year());
         tx.commit();
     } catch (const std::exception& e) {
+        if (!adding)  // nothing was advanced
+            m.set(schema::kVersion, m.original(0).get(schema::kVersion));
         s.msgbox(e.what(), mb::IconExclamation);
         return false;  // the mode and every typed value stay
     }
-    master().acceptSaved();
     for (const auto& c : m_config.children)
         m_ws.buffer(c.alias).acceptSaved([&](const schema::Row& r) { return counts(c, r); });
+    // Read back as stored (triggers keep some fields, such as an account's master group), so
+    // that the next save starts from the record as it is; navrefresh reads the children.
+    m.load(m_ws.year(), {{m_config.keyField, key}});
     loadKeys();
-    for (size_t i = 0; i < m_keys.size(); ++i)
-        if (m_keys[i] == key)
-            m_pos = int(i);
+    if (int at = position(key); at >= 0)
+        m_pos = at;
     m_mode = Mode::Browse;
     navrefresh();
     return true;
@@ -339,20 +352,25 @@ bool RecordToolbar::clickDelete()
         return false;
     if (s.msgbox(kDeleteQuestion, mb::YesNo | mb::IconQuestion | mb::Default2) != mb::ResultYes)
         return false;
+    Value key = keyvalue();
     try {
+        // The master row first, only as it was read (its version with it): a record changed
+        // or deleted since is refused before any child row goes.
         db::Transaction tx(m_ws.year());
+        master().removeRow(0);
+        master().save(m_ws.year());
         for (const auto& c : m_config.children) {
             auto& b = m_ws.buffer(c.alias);
             while (!b.empty())
                 b.removeRow(0);
             b.save(m_ws.year());
         }
-        master().removeRow(0);
-        master().save(m_ws.year());
         tx.commit();
     } catch (const std::exception& e) {
         s.msgbox(e.what(), mb::IconExclamation);
-        revert();
+        revert();  // the record as it is stored now, if it still is
+        if (master().empty())
+            reloadKeys(key);
         return false;
     }
     loadKeys();

@@ -38,9 +38,10 @@ public:
     virtual ~ToolbarHooks() = default;
     // "ADDORSAVEBEFORE" or "ADDORSAVEAFTER"; clear the toolbar's mdodefaultok to refuse.
     virtual void addorsave(const std::string& phase) { (void)phase; }
-    // Inside the save's transaction, before any row is written: what must be taken under the
-    // transaction's lock (the next number of a series). Throw to refuse the save.
-    virtual void numberit(db::Connection& conn) { (void)conn; }
+    // Numbers, codes and checks that must be taken inside the save's write transaction,
+    // before the rows are written (docs/locking.md); throw to refuse the save: the message is
+    // shown and nothing is written.
+    virtual void insave(db::Connection& conn) { (void)conn; }
     // Further buffered writes inside the save's transaction.
     virtual void updateit(db::Connection& conn) { (void)conn; }
     // The screen's own refusal of a delete (after the delete right), with its message.

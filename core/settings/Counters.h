@@ -18,6 +18,8 @@ public:
 // highest key of the table of that name + 1, never below 2001, after the warning
 // " Control table not showing record". Throws CounterError when no id can be had.
 int64_t NewID(Session& s, std::string_view name);
+// NewID of the session's selected table; CounterError when none is selected.
+int64_t NewID(Session& s);
 
 // The start-up upkeep: takes the company's counter lock; when no other run holds it, rebuilds
 // the counter index and adds 2 to every counter. Returns true when the upkeep ran. The lock

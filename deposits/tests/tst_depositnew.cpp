@@ -255,8 +255,8 @@ TEST(Depositnew, TwoClerksAddingAtOnceGetTheNextNumbersOfTheSeries)
         m->clickAdd();
         Screen::put(m->party->name, "HOLDER");
         Screen::put(m->terms->intlamt, "100.00");
-        EXPECT_EQ(m->numberAnswer(), "");  // each sees number 5 as the next
-        EXPECT_EQ(m->record().eacmast().get("vcno").toInt(), 5);
+        EXPECT_EQ(m->numberAnswer(), "");  // no number typed: the save gives one
+        EXPECT_EQ(m->record().eacmast().get("vcno").toInt(), 0);
     }
     first.clickAdd();
     ASSERT_TRUE(t.saved()) << t.last();

@@ -24,12 +24,6 @@ QLineEdit* readOnlyBox(const char* name, QWidget* parent)
     return w;
 }
 
-bool numberFromSeries(const std::string& typed)
-{
-    NumberParts p = splitNumber(typed);
-    return p.vcno == 0 && !p.isPlain();
-}
-
 }  // namespace
 
 AccountMaster::AccountMaster(Session& s, AccountRecord& record, QWidget* parent)
@@ -296,27 +290,9 @@ void AccountMaster::clickEdit()
         }
     }
     btns->edit();
-    resetNumbering();
     if (bar().editmode())
         editStarted();
     screenRefresh();
-}
-
-void AccountMaster::takeNumberLeave()
-{
-    std::string typed = txtaccount->text().toStdString();
-    if (m_autoNumber && !m_autoText.isEmpty() && txtaccount->text() == m_autoText)
-        return;  // the number the series gave, left as it was
-    m_autoNumber = numberFromSeries(typed);
-    m_autoTyped = m_autoNumber ? typed : std::string();
-    m_autoText.clear();
-}
-
-void AccountMaster::resetNumbering()
-{
-    m_autoNumber = false;
-    m_autoTyped.clear();
-    m_autoText.clear();
 }
 
 void AccountMaster::passOn(const QFocusEvent* e)
@@ -329,41 +305,31 @@ void AccountMaster::passOn(const QFocusEvent* e)
 
 std::string AccountMaster::numberAnswer()
 {
-    if (!editmode)
-        return {};
-    takeNumberLeave();
-    if (m_autoNumber)  // the next free number now; the save takes it again under its lock
-        txtaccount->setText(QString::fromStdString(m_autoTyped));
-    std::string answer = txtaccount->lostFocusStep();
-    if (m_autoNumber)
-        m_autoText = txtaccount->text();
-    return answer;
+    return editmode ? txtaccount->lostFocusStep() : std::string();
 }
 
-void AccountMaster::numberit(db::Connection&)
+void AccountMaster::insave(db::Connection&)
 {
     auto& e = m_rec.eacmast();
     if (!m_rec.hasRow())
         return;
-    Session& s = session();
-    int64_t series = m_rec.head().noid;
-    const auto* f = e.table().field("account");
-    if (m_autoNumber) {
-        NumberParts p = JAUTONOVALID(s, m_autoTyped, series, f->width, NumberedTable::Accounts);
-        e.set("pfix", p.pfix);
-        e.set("vcno", p.vcno);
-        e.set("sfix", p.sfix);
-        e.set("account", p.text());
-        txtaccount->setText(QString::fromStdString(p.text()));
-        m_autoText = txtaccount->text();
-    }
-    NumberParts now{e.get("pfix").toText(), e.get("vcno").toInt(), e.get("sfix").toText()};
+    const schema::Field* f = e.table().field("account");
     Value own = e.isNew(e.current()) ? Value() : e.get("accode");
-    std::string inUse = controls::numberInUse(s, NumberedTable::Accounts, series, now, own);
-    if (!inUse.empty())
-        throw std::runtime_error(inUse);
-    if (now.vcno != 0)
-        UPDATENOID(s, series, now.pfix, now.vcno, now.sfix);
+    NumberParts p = takeNumber(session(), txtaccount->text().toStdString(), m_rec.head().noid,
+                               f ? f->width : 0, NumberedTable::Accounts, own);
+    e.set("pfix", p.pfix);
+    e.set("vcno", p.vcno);
+    e.set("sfix", p.sfix);
+    e.set("account", p.text());
+    txtaccount->setText(QString::fromStdString(p.text()));
+}
+
+void AccountMaster::updateit(db::Connection&)
+{
+    auto& e = m_rec.eacmast();
+    if (m_rec.hasRow())
+        UPDATENOID(session(), m_rec.head().noid, e.get("pfix").toText(), e.get("vcno").toInt(),
+                   e.get("sfix").toText());
 }
 
 void AccountMaster::focusField(const std::string& field)
@@ -389,16 +355,9 @@ void AccountMaster::focusField(const std::string& field)
 
 bool AccountMaster::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == txtaccount) {
-        if (e->type() == QEvent::FocusIn)
-            txtaccount->setSelection(0, 10);
-        else if (e->type() == QEvent::FocusOut && editmode) {
-            takeNumberLeave();
-            txtaccount->lostFocusStep();  // as the box's own leave will: the number shown
-            if (m_autoNumber)
-                m_autoText = txtaccount->text();
-        }
-    } else if (txtmno && watched == txtmno->actor && e->type() == QEvent::FocusIn) {
+    if (watched == txtaccount && e->type() == QEvent::FocusIn)
+        txtaccount->setSelection(0, 10);
+    else if (txtmno && watched == txtmno->actor && e->type() == QEvent::FocusIn) {
         auto* focus = static_cast<QFocusEvent*>(e);
         int64_t head = m_rec.hasRow() ? m_rec.eacmast().get("memhead").toInt() : 0;
         txtmno->setSearchprefix(head ? head : kMembersHead);

@@ -59,8 +59,10 @@ public:
     QLineEdit* enteredBy = nullptr;
     QLineEdit* verifiedBy = nullptr;
 
-    // Toolbar hooks the base answers.
-    void numberit(db::Connection& conn) override;
+    // Toolbar hooks the base answers: the account's number given inside the save, and the
+    // series' last number recorded.
+    void insave(db::Connection& conn) override;
+    void updateit(db::Connection& conn) override;
     void focusField(const std::string& field) override;
 
 public slots:
@@ -81,22 +83,15 @@ protected:
     void startOn(const AccountOpening& opening);
     // After the toolbar's own Edit has put the account into edit mode.
     virtual void editStarted() {}
-    // A new account's number box: the series gives the number unless one is typed.
-    void resetNumbering();
     // A box that refuses entry hands the focus on in the direction it came from.
     void passOn(const QFocusEvent* e);
 
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void takeNumberLeave();
-
     AccountRecord& m_rec;
-    bool m_clearLink = false;   // the non-members' head with a blank number
-    bool m_selectMno = false;   // the number box selects its text on the next entry
-    bool m_autoNumber = false;  // the series gives the number at save
-    std::string m_autoTyped;    // what the clerk typed (a prefix, or nothing)
-    QString m_autoText;         // the number the series gave at the last leave
+    bool m_clearLink = false;  // the non-members' head with a blank number
+    bool m_selectMno = false;  // the number box selects its text on the next entry
 };
 
 }  // namespace vemora::account
