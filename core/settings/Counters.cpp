@@ -70,9 +70,15 @@ int64_t NewID(Session& s)
 bool counterUpkeep(Session& s)
 {
     auto lock = CounterLock::forCompany(s);
+    bool exclusive = lock->tryExclusive();
+    return counterUpkeep(s, std::move(lock), exclusive);
+}
+
+bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock, bool exclusive)
+{
     bool ran = false;
     try {
-        if (lock->tryExclusive()) {
+        if (exclusive) {
             s.note("Checking Data...");
             auto& conn = s.control();
             db::Transaction tx(conn);

@@ -1,12 +1,18 @@
 #include "startup/Startup.h"
 
 #include "schema/Record.h"
+#include "schema/Stamp.h"
+#include "session/CounterLock.h"
 #include "session/Databases.h"
 #include "session/Platform.h"
 #include "settings/Counters.h"
 #include "settings/Settings.h"
 
 namespace vemora {
+
+const char* const kUpgradeNeedsTheCompany =
+    "The data of this company must first be brought up to this program's version, and that "
+    "needs the company to itself. Please close every other clerk's run of it and start again.";
 
 const char* const kFolderWarning =
     "Invalid Company Data path or Current Directory. Please check the file->Company Setting\n"
@@ -65,7 +71,11 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
 
     // 3, 4. The company row.
     const auto& companyTable = *schema::Catalogue::instance().table("company");
-    schema::createOrUpgrade(s.app(), schema::Home::App);
+    try {
+        schema::createOrUpgrade(s.app(), schema::Home::App);
+    } catch (const schema::SchemaTooNew& e) {
+        throw StartupError(e.what());
+    }
     auto rows = schema::typed(s.app().query("SELECT * FROM company ORDER BY cmpcode"),
                               companyTable);
     if (rows.empty())
@@ -124,12 +134,34 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
                                + dbs.yearLocation(s.yearFolder())
                                + "\nPlease check the file->Company Setting.");
         s.setYear(dbs.openYear(s.yearFolder(), false));
-        schema::createOrUpgrade(s.year(), schema::Home::Year);
-
-        // 12. Counter upkeep when the company's counters are there.
-        if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder()))
-            counterUpkeep(s);
+        // 12. Counter upkeep when the company's counters are there; the year is upgraded
+        // only when its stamp differs, under the same exclusive lock.
+        std::unique_ptr<CounterLock> lock;
+        bool exclusive = false;
+        if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder())) {
+            lock = CounterLock::forCompany(s);
+            try {
+                exclusive = lock->tryExclusive();
+            } catch (const db::DbError&) {
+                exclusive = false;  // as when another run has it
+            }
+        }
+        if (schema::stampState(s.year(), schema::Home::Year) == schema::StampState::Stale) {
+            if (lock && !exclusive) {
+                lock->holdShared();  // waits while another run is upgrading it
+                if (schema::stampState(s.year(), schema::Home::Year)
+                    == schema::StampState::Stale)
+                    throw StartupError(kUpgradeNeedsTheCompany);
+            } else {
+                schema::upgrade(s.year(), schema::Home::Year);
+            }
+        }
+        if (lock)
+            counterUpkeep(s, std::move(lock), exclusive);
     } catch (const db::DbError& e) {
+        s.closeCompany();
+        throw StartupError(e.what());
+    } catch (const schema::SchemaTooNew& e) {
         s.closeCompany();
         throw StartupError(e.what());
     }

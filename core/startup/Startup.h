@@ -27,6 +27,7 @@ bool yearFolderNeedsWarning(std::string_view yrpath, const std::filesystem::path
                             std::string_view hostName, int osMajorVersion);
 
 extern const char* const kFolderWarning;
+extern const char* const kUpgradeNeedsTheCompany;
 
 struct NewCompany {
     int64_t code = 1;
