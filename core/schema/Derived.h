@@ -30,6 +30,9 @@ bool install(db::Connection& conn, const Emitted& e);
 // Every Follow and Inherit of the tables of a home (the caller holds the transaction); the
 // kept rows of a Follow that fail `verify` are made again from their sources.
 void installDerived(db::Connection& conn, Home home);
+// Removes them, so that kept rows can be written as they are (a restore); installDerived
+// puts them back.
+void dropDerived(db::Connection& conn, Home home);
 
 // How far the kept rows of a Follow stand from the rows its rules yield for the sources:
 // rows a source yields that are not kept, and kept rows that no source yields.

@@ -69,8 +69,17 @@ int64_t NewID(Session& s)
 
 bool counterUpkeep(Session& s)
 {
-    auto lock = CounterLock::forCompany(s);
-    bool exclusive = lock->tryExclusive();
+    return counterUpkeep(s, CounterLock::forCompany(s));
+}
+
+bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock)
+{
+    bool exclusive = false;
+    try {
+        exclusive = lock->tryExclusive();
+    } catch (const std::exception&) {
+        // as when another run has it
+    }
     return counterUpkeep(s, std::move(lock), exclusive);
 }
 
