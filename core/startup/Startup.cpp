@@ -8,6 +8,7 @@
 #include "session/Platform.h"
 #include "settings/Counters.h"
 #include "settings/Settings.h"
+#include "types/Text.h"
 
 namespace vemora {
 
@@ -20,14 +21,6 @@ const char* const kFolderWarning =
     "IF OS is win98 and  Server system";
 
 namespace {
-
-std::string trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // The photo folder always ends with one separator, in the style the path is written in.
 std::string withClosingSeparator(std::string p)
