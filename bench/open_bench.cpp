@@ -1,6 +1,7 @@
 // Opening a company as a clerk's start does (a new run's connections, COINISET and the
 // settings), with the schema's stamp current, on the engine VEMORA_TEST_ENGINE names (SQLite
-// by default; scripts/bench.sh runs both).
+// by default; scripts/bench.sh runs both). Argument 0: the run has the company to itself, as
+// the first start of the day (the counter upkeep runs); 1: beside another clerk's run.
 #include "startup/Startup.h"
 #include "testkit/Fixture.h"
 
@@ -12,8 +13,9 @@ namespace {
 
 void BM_open_company(benchmark::State& st)
 {
-    static testkit::CompanyFixture fx;
-    fx.session.reset();  // each run below has the company to itself, as at a first start
+    testkit::CompanyFixture fx;
+    if (st.range(0) == 0)
+        fx.session.reset();
     for (auto _ : st) {
         ScriptedPrompter p;
         Session s(p, fx.appFolder());
@@ -21,20 +23,7 @@ void BM_open_company(benchmark::State& st)
         benchmark::DoNotOptimize(s.hasYear());
     }
 }
-BENCHMARK(BM_open_company)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The same while another run has the company open (no counter upkeep).
-void BM_open_company_beside_another_run(benchmark::State& st)
-{
-    static testkit::CompanyFixture fx;
-    for (auto _ : st) {
-        ScriptedPrompter p;
-        Session s(p, fx.appFolder());
-        openCompany(s, "1");
-        benchmark::DoNotOptimize(s.hasYear());
-    }
-}
-BENCHMARK(BM_open_company_beside_another_run)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_open_company)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
