@@ -8,7 +8,9 @@
 #include "types/Value.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,6 +39,10 @@ public:
     virtual int columnCount() const = 0;
     virtual std::string columnName(int i) const = 0;
     virtual Value column(int i) const = 0;
+    // Typed reads for the hot loops of the readers: an empty value reads as 0 or the empty
+    // date, as Value's own conversions read it. A backend may read them without a Value.
+    virtual int64_t columnInteger(int i) const { return column(i).toInt(); }
+    virtual Date columnDate(int i) const { return column(i).toDate(); }
     virtual void reset() = 0;
     virtual int64_t changes() const = 0;
 };
@@ -57,6 +63,8 @@ public:
     Statement& bindAll(const Params& params);
     bool next();  // steps; false when no more rows
     Value value(int col) const { return m_impl->column(col); }
+    int64_t integer(int col) const { return m_impl->columnInteger(col); }
+    Date date(int col) const { return m_impl->columnDate(col); }
     int64_t run();  // steps to the end, returns the rows changed
     Cursor all();   // every remaining row as a cursor
 
@@ -120,6 +128,16 @@ public:
     void lockSubject(std::string_view subject, int64_t id);
     void lockAccount(int64_t accode) { lockSubject("account", accode); }
 
+    // Looks for damage in the stored data: quick (pages and rows) or full (also every index
+    // against its table, every row of every table and view read whole). `keepGoing`, asked
+    // now and then, ends the check early by answering false. Returns the problems found,
+    // none when the data is sound, and nothing when the check was ended early.
+    virtual std::optional<std::vector<std::string>> checkIntegrity(
+        bool full, const std::function<bool()>& keepGoing) = 0;
+    // From now on every write through this connection is refused (DbError ReadOnly).
+    virtual void setReadOnly() = 0;
+    bool isReadOnly() const { return m_readOnly; }
+
     // Transactions nest: the outermost begins and commits, inner levels are savepoints.
     void begin(TxMode mode);
     void commit();
@@ -134,6 +152,7 @@ public:
     void countStep();
 
 protected:
+    bool m_readOnly = false;
     // Ends the cached statements; a backend whose statements need its handle calls this
     // before closing the handle.
     void dropStatements() { m_cache.clear(); }

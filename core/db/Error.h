@@ -16,6 +16,7 @@ public:
         Conflict,    // the stored row changed since it was read
         TooLong,     // a text does not fit its field
         Connection,  // the server went away
+        ReadOnly,    // the database is open for reading only
         Injected,    // a fault set up by a test
         Other
     };

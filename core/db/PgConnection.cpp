@@ -53,6 +53,9 @@ bool changesTables(std::string_view sql)
 
 class PgConnection;
 
+constexpr const char* kReadOnlySession =
+    "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY";
+
 class PgStatement final : public StatementImpl {
 public:
     PgStatement(PgConnection& conn, std::string_view sql);
@@ -140,6 +143,36 @@ public:
     {
         m_busyMs = ms;
         exec("SET lock_timeout = " + std::to_string(ms), "setting the lock timeout");
+    }
+
+    // The server keeps its own pages sound; what can be looked at from here is that every
+    // table and view of the schema can be read: its first row (quick) or every row whole.
+    std::optional<std::vector<std::string>> checkIntegrity(
+        bool full, const std::function<bool()>& keepGoing) override
+    {
+        auto relations = names(query("SELECT table_name FROM information_schema.tables WHERE "
+                                     "table_schema = current_schema() ORDER BY table_name"));
+        std::vector<std::string> problems;
+        for (const auto& r : relations) {
+            if (keepGoing && !keepGoing())
+                return std::nullopt;
+            std::string t = quotedName(r);
+            try {
+                query(full ? "SELECT sum(length(x::text)) FROM " + t + " AS x"
+                           : "SELECT length(x::text) FROM " + t + " AS x LIMIT 1");
+            } catch (const DbError& e) {
+                if (e.kind() == DbError::Kind::Connection)
+                    throw;
+                problems.push_back(r + ": " + e.what());
+            }
+        }
+        return problems;
+    }
+
+    void setReadOnly() override
+    {
+        exec(kReadOnlySession, "making the data read-only");
+        m_readOnly = true;
     }
 
     bool tableExists(std::string_view table) override
@@ -231,6 +264,10 @@ public:
                            state != "55P03");
         if (state.starts_with("23"))
             return DbError(DbError::Kind::Constraint, "The data could not be saved: " + msg);
+        if (state == "25006")
+            return DbError(DbError::Kind::ReadOnly, "The data of " + describe()
+                                                        + " is open for reading only: nothing "
+                                                          "can be saved in it.");
         return DbError(DbError::Kind::Other, msg + " (" + describe() + ")");
     }
 
@@ -250,6 +287,8 @@ public:
                                                          + PQerrorMessage(m_pg));
         ++m_generation;  // the server forgot the prepared statements
         setUp();
+        if (m_readOnly)
+            exec(kReadOnlySession, "keeping the data read-only");
         if (!m_target.schema.empty())
             exec("SET search_path TO " + quotedName(m_target.schema), "choosing the schema");
     }

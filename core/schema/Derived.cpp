@@ -471,14 +471,16 @@ bool install(db::Connection& conn, const Emitted& e)
 
 namespace {
 
+Home homeOf(const std::string& table)
+{
+    const Table* t = Catalogue::instance().table(table);
+    return t ? t->home : Home::Year;
+}
+
 // The emitted declarations of a home's tables, in the order they are installed.
 std::vector<Emitted> emittedOf(db::Engine engine, Home home)
 {
     const auto& c = Catalogue::instance();
-    auto homeOf = [&](const std::string& table) {
-        const Table* t = c.table(table);
-        return t ? t->home : Home::Year;
-    };
     std::vector<Emitted> out;
     for (const auto& i : c.inherits())
         if (homeOf(i.table) == home)
@@ -493,14 +495,18 @@ std::vector<Emitted> emittedOf(db::Engine engine, Home home)
 
 void installDerived(db::Connection& conn, Home home)
 {
-    for (const auto& e : emittedOf(conn.engine(), home))
-        install(conn, e);
-    // Kept rows that disagree with their sources (a run of an older program, a write that
-    // passed the triggers by) are made again from the sources.
-    for (const auto& f : Catalogue::instance().follows()) {
-        const Table* t = Catalogue::instance().table(f.target);
-        if ((t ? t->home : Home::Year) == home && !verify(conn, f).ok())
-            for (const auto& stmt : emit(f, conn.engine()).reconcile)
+    const auto& c = Catalogue::instance();
+    for (const auto& i : c.inherits())
+        if (homeOf(i.table) == home)
+            install(conn, emit(i, conn.engine()));
+    for (const auto& f : c.follows()) {
+        if (homeOf(f.target) != home)
+            continue;
+        Emitted e = emit(f, conn.engine());
+        // Kept rows that disagree with their sources (a run of an older program, a write
+        // that passed the triggers by) are made again from the sources.
+        if (!install(conn, e) && !verify(conn, f).ok())
+            for (const auto& stmt : e.reconcile)
                 conn.execute(stmt);
     }
 }

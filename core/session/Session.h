@@ -88,15 +88,15 @@ public:
     std::filesystem::path currentFolder() const { return m_current; }
     void setCurrentFolder(std::filesystem::path p) { m_current = std::move(p); }
 
-    // The table a screen works on at the moment (the platform's selected alias), which NewID
-    // without a name counts for; empty when none.
-    const std::string& selectedTable() const { return m_selected; }
-    void selectTable(std::string table) { m_selected = std::move(table); }
-
     // Where this run sends raw printer text, as its command line gave it (a file, or
     // "|program arg ..."); empty when not given. Never taken from the shared data.
     const std::string& rawOutput() const { return m_rawOutput; }
     void setRawOutput(std::string target) { m_rawOutput = std::move(target); }
+
+    // The table a screen works on at the moment (the platform's selected alias), which NewID
+    // without a name counts for; empty when none.
+    const std::string& selectedTable() const { return m_selected; }
+    void selectTable(std::string table) { m_selected = std::move(table); }
 
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string c) { m_caption = std::move(c); }
@@ -132,8 +132,8 @@ private:
     std::vector<std::filesystem::path> m_path;
     std::vector<std::filesystem::path> m_appFolders;
     std::string m_caption;
-    std::string m_selected;
     std::string m_rawOutput;
+    std::string m_selected;
     std::unique_ptr<CounterLock> m_counterLock;
 };
 

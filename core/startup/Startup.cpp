@@ -2,12 +2,13 @@
 
 #include "schema/Record.h"
 #include "schema/Stamp.h"
-#include "startup/Companies.h"
 #include "session/CounterLock.h"
 #include "session/Databases.h"
 #include "session/Platform.h"
 #include "settings/Counters.h"
 #include "settings/Settings.h"
+#include "startup/Companies.h"
+#include "startup/DataCheck.h"
 #include "types/Text.h"
 
 namespace vemora {
@@ -156,8 +157,10 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
                                + dbs.yearLocation(s.yearFolder())
                                + "\nPlease check the file->Company Setting.");
         year = dbs.openYear(s.yearFolder(), false);
-        // upgraded below, under the company's exclusive lock, when its stamp differs
-        stale = schema::stampState(*year, schema::Home::Year) == schema::StampState::Stale;
+        // Damage found opens the year read-only, never silently; a sound year is upgraded
+        // below, under the company's exclusive lock, when its stamp differs.
+        if (!checkYearOnOpen(s, *year, dbs.yearLocation(s.yearFolder())))
+            stale = schema::stampState(*year, schema::Home::Year) == schema::StampState::Stale;
         if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder())) {
             // an empty or damaged counter table stops the company here, not at its first id
             schema::createOrUpgrade(*dbs.openControl(s.companyFolder(), true),
