@@ -2,6 +2,7 @@
 
 #include "controls/Declared.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -68,7 +69,7 @@ Choices sideItems(Session& s)
                     col(t, "skid"), tab(t), col(t, "mastergrp")),
         {210});
     for (auto& r : rows)
-        r.display = trimmed(r.display).substr(0, 2);
+        r.display = trim(r.display).substr(0, 2);
     return rows;
 }
 

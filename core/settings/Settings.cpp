@@ -1,18 +1,11 @@
 #include "settings/Settings.h"
 
 #include "schema/Record.h"
+#include "types/Text.h"
 
 namespace vemora {
 
 namespace {
-
-std::string trim(std::string s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 const schema::Table& depoctrl()
 {

@@ -4,6 +4,7 @@
 #include "party/AddressRules.h"
 #include "party/KannadaTwin.h"
 #include "settings/Settings.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -12,14 +13,6 @@
 namespace vemora::member {
 
 namespace {
-
-std::string trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // A number text as clerks read it: its parts with single blanks between them.
 std::string readable(const std::string& s)
