@@ -17,7 +17,7 @@ Decimal monthInterest(const Decimal& amount, const Decimal& rate, long months);
 // working-scale step on the way.
 Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days, int decimals);
 
-// Day interest of several pieces (amount, rate, days), summed exactly and rounded once.
+// Day interest of several terms (amount, rate, days), summed exactly and rounded once.
 class DayInterestSum {
 public:
     void add(const Decimal& amount, const Decimal& rate, long days);
