@@ -204,6 +204,7 @@ bool RecordToolbar::save()
         }
         filllink(key);
         db::Transaction tx(m_ws.year());
+        m_hooks.beforeWrite(m_ws.year());
         master().save(m_ws.year());
         for (const auto& c : m_config.children)
             m_ws.buffer(c.alias).save(m_ws.year(),
@@ -211,19 +212,57 @@ bool RecordToolbar::save()
         m_hooks.updateit(m_ws.year());
         tx.commit();
     } catch (const std::exception& e) {
+        m_hooks.saveFailed();
         s.msgbox(e.what(), mb::IconExclamation);
         return false;  // the mode and every typed value stay
     }
     master().acceptSaved();
     for (const auto& c : m_config.children)
         m_ws.buffer(c.alias).acceptSaved([&](const schema::Row& r) { return counts(c, r); });
+    placeSaved(key, addmode());
+    m_mode = Mode::Browse;
+    navrefresh();
+    return true;
+}
+
+namespace {
+
+// a before b, for keys of one kind (numbers by value, else by text).
+bool keyBefore(const Value& a, const Value& b)
+{
+    bool numbers = a.kind() != Value::Kind::Text && b.kind() != Value::Kind::Text;
+    return numbers ? a.toDecimal() < b.toDecimal() : a.toText() < b.toText();
+}
+
+}  // namespace
+
+void RecordToolbar::placeSaved(const Value& key, bool added)
+{
+    // The list of keys in key order needs no new read when the saved row is already in it or
+    // joins it at its end; any other case reads the keys again.
+    bool keyOrder = !m_config.masterKeys
+        && (m_config.masterOrder.empty()
+            || (m_config.masterOrder.size() == 1
+                && db::lower(m_config.masterOrder[0]) == db::lower(m_config.keyField)));
+    bool meetsTerms = true;
+    for (const auto& [field, value] : m_config.masterTerms)
+        meetsTerms = meetsTerms && master().get(field) == value;
+    if (keyOrder && meetsTerms) {
+        for (size_t i = 0; i < m_keys.size(); ++i)
+            if (m_keys[i] == key) {
+                m_pos = int(i);
+                return;
+            }
+        if (added && (m_keys.empty() || keyBefore(m_keys.back(), key))) {
+            m_keys.push_back(key);
+            m_pos = int(m_keys.size()) - 1;
+            return;
+        }
+    }
     loadKeys();
     for (size_t i = 0; i < m_keys.size(); ++i)
         if (m_keys[i] == key)
             m_pos = int(i);
-    m_mode = Mode::Browse;
-    navrefresh();
-    return true;
 }
 
 void RecordToolbar::revert()
@@ -242,30 +281,34 @@ void RecordToolbar::revert()
     }
 }
 
+// A record whose `vuserid` names another user is his (and the manager's) alone.
+bool RecordToolbar::lockedForUser(const char* action)
+{
+    Session& s = m_ws.session();
+    if (!master().table().hasField("vuserid") || s.isManager())
+        return false;
+    int64_t owner = master().get("vuserid").toInt();
+    if (owner == 0 || owner == s.userId())
+        return false;
+    std::string name =
+        s.app().scalar("SELECT username FROM \"user\" WHERE userid = ?", {owner}).toText();
+    if (name.empty())
+        name = "user " + std::to_string(owner);
+    s.msgbox("This record is locked by " + name + "; only that user may " + action + " it.",
+             mb::IconExclamation);
+    return true;
+}
+
 bool RecordToolbar::editAllowed()
 {
     Session& s = m_ws.session();
     if (master().empty())
         return false;
-    if (!s.mayEdit()) {
+    if (!s.mayEdit() && !s.isManager()) {
         s.msgbox(kNoEditRight, mb::IconExclamation);
         return false;
     }
-    if (master().table().hasField("vuserid")) {
-        int64_t owner = master().get("vuserid").toInt();
-        if (owner != 0 && owner != s.userId()) {
-            std::string name = s.app()
-                                   .scalar("SELECT username FROM \"user\" WHERE userid = ?",
-                                           {owner})
-                                   .toText();
-            if (name.empty())
-                name = "user " + std::to_string(owner);
-            s.msgbox("This record is locked by " + name + "; only that user may edit it.",
-                     mb::IconExclamation);
-            return false;
-        }
-    }
-    return true;
+    return !lockedForUser("edit");
 }
 
 bool RecordToolbar::clickEdit()
@@ -292,10 +335,12 @@ bool RecordToolbar::clickDelete()
     Session& s = m_ws.session();
     if (editmode() || master().empty())
         return false;
-    if (!s.mayDelete()) {
+    if (!s.mayDelete() && !s.isManager()) {
         s.msgbox(kNoDeleteRight, mb::IconExclamation);
         return false;
     }
+    if (lockedForUser("delete"))
+        return false;
     if (!m_hooks.mayDelete())
         return false;
     if (s.msgbox(kDeleteQuestion, mb::YesNo | mb::IconQuestion | mb::Default2) != mb::ResultYes)

@@ -38,8 +38,13 @@ public:
     virtual ~ToolbarHooks() = default;
     // "ADDORSAVEBEFORE" or "ADDORSAVEAFTER"; clear the toolbar's mdodefaultok to refuse.
     virtual void addorsave(const std::string& phase) { (void)phase; }
+    // Inside the save's transaction, before any row is written: numbers and checks that must
+    // see the stored rows (a throw refuses the save with its message).
+    virtual void beforeWrite(db::Connection& conn) { (void)conn; }
     // Further buffered writes inside the save's transaction.
     virtual void updateit(db::Connection& conn) { (void)conn; }
+    // After a save that wrote nothing: what beforeWrite put into the buffers is taken back.
+    virtual void saveFailed() {}
     // The screen's own refusal of a delete (after the delete right), with its message.
     virtual bool mayDelete() { return true; }
     // After the master row was placed and the children requeried.
@@ -89,6 +94,8 @@ private:
     bool editAllowed();
     void filllink(const Value& key);
     bool counts(const ChildSpec& c, const schema::Row& row) const;
+    bool lockedForUser(const char* action);
+    void placeSaved(const Value& key, bool added);
     void loadKeys();
     void loadMaster();
 

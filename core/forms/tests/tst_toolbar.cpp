@@ -117,6 +117,7 @@ TEST(RecordToolbar, RightsAreCheckedByTheToolbar)
 {
     FormFixture f;
     addOne(f);
+    f.s.setGlobal("duserid", 2);  // not the manager
     f.s.setGlobal("dalowedit", 0);
     EXPECT_FALSE(f.bar->clickEdit());
     EXPECT_EQ(f.fx.prompter.shown.back().text, kNoEditRight);
@@ -132,6 +133,75 @@ TEST(RecordToolbar, RightsAreCheckedByTheToolbar)
               "This record is locked by user 7; only that user may edit it.");
     f.s.setGlobal("duserid", 7);
     EXPECT_TRUE(f.bar->clickEdit());
+}
+
+TEST(RecordToolbar, TheManagerMayEditAndDeleteWhatIsLockedToAnother)
+{
+    FormFixture f;
+    addOne(f);
+    f.s.year().execute("UPDATE tmaster SET vuserid = 7");
+    f.bar->navigate(Direction::First);
+    f.s.setGlobal("duserid", 3);
+    EXPECT_FALSE(f.bar->clickDelete());
+    EXPECT_EQ(f.fx.prompter.shown.back().text,
+              "This record is locked by user 7; only that user may delete it.");
+    f.s.setGlobal("duserid", 1);
+    f.s.setGlobal("dalowedit", 0);
+    f.s.setGlobal("dalowdel", 0);
+    EXPECT_TRUE(f.bar->clickEdit());
+    EXPECT_TRUE(f.bar->clickEdit());  // reverted
+    f.fx.prompter.answers.push_back(mb::ResultYes);
+    EXPECT_TRUE(f.bar->clickDelete());
+    EXPECT_EQ(f.count("tmaster"), 0);
+}
+
+namespace {
+
+// Numbers a row inside the save and takes the number back when the save fails.
+struct NumberingHooks : test::Hooks {
+    int given = 0;
+    std::vector<std::string> seen;
+    void beforeWrite(db::Connection& conn) override
+    {
+        int64_t next = conn.scalar("SELECT count(*) FROM tmaster").toInt() + 1;
+        bar->master().set("name", "NO " + std::to_string(next));
+        seen.push_back("before");
+    }
+    void saveFailed() override
+    {
+        bar->master().set("name", "TYPED");
+        seen.push_back("failed");
+    }
+};
+
+}  // namespace
+
+TEST(RecordToolbar, WritesInsideTheSaveAreTakenBackWhenItFails)
+{
+    FormFixture f;
+    NumberingHooks h;
+    RecordToolbar bar(f.ws, f.bar->config(), h);
+    h.bar = &bar;
+    h.s = &f.s;
+    bar.Init();
+    ASSERT_TRUE(bar.clickAdd());
+    bar.master().set("name", "TYPED");
+    f.s.year().failAfter(2);  // the master row is the first write after the count
+    EXPECT_FALSE(bar.clickAdd());
+    EXPECT_EQ(bar.master().get("name").toText(), "TYPED");
+    EXPECT_EQ(f.count("tmaster"), 0);
+    ASSERT_TRUE(bar.clickAdd());
+    EXPECT_EQ(bar.master().get("name").toText(), "NO 1");
+    EXPECT_EQ(h.seen, (std::vector<std::string>{"before", "failed", "before"}));
+    // the saved row joins the keys without a new read; moving still finds it
+    ASSERT_TRUE(bar.clickAdd());
+    bar.master().set("name", "TYPED");
+    ASSERT_TRUE(bar.clickAdd());
+    EXPECT_FALSE(bar.endfile());
+    bar.navigate(Direction::Previous);
+    EXPECT_EQ(bar.master().get("name").toText(), "NO 1");
+    bar.navigate(Direction::Last);
+    EXPECT_EQ(bar.master().get("name").toText(), "NO 2");
 }
 
 TEST(RecordToolbar, DeleteTakesTheChildrenAfterConfirmation)
