@@ -304,7 +304,7 @@ bool RecordToolbar::editAllowed()
     Session& s = m_ws.session();
     if (master().empty())
         return false;
-    if (!s.mayEdit() && !s.isManager()) {
+    if (!m_config.screenChecksRights && !s.mayEdit()) {
         s.msgbox(kNoEditRight, mb::IconExclamation);
         return false;
     }
@@ -335,7 +335,7 @@ bool RecordToolbar::clickDelete()
     Session& s = m_ws.session();
     if (editmode() || master().empty())
         return false;
-    if (!s.mayDelete() && !s.isManager()) {
+    if (!m_config.screenChecksRights && !s.mayDelete()) {
         s.msgbox(kNoDeleteRight, mb::IconExclamation);
         return false;
     }

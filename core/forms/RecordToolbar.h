@@ -27,6 +27,9 @@ struct ToolbarConfig {
     std::vector<std::string> masterOrder;
     // Or the screen's own list of master keys, in order.
     std::function<std::vector<Value>(db::Connection&)> masterKeys;
+    // The screen applies the edit and delete rights itself, before the toolbar's part (which
+    // still keeps a record locked to a user his and the manager's).
+    bool screenChecksRights = false;
 };
 
 enum class Mode { Empty, Browse, Add, Edit, Find };

@@ -112,4 +112,19 @@ int64_t headByText(Session& s, const std::string& typed)
     return 0;
 }
 
+db::Cursor headsNamed(Session& s, const std::string& typed, bool keepingAccounts)
+{
+    auto rows = s.year().query(std::string("SELECT account, accode FROM acmast WHERE type = 2")
+                                   + (keepingAccounts ? " AND hassubac <> 0" : "")
+                                   + " ORDER BY account, accode");
+    db::Cursor out({"account", "accode"});
+    std::string u = db::upper(trim(typed));
+    for (const auto& r : rows.rows()) {
+        std::string name = trim(r[0].toText());
+        if (u.empty() || db::upper(name).find(u) != std::string::npos)
+            out.append({name, r[1].toInt()});
+    }
+    return out;
+}
+
 }  // namespace vemora::vouchers

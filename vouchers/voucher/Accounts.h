@@ -33,4 +33,8 @@ int64_t accountByNumber(Session& s, int64_t head, const std::string& typed);
 // there is none.
 int64_t headByText(Session& s, const std::string& typed);
 
+// The heads whose name holds `typed` (all heads for an empty text), by name: columns
+// `account` and `accode`; only heads that keep accounts when `keepingAccounts`.
+db::Cursor headsNamed(Session& s, const std::string& typed, bool keepingAccounts = false);
+
 }  // namespace vemora::vouchers

@@ -51,6 +51,7 @@ VoucherForm::VoucherForm(forms::Workspace& ws, VoucherHandoffs handoffs)
     ws.open("vvorem", "vorem");
     config.masterAlias = "ebillmast";
     config.keyField = "lp";
+    config.screenChecksRights = true;  // editRefusal and deleteRefusal
     config.children = {{"vvoucher", true, "accode", ""},
                        {"enar", false, "", ""},
                        {"ebilladd", false, "", ""},

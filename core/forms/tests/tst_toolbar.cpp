@@ -146,10 +146,15 @@ TEST(RecordToolbar, TheManagerMayEditAndDeleteWhatIsLockedToAnother)
     EXPECT_EQ(f.fx.prompter.shown.back().text,
               "This record is locked by user 7; only that user may delete it.");
     f.s.setGlobal("duserid", 1);
-    f.s.setGlobal("dalowedit", 0);
-    f.s.setGlobal("dalowdel", 0);
     EXPECT_TRUE(f.bar->clickEdit());
     EXPECT_TRUE(f.bar->clickEdit());  // reverted
+    // a screen that applies the rights itself: the toolbar does not ask for them again
+    f.s.setGlobal("dalowedit", 0);
+    f.s.setGlobal("dalowdel", 0);
+    EXPECT_FALSE(f.bar->clickEdit());
+    f.bar->config().screenChecksRights = true;
+    EXPECT_TRUE(f.bar->clickEdit());
+    EXPECT_TRUE(f.bar->clickEdit());
     f.fx.prompter.answers.push_back(mb::ResultYes);
     EXPECT_TRUE(f.bar->clickDelete());
     EXPECT_EQ(f.count("tmaster"), 0);
