@@ -78,6 +78,7 @@ Connection::~Connection() = default;
 
 Statement Connection::prepare(std::string_view sql)
 {
+    ++m_statements;
     auto& slot = m_cache[std::string(sql)];
     if (!slot.impl)
         slot.impl = prepareImpl(sql);
@@ -124,6 +125,8 @@ void Connection::begin(TxMode mode)
 {
     if (m_depth == 0)
         beginImpl(mode);
+    else if (mode == TxMode::Snapshot)
+        throw std::logic_error("a snapshot cannot be nested in another transaction");
     else
         script("SAVEPOINT sp" + std::to_string(m_depth));
     ++m_depth;

@@ -66,7 +66,11 @@ private:
     std::unique_ptr<StatementImpl> m_owned;  // when the cached one was busy
 };
 
-enum class TxMode { Deferred, Immediate };
+// Deferred and Immediate: read-write; Immediate takes the write lock at once. Snapshot: read
+// only, and every statement of the transaction sees the database as it was when it began,
+// whatever other runs commit meanwhile (a consistent copy while clerks work). Snapshot is
+// only an outermost transaction.
+enum class TxMode { Deferred, Immediate, Snapshot };
 
 class Connection {
 public:
@@ -74,6 +78,10 @@ public:
 
     static std::unique_ptr<Connection> openSqlite(const std::filesystem::path& file,
                                                   bool create);
+    // False when the existing SQLite file holds no table at all (an empty database), read
+    // without writing anything; true when it holds tables or cannot be read here (opening
+    // it then tells what is wrong).
+    static bool sqliteFileHoldsTables(const std::filesystem::path& file);
     // Without `create` a missing schema is an Open error; with it the schema is made.
     static std::unique_ptr<Connection> openPostgres(const PgTarget& target, bool create);
 
@@ -110,6 +118,9 @@ public:
 
     // Test hook: the n-th statement step from now (1 = the next) fails with a DbError.
     void failAfter(int n) { m_failCountdown = n; }
+    // The statements run through prepare, query, execute and scalar since the connection
+    // opened: the round trips a piece of work costs.
+    int64_t statementCount() const { return m_statements; }
     void countStep();
 
 protected:
@@ -129,6 +140,7 @@ private:
     std::unordered_map<std::string, Cached> m_cache;
     int m_depth = 0;
     int m_failCountdown = 0;
+    int64_t m_statements = 0;
 };
 
 // A 64-bit key for the server's advisory locks, derived from a name.

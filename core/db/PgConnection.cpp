@@ -258,7 +258,14 @@ protected:
             ++m_generation;
         return std::make_unique<PgStatement>(*this, sql);
     }
-    void beginImpl(TxMode) override { exec("BEGIN", "starting a transaction"); }
+    void beginImpl(TxMode mode) override
+    {
+        // A repeatable-read transaction takes its snapshot at its first statement: now.
+        exec(mode == TxMode::Snapshot
+                 ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY; SELECT 1"
+                 : "BEGIN",
+             "starting a transaction");
+    }
     void commitImpl() override
     {
         auto r = exec("COMMIT", "saving");

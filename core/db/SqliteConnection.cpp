@@ -222,7 +222,14 @@ protected:
     }
     void beginImpl(TxMode mode) override
     {
-        script(mode == TxMode::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+        switch (mode) {
+        case TxMode::Immediate: script("BEGIN IMMEDIATE"); break;
+        case TxMode::Deferred: script("BEGIN"); break;
+        case TxMode::Snapshot:
+            // In WAL mode the first read fixes what the whole transaction sees.
+            script("BEGIN; SELECT count(*) FROM sqlite_master");
+            break;
+        }
     }
     void commitImpl() override { script("COMMIT"); }
     void rollbackImpl() override { script("ROLLBACK"); }
@@ -237,6 +244,22 @@ private:
 std::unique_ptr<Connection> Connection::openSqlite(const std::filesystem::path& file, bool create)
 {
     return std::make_unique<SqliteConnection>(file, create);
+}
+
+bool Connection::sqliteFileHoldsTables(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    bool holds = true;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr)
+                == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            holds = sqlite3_column_int64(st, 0) > 0;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return holds;
 }
 
 }  // namespace vemora::db

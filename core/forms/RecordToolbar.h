@@ -27,8 +27,8 @@ struct ToolbarConfig {
     std::vector<std::string> masterOrder;
     // Or the screen's own list of master keys, in order.
     std::function<std::vector<Value>(db::Connection&)> masterKeys;
-    // The screen applies the edit and delete rights itself, before the toolbar's part (which
-    // still keeps a record locked to a user his and the manager's).
+    // The screen applies the edit and delete rights and the record's `vuserid` lock itself,
+    // before the toolbar's part.
     bool screenChecksRights = false;
 };
 
@@ -78,6 +78,7 @@ public:
     void Init();
     bool navigate(Direction d);
     // Places the master on the row of `key` (a finder's result); false when there is none.
+    // The keys read by Init are kept; they are read again only for a key they lack.
     bool seek(const Value& key);
     void setFindMode(bool on);
     void navrefresh();
@@ -87,8 +88,13 @@ public:
     bool clickAdd();
     // cmdEdit: Edit in browse mode, revert in add or edit mode.
     bool clickEdit();
-    // cmdDelete: the master row and its children, after the delete right and a confirmation.
+    // cmdDelete: the master row and its children, after the delete right, the record's
+    // `vuserid` lock (as for an edit) and a confirmation.
     bool clickDelete();
+
+    // The name of the user who holds the record's `vuserid` lock; empty when it is free or
+    // the logged-in user's own.
+    std::string lockedBy();
 
 private:
     bool startAdd();
@@ -97,9 +103,12 @@ private:
     bool editAllowed();
     void filllink(const Value& key);
     bool counts(const ChildSpec& c, const schema::Row& row) const;
-    bool lockedForUser(const char* action);
-    void placeSaved(const Value& key, bool added);
     void loadKeys();
+    // Reads the keys again and places the pointer on `current` (past the end without it).
+    void reloadKeys(const Value& current);
+    int position(const Value& key) const;  // -1 when the kept keys lack it
+    // After a save: the pointer on the saved key, the keys read again only when needed.
+    void placeSaved(const Value& key, bool added);
     void loadMaster();
 
     Workspace& m_ws;

@@ -421,19 +421,39 @@ bool install(db::Connection& conn, const Emitted& e)
     return true;
 }
 
-void installDerived(db::Connection& conn, Home home)
+namespace {
+
+// The emitted declarations of a home's tables, in the order they are installed.
+std::vector<Emitted> emittedOf(db::Engine engine, Home home)
 {
     const auto& c = Catalogue::instance();
     auto homeOf = [&](const std::string& table) {
         const Table* t = c.table(table);
         return t ? t->home : Home::Year;
     };
+    std::vector<Emitted> out;
     for (const auto& i : c.inherits())
         if (homeOf(i.table) == home)
-            install(conn, emit(i, conn.engine()));
+            out.push_back(emit(i, engine));
     for (const auto& f : c.follows())
         if (homeOf(f.target) == home)
-            install(conn, emit(f, conn.engine()));
+            out.push_back(emit(f, engine));
+    return out;
+}
+
+}  // namespace
+
+void installDerived(db::Connection& conn, Home home)
+{
+    for (const auto& e : emittedOf(conn.engine(), home))
+        install(conn, e);
+}
+
+void dropDerived(db::Connection& conn, Home home)
+{
+    for (const auto& e : emittedOf(conn.engine(), home))
+        for (const auto& stmt : e.drop)
+            conn.script(stmt);
 }
 
 }  // namespace vemora::schema

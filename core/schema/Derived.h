@@ -29,6 +29,9 @@ bool install(db::Connection& conn, const Emitted& e);
 
 // Every Follow and Inherit of the tables of a home (the caller holds the transaction).
 void installDerived(db::Connection& conn, Home home);
+// Removes them, so that kept rows can be written as they are (a restore); installDerived
+// puts them back.
+void dropDerived(db::Connection& conn, Home home);
 
 // The recorded fingerprints of installed objects (views and triggers), one row per name.
 const Table& schemaObjects();

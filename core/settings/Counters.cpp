@@ -62,7 +62,11 @@ int64_t NewID(Session& s, std::string_view rawName)
 
 bool counterUpkeep(Session& s)
 {
-    auto lock = CounterLock::forCompany(s);
+    return counterUpkeep(s, CounterLock::forCompany(s));
+}
+
+bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock)
+{
     bool ran = false;
     try {
         if (lock->tryExclusive()) {

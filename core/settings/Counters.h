@@ -23,5 +23,7 @@ int64_t NewID(Session& s, std::string_view name);
 // the counter index and adds 2 to every counter. Returns true when the upkeep ran. The lock
 // is then held shared by the session for the rest of the run.
 bool counterUpkeep(Session& s);
+// The same with the company's lock made beforehand (CounterLock::forCompany).
+bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock);
 
 }  // namespace vemora

@@ -96,12 +96,19 @@ CompanyFixture::CompanyFixture()
     c.photoFolder = dir.path() / "CO1" / "PHOTO";
     createCompany(*session, c);
     openCompany(*session, "1");
+    session->signIn(manager());
+}
+
+User CompanyFixture::manager()
+{
+    return {1, "MANAGER", {}};
 }
 
 std::unique_ptr<Session> CompanyFixture::newSession(Prompter& p) const
 {
     auto s = std::make_unique<Session>(p, dir.path());
     openCompany(*s, "1");
+    s->signIn(manager());
     return s;
 }
 

@@ -149,7 +149,7 @@ void SelectCompanyDialog::choose()
     int64_t code = m_model.cursor().at(row, "cmpcode").toInt();
     try {
         COINISET(m_s, std::to_string(code));
-    } catch (const StartupError& e) {
+    } catch (const std::exception& e) {  // a missing year, a busy or damaged file ...
         m_s.msgbox(e.what(), mb::IconStop);
         return;  // this company cannot start; another may be chosen
     }

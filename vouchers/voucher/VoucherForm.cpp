@@ -237,6 +237,18 @@ std::optional<Refusal> VoucherForm::saveRefusal()
     return std::nullopt;
 }
 
+std::optional<Refusal> VoucherForm::userLockRefusal(const char* action)
+{
+    if (session().isManager() || !m_bar)
+        return std::nullopt;
+    std::string owner = m_bar->lockedBy();
+    if (owner.empty())
+        return std::nullopt;
+    return Refusal{"This record is locked by " + owner + "; only that user may " + action
+                       + " it.",
+                   "", ""};
+}
+
 std::optional<Refusal> VoucherForm::editRefusal()
 {
     auto& s = session();
@@ -245,6 +257,8 @@ std::optional<Refusal> VoucherForm::editRefusal()
     auto& h = ebillmast();
     if (h.empty())
         return std::nullopt;
+    if (auto r = userLockRefusal("edit"))
+        return r;
     if (auto r = lockRefusal(h.get("dt").toDate()))
         return Refusal{r->message, "", ""};
     return std::nullopt;
@@ -258,6 +272,8 @@ std::optional<Refusal> VoucherForm::deleteRefusal()
     auto& h = ebillmast();
     if (h.empty())
         return std::nullopt;
+    if (auto r = userLockRefusal("delete"))
+        return r;
     if (auto r = lockRefusal(h.get("dt").toDate()))
         return Refusal{r->message, "", ""};
     return std::nullopt;

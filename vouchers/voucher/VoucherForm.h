@@ -121,6 +121,8 @@ public:
 
 private:
     void newVoucherDefaults();
+    // A voucher whose `vuserid` names another user is his and the manager's alone.
+    std::optional<Refusal> userLockRefusal(const char* action);
     void loadBillTypes(int64_t kind);
     void refuse(const Refusal& r);
     struct Snapshot {

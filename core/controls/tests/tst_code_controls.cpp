@@ -34,7 +34,7 @@ schema::Table pickTable()
 {
     return schema::table("tpick").f("code", schema::N(15)).f("unit", schema::N(15))
         .f("village", schema::N(15)).f("head", schema::N(15)).f("sub", schema::N(15))
-        .key({"code"});
+        .versioned().key({"code"});
 }
 
 struct Fixture {

@@ -129,6 +129,25 @@ TEST_F(ConnectionTest, LockHeldByAnotherRunIsReportedAsBusy)
     }
 }
 
+TEST_F(ConnectionTest, SnapshotSeesNothingCommittedAfterItBegan)
+{
+    conn->execute("INSERT INTO t (k, s) VALUES (1, 'a')");
+    auto other = testkit::scratchDatabase(dir, "t");
+    {
+        db::Transaction snap(*conn, db::TxMode::Snapshot);
+        {
+            db::Transaction tx(*other);  // another clerk writes meanwhile, and is not held up
+            other->execute("INSERT INTO t (k, s) VALUES (2, 'b')");
+            other->execute("UPDATE t SET s = 'changed' WHERE k = 1");
+            tx.commit();
+        }
+        EXPECT_EQ(count(), 1);
+        EXPECT_EQ(conn->scalar("SELECT s FROM t WHERE k = 1").toText(), "a");
+        EXPECT_THROW(db::Transaction(*conn, db::TxMode::Snapshot), std::logic_error);
+    }
+    EXPECT_EQ(count(), 2);
+}
+
 TEST(ConnectionOpen, MissingAndDamagedFilesGiveClearMessages)
 {
     testkit::TempDir dir;

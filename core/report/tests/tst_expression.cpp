@@ -91,3 +91,64 @@ TEST(Expression, FaultsNameTheLine)
     EXPECT_THROW(Expression::parse("mno / 0").evaluate(s), ExprError);
     EXPECT_THROW(Expression::parse("name * 2").evaluate(s), ExprError);
 }
+
+TEST(Expression, DeepNestingIsAFaultAndLongRunsAreFine)
+{
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    struct Deep {
+        std::string text;
+    } deep[] = {
+        {repeat("(", 6562) + "1" + repeat(")", 6562)},
+        {repeat("-", 30000) + "1"},
+        {repeat("not ", 30000) + "true"},
+        {repeat("trim(", 5000) + "'a'" + repeat(")", 5000)},
+    };
+    for (const auto& d : deep) {
+        try {
+            Expression::parse(d.text, 3);
+            ADD_FAILURE() << d.text.substr(0, 20);
+        } catch (const ExprError& e) {
+            EXPECT_EQ(e.detail(), "The expression is nested too deeply.");
+            EXPECT_EQ(e.line(), 3);
+        }
+    }
+    MapScope s = row();
+    // Long runs of one level are wide, not deep: they parse, evaluate and go away.
+    EXPECT_EQ(Expression::parse("1" + repeat("+1", 29218)).evaluate(s), Value(Decimal(29219)));
+    EXPECT_EQ(Expression::parse("mno" + repeat(" - 1 + 1", 20000)).evaluate(s),
+              Value(Decimal(42)));
+    EXPECT_EQ(Expression::parse("2" + repeat("*1", 30000) + "/4").evaluate(s),
+              Value(Decimal::fromString("0.5")));
+    EXPECT_EQ(Expression::parse("true" + repeat(" and mno = 42", 30000)).evaluate(s), true);
+    EXPECT_EQ(Expression::parse("false" + repeat(" or mno < 0", 30000)).evaluate(s), false);
+    // Nesting a clerk would write is well inside the bound.
+    EXPECT_EQ(Expression::parse(repeat("(", 50) + "mno" + repeat(")", 50)).evaluate(s),
+              Value(42));
+    EXPECT_EQ(Expression::parse("1 - 2 - 3").evaluate(s), Value(Decimal(-4)));
+    EXPECT_EQ(Expression::parse("12 / 2 / 3 * 4").evaluate(s), Value(Decimal(8)));
+}
+
+TEST(Expression, AnAmountTooLargeNamesItsExpression)
+{
+    MapScope s = row();
+    std::string big = "bal * 1000000000 * 1000000000 * 1000000000 * 1000000000 * 1000000000";
+    try {
+        Expression::parse(big, 4).evaluate(s);
+        FAIL();
+    } catch (const ExprError& e) {
+        EXPECT_EQ(e.line(), 4);
+        EXPECT_EQ(e.detail(), "The amount of " + big.substr(0, 60) + "... is too large.");
+    }
+    s.values["big"] = Decimal(INT64_MAX);
+    try {
+        Expression::parse("-(big * big * big) + 1").evaluate(s);
+        FAIL();
+    } catch (const ExprError& e) {
+        EXPECT_EQ(e.detail(), "The amount of -(big * big * big) + 1 is too large.");
+    }
+}

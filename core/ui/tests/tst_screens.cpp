@@ -5,8 +5,12 @@
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/UsersScreen.h"
+#include "widgets/Application.h"
 
+#include <QDialogButtonBox>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +79,7 @@ TEST(CompanyConfigScreen, ManagerEditsASettingAndAClerkCannot)
     screen.save();
     EXPECT_EQ(fx.prompter.shown.back().text, "Please type a number.");
 
-    s.setGlobal("duserid", 2);
+    s.signIn({2, "CLERK", {}});
     ui::CompanyConfigScreen clerk(s);
     EXPECT_FALSE(clerk.saveButton()->isEnabled());
 }
@@ -94,4 +98,27 @@ TEST(MainWindow, MenusCarryTheNamedEntries)
     EXPECT_TRUE(entries.contains("file/Company Setting"));
     EXPECT_TRUE(entries.contains("utility/CompanyConfiguration"));
     EXPECT_FALSE(w.openScreen("nosuchscreen"));
+}
+
+TEST(LoginScreens, AFaultOfTheDataAtTheFirstPasswordIsShownAndTheDialogStays)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    std::vector<std::string> reports;
+    widgets::setErrorReporter([&](const std::string& t) { reports.push_back(t); });
+    ui::ManagerSetupDialog setup(s);
+    setup.show();
+    setup.passwordBox()->setText("first-pw");
+    setup.repeatBox()->setText("first-pw");
+    s.app().failAfter(1);  // as a read-only or locked company list would
+    auto* ok = setup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    widgets::setErrorReporter({});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("injected fault", 0), 0u) << reports[0];
+    EXPECT_TRUE(setup.isVisible());
+    EXPECT_NE(setup.result(), QDialog::Accepted);
+    QTest::mouseClick(ok, Qt::LeftButton);  // the fault has passed: the save goes through
+    EXPECT_EQ(setup.result(), QDialog::Accepted);
+    EXPECT_TRUE(users::any(s));
 }

@@ -14,7 +14,6 @@ namespace {
 struct NewItemTest : test::CodeListFixture, ::testing::Test {
     NewItemTest()
     {
-        s.setGlobal("dalowedit", Value(true));
         item(7001, 2, 205, 205, "ALUR");
         item(7002, 2, 205, 7100, "BELUR");  // behaves as a sub-group of the villages
         item(7100, 4, 205, 205, "HOBLI ONE");

@@ -229,7 +229,7 @@ TEST(Sharemast, AuthenticatedRecordRefusesEditToAnotherUser)
     EXPECT_EQ(t.shown().back().text,
               "Sorry ..! This entry authonticated by:MANAGER you can't edit ");
     EXPECT_EQ(t.shown().back().title, "Message...");
-    t.s.setGlobal("duserid", 7);
+    t.s.signIn({7, "MANAGER", {}});
     m.btns->cmdEdit->click();
     EXPECT_TRUE(m.bar().editmode());
 }
@@ -297,10 +297,10 @@ TEST(Sharemast, DeleteNeedsTheRightAndIsRefusedWhileTheMemberHoldsAccounts)
     insert(t.s, "acmast", {{"accode", 5002}, {"groupcode", 9601}, {"type", 3}, {"mno", 5001},
                            {"pfix", "SB-"}, {"vcno", 3}, {"account", "SB-3"}});
     Sharemast& m = t.open(Value(kHeadA));
-    t.s.setGlobal("dalowdel", false);
+    t.s.signIn({1, "MANAGER", {.allowDelete = false}});
     m.btns->cmdDelete->click();
     EXPECT_EQ(t.shown().back().text, forms::kNoDeleteRight);
-    t.s.setGlobal("dalowdel", true);
+    t.s.signIn({1, "MANAGER", {}});
     m.btns->cmdDelete->click();
     EXPECT_EQ(t.shown().back().text,
               "The member SITA cannot be deleted while there are the account SAVINGS SB-3 in "

@@ -262,9 +262,7 @@ TEST_F(Vouchers, RightsToEditAndDelete)
 {
     Form f(s);
     int64_t lp = receipt(f, Date(2026, 6, 15));
-    s.setGlobal("duserid", 4);
-    s.setGlobal("dalowedit", 0);
-    s.setGlobal("dalowdel", 0);
+    s.signIn({4, "CLERK", {.allowEdit = false, .allowDelete = false}});
     EXPECT_FALSE(f.form.clickEdit());
     EXPECT_EQ(shown().back().text, kManagerOnlyEdit);
     EXPECT_EQ(shown().back().title, kEditTitle);
@@ -273,19 +271,19 @@ TEST_F(Vouchers, RightsToEditAndDelete)
     EXPECT_EQ(shown().back().title, kDeleteTitle);
 
     // with the rights, a voucher locked by another user is his and the manager's alone
-    s.setGlobal("dalowedit", 1);
-    s.setGlobal("dalowdel", 1);
+    s.signIn({4, "CLERK", {}});
     s.year().execute("UPDATE billmast SET vuserid = 9 WHERE lp = ?", {lp});
     f.form.Init(Value(lp));
     EXPECT_FALSE(f.form.clickEdit());
     EXPECT_EQ(lastMessage(), "This record is locked by user 9; only that user may edit it.");
     EXPECT_FALSE(f.form.clickDelete());
     EXPECT_EQ(lastMessage(), "This record is locked by user 9; only that user may delete it.");
-    s.setGlobal("duserid", 9);
+    s.signIn({9, "OWNER", {}});
     EXPECT_TRUE(f.form.clickEdit());
     EXPECT_TRUE(f.form.clickEdit());  // reverted
-    s.setGlobal("duserid", 1);
-    s.setGlobal("dalowdel", 0);
+    s.signIn({1, "MANAGER", {.allowEdit = false, .allowDelete = false}});
+    EXPECT_TRUE(f.form.clickEdit());
+    EXPECT_TRUE(f.form.clickEdit());
     fx.prompter.answers.push_back(mb::ResultYes);
     EXPECT_TRUE(f.form.clickDelete());
     EXPECT_EQ(count("SELECT count(*) FROM billmast WHERE lp = ?", {lp}), 0);

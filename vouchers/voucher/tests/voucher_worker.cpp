@@ -19,6 +19,7 @@ int main(int argc, char** argv)
         ScriptedPrompter prompter;
         Session s(prompter, argv[1]);
         openCompany(s, "1");
+        s.signIn({2, "CLERK", {}});
         forms::Workspace ws(s);
         VoucherForm form(ws);
         forms::RecordToolbar bar(ws, form.config, form);
