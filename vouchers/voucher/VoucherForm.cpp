@@ -397,6 +397,15 @@ void VoucherForm::addorsave(const std::string& phase)
         if (auto r = saveRefusal()) {
             refuse(*r);
             m_bar->mdodefaultok = false;
+            return;
+        }
+        auto& h = ebillmast();
+        try {
+            if (m_bar->addmode() && h.get("lp").toInt() == 0)
+                h.set("lp", m_ids.next(session()));
+        } catch (const CounterError& e) {
+            session().msgbox(e.what(), mb::IconExclamation);
+            m_bar->mdodefaultok = false;
         }
         return;
     }

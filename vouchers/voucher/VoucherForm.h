@@ -7,6 +7,7 @@
 #pragma once
 
 #include "forms/RecordToolbar.h"
+#include "settings/Counters.h"
 #include "voucher/Handoffs.h"
 #include "voucher/VoucherLines.h"
 #include "voucher/VoucherSettings.h"
@@ -135,6 +136,7 @@ private:
     forms::RecordToolbar* m_bar = nullptr;
     std::vector<BillType> m_billTypes;
     std::optional<Snapshot> m_snapshot;
+    IdBlock m_ids{"BILLMAST", 16};  // the ids of the vouchers this screen adds
     Date m_lastDate;
     int64_t m_lastKind = 0, m_lastBillType = 0, m_lastBranch = 0;
 };
