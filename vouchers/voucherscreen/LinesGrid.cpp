@@ -1,6 +1,7 @@
 #include "voucherscreen/LinesGrid.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -58,6 +59,7 @@ LinesGrid::LinesGrid(LinesModel& model, QWidget* parent) : QTableView(parent), m
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
     setWordWrap(false);
 }
 
@@ -113,7 +115,7 @@ QModelIndex LinesGrid::nextCell(const QModelIndex& at)
         return {};
     const int sequence[] = {LinesModel::Side, LinesModel::Head, LinesModel::SubHead,
                             LinesModel::Account, amountColumn(r)};
-    int pos = 5;
+    int pos = c == LinesModel::No ? -1 : 5;
     for (int i = 0; i < 5; ++i)
         if (sequence[i] == c)
             pos = i;
@@ -229,6 +231,11 @@ void LinesGrid::keyPressEvent(QKeyEvent* e)
 
 void LinesGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    if (current.isValid() && current.column() == LinesModel::No) {
+        // the line number is no cell to type in: its line's side is
+        setCurrentIndex(m_model.index(current.row(), LinesModel::Side));
+        return;
+    }
     QTableView::currentChanged(current, previous);
     auto& l = m_model.form().vvoucher();
     if (current.isValid() && current.row() < l.rowCount())
@@ -238,6 +245,21 @@ void LinesGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
         && (current.row() != previous.row() || current.column() != LinesModel::Account))
         emit accountCellLeft(previous.row());
     emit cellChanged(current.row(), current.column());
+}
+
+void LinesGrid::focusInEvent(QFocusEvent* e)
+{
+    QTableView::focusInEvent(e);
+    if (!currentIndex().isValid() && m_model.rowCount() > 0)
+        setCurrentIndex(m_model.index(m_model.rowCount() - 1, LinesModel::Side));
+}
+
+void LinesGrid::restoreCurrent(int row, int column)
+{
+    if (m_model.rowCount() == 0)
+        return;
+    row = std::clamp(row, 0, m_model.rowCount() - 1);
+    setCurrentIndex(m_model.index(row, column < 0 ? LinesModel::Side : column));
 }
 
 void LinesGrid::resizeEvent(QResizeEvent* e)
@@ -264,9 +286,8 @@ void LinesGrid::fitColumns()
     int rest = std::max(width - used, digit * 30);
     fixed[LinesModel::Head] = rest * 35 / 100;
     fixed[LinesModel::Name] = rest * 30 / 100;
-    fixed[LinesModel::Remarks] = rest - fixed[LinesModel::Head] - fixed[LinesModel::Name];
-    for (int c = 0; c < LinesModel::Count; ++c)
-        setColumnWidth(c, fixed[c]);
+    for (int c = 0; c < LinesModel::Remarks; ++c)
+        setColumnWidth(c, fixed[c]);  // the remarks take what is left
 }
 
 }  // namespace vemora::vouchers

@@ -30,6 +30,9 @@ public:
     Decimal offeredAmount(int row, int column);
     // Sets the columns' widths to the grid's width.
     void fitColumns();
+    // The current cell again after the lines were read again (the side of the line when the
+    // column is not given), kept within the lines.
+    void restoreCurrent(int row, int column = -1);
 
 signals:
     // Enter on the empty last line: the clerk is done with the lines.
@@ -43,6 +46,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     using QTableView::edit;
 

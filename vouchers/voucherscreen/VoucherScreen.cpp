@@ -4,6 +4,7 @@
 #include "voucher/Accounts.h"
 
 #include <QGridLayout>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -67,7 +68,7 @@ VoucherScreen::VoucherScreen(Session& s, VoucherHandoffs handoffs,
 
     auto* totals = new QHBoxLayout;
     actionRow = new QHBoxLayout;
-    cmdTemplate = new QPushButton(widgets::caption("Te\\<mplate"), this);
+    cmdTemplate = new QPushButton(widgets::caption("\\<Template"), this);
     cmdTemplate->setObjectName("template");
     cmdTemplate->setAutoDefault(false);
     cmdTemplate->setFocusPolicy(Qt::ClickFocus);
@@ -91,7 +92,7 @@ VoucherScreen::VoucherScreen(Session& s, VoucherHandoffs handoffs,
     Jeditbox1->bind(&m_form.enar(), "naration");
     Jeditbox1->setFixedHeight(fontMetrics().height() * 2 + 12);
     addBound(Jeditbox1);
-    narration->addWidget(widgets::label("Na\\<rration", Jeditbox1, this), 0, 0);
+    narration->addWidget(widgets::label("Narrat\\<ion", Jeditbox1, this), 0, 0);
     narration->addWidget(Jeditbox1, 0, 1);
     kannada = new controls::KannadaPair(s, std::move(transliterate), this);
     kannada->setObjectName("kannada");
@@ -126,6 +127,17 @@ VoucherScreen::VoucherScreen(Session& s, VoucherHandoffs handoffs,
         };
     box->addWidget(Txtbtns1);
 
+    // moving through the vouchers from the keyboard while none is edited
+    const std::pair<QKeySequence, QPushButton*> moves[] = {
+        {Qt::Key_PageUp, Txtbtns1->cmdPrevious},
+        {Qt::Key_PageDown, Txtbtns1->cmdNext},
+        {QKeySequence(Qt::CTRL | Qt::Key_Home), Txtbtns1->cmdFirst},
+        {QKeySequence(Qt::CTRL | Qt::Key_End), Txtbtns1->cmdLast}};
+    for (const auto& [keys, button] : moves) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+        m_moves.push_back(shortcut);
+    }
     connect(cmdTemplate, &QPushButton::clicked, this, &VoucherScreen::clickTemplate);
     connect(m_lines.get(), &LinesModel::linesChanged, this, &VoucherScreen::showTotals);
     connect(grdVvoucher, &LinesGrid::leftGrid, this, [this] { Jeditbox1->setFocus(); });
@@ -183,20 +195,25 @@ void VoucherScreen::buildHeader(QWidget* parent, QGridLayout* grid)
     LOCA->setObjectName("LOCA");
     txtNoid = shownOnly(parent, "txtNoid", 60);
     txtNoid->setMaximumWidth(80);
-    chkhold = new QCheckBox(widgets::caption("\\<Hold Down"), parent);
+    chkhold = new QCheckBox(widgets::caption("Hold Do\\<wn"), parent);
     chkhold->setObjectName("chkhold");
     chkhold->setFocusPolicy(Qt::ClickFocus);
 
     lblBillType = widgets::label("\\<Bill Type", Allmastcombo2, parent);
+    for (QWidget* w : std::initializer_list<QWidget*>{Allmastcombo2, lblBillType}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);  // the header does not move when it hides
+        w->setSizePolicy(keep);
+    }
     grid->addWidget(widgets::label("Vou\\<cher", Allmastcombo1, parent), 0, 0);
     grid->addWidget(Allmastcombo1, 0, 1);
     grid->addWidget(lblBillType, 0, 2);
     grid->addWidget(Allmastcombo2, 0, 3);
     grid->addWidget(widgets::label("\\<No.", SLNO1, parent), 0, 4);
     grid->addWidget(SLNO1, 0, 5);
-    grid->addWidget(widgets::label("Da\\<te", Datecontrol1->txtdt, parent), 0, 6);
+    grid->addWidget(new QLabel("Date", parent), 0, 6);
     grid->addWidget(Datecontrol1, 0, 7);
-    grid->addWidget(widgets::label("Bra\\<nch", Branch, parent), 1, 0);
+    grid->addWidget(widgets::label("Branc\\<h", Branch, parent), 1, 0);
     grid->addWidget(Branch, 1, 1);
     grid->addWidget(new QLabel("Location", parent), 1, 2);
     grid->addWidget(LOCA, 1, 3);
@@ -268,7 +285,12 @@ void VoucherScreen::screenRefresh()
     chkhold->setChecked(m_form.hold);
     chkhold->setEnabled(editing);
     cmdTemplate->setEnabled(m_form.addmode());
+    for (QShortcut* m : m_moves)
+        m->setEnabled(!editing);
+    QModelIndex at = grdVvoucher->currentIndex();
     m_lines->reload();
+    if (at.isValid())
+        grdVvoucher->restoreCurrent(at.row(), at.column());
     showTotals();
     m_refreshing = false;
 }

@@ -1,7 +1,8 @@
 // The screen of the voucher form class: the header boxes (kind, bill type, number, date,
 // branch, Hold Down), the line grid with its running totals and difference, the English and
-// Kannada narration, the template button and the record toolbar. The voucher screens derive
-// from it and add their buttons to `actionRow`.
+// Kannada narration, the template button and the record toolbar (PgUp, PgDn, Ctrl+Home and
+// Ctrl+End move through the vouchers while none is edited). The voucher screens derive from
+// it and add their buttons to `actionRow`.
 #pragma once
 
 #include "controls/CodeCombo.h"
@@ -16,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
+class QShortcut;
 
 namespace vemora::vouchers {
 
@@ -87,6 +90,7 @@ private:
     VoucherForm m_form;
     std::unique_ptr<LinesModel> m_lines;
     bool m_refreshing = false;
+    std::vector<QShortcut*> m_moves;  // PgUp, PgDn, Ctrl+Home, Ctrl+End
 };
 
 }  // namespace vemora::vouchers

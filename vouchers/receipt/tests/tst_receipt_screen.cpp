@@ -207,6 +207,7 @@ TEST(ReceiptScreen, TheLockDateAndTheFillButtonOnTheScreen)
     r.Txtbtns1->cmdAdd->click();
     EXPECT_FALSE(r.form().editmode()) << t.lastMessage();
 
+    r.grdVvoucher->setCurrentIndex(r.linesModel().index(0, LinesModel::Account));
     r._commandbutton1->click();  // the loan ledger card is not there yet
     EXPECT_EQ(t.lastMessage(), "The loan ledger card (hloan) is not available yet.");
     r._commandbutton2->click();
