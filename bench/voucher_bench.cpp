@@ -4,25 +4,17 @@
 // transactions and of one-row write transactions on the same year database in the same run,
 // on SQLite and (when libpq's environment reaches a server) on PostgreSQL.
 //   voucher_bench [VOUCHERS_PER_RUN]
+#include "BenchKit.h"
 #include "schema/Record.h"
-#include "session/Databases.h"
 #include "settings/Counters.h"
-#include "startup/Startup.h"
-#include "testkit/Fixture.h"
 #include "voucher/VoucherForm.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 using namespace vemora;
+using namespace vemora::bench;
 using namespace vemora::vouchers;
 
 namespace {
@@ -35,110 +27,21 @@ struct Rates {
            rowMany = 0;
 };
 
-// A data folder with company 1 and two plain heads; on PostgreSQL its schemas carry the
-// folder's own prefix and are dropped at the end.
-struct BenchCompany {
-    testkit::TempDir dir;
-    db::Engine engine;
-    explicit BenchCompany(db::Engine e) : engine(e)
-    {
-        if (e == db::Engine::Postgres) {
-            DataSetting d;
-            d.engine = e;
-            d.prefix = dir.schemaPrefix();
-            writeDataSetting(dir.path(), d);
-        }
-        ScriptedPrompter p;
-        Session s(p, dir.path());
-        NewCompany c;
-        c.name = "BENCH";
-        c.yearStart = Date(2026, 4, 1);
-        c.yearEnd = Date(2027, 3, 31);
-        c.companyFolder = dir.path() / "CO1";
-        c.yearFolder = dir.path() / "CO1" / "0001";
-        createCompany(s, c);
-        openCompany(s, "1");
-        auto& y = s.year();
-        const auto& acmast = *schema::Catalogue::instance().table("acmast");
-        for (auto [code, name] : {std::pair{kSalaries, "SALARIES"}, {kStationery, "STATIONERY"}})
-            schema::insertRow(y, acmast,
-                              {{"accode", code}, {"groupcode", 1}, {"type", 2},
-                               {"account", name}});
-        y.script("CREATE TABLE IF NOT EXISTS bench (k INTEGER PRIMARY KEY, n BIGINT)");
-        y.execute("DELETE FROM bench");
-        y.execute("INSERT INTO bench (k, n) VALUES (1, 0)");
-        NewID(s, "BILLMAST");  // the counter row exists before the clerks start
-    }
-    ~BenchCompany()
-    {
-        if (engine != db::Engine::Postgres)
-            return;
-        try {
-            Databases dbs(dir.path());
-            auto conn = dbs.openServer();
-            for (auto schema : {dbs.appSchema(), dbs.companySchema(dir.path() / "CO1"),
-                                dbs.yearSchema(dir.path() / "CO1" / "0001")})
-                conn->script("DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE");
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "schemas left on the server: %s\n", e.what());
-        }
-    }
-};
-
-double seconds(std::chrono::steady_clock::time_point since)
+// Two plain heads to credit, a table for the one-row writes, and the voucher id counter.
+void prepare(const BenchCompany& co)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-// Runs `work` in `processes` processes at once, each on a session of its own, after every
-// one has opened the company; the operations per second of wall time.
-double rate(const BenchCompany& co, int processes, int perProcess,
-            const std::function<void(Session&, int)>& work)
-{
-    int ready[2], go[2];
-    if (pipe(ready) != 0 || pipe(go) != 0)
-        return 0;
-    std::vector<pid_t> pids;
-    for (int p = 0; p < processes; ++p) {
-        pid_t pid = fork();
-        if (pid == 0) {
-            int rc = 0;
-            try {
-                ScriptedPrompter prompter;
-                Session s(prompter, co.dir.path());
-                openCompany(s, "1");
-                s.signIn({2, "CLERK", {}});
-                char c = 0;
-                if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 1)
-                    _exit(1);
-                work(s, perProcess);
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "worker: %s\n", e.what());
-                rc = 1;
-            }
-            std::fflush(nullptr);
-            _exit(rc);  // the parent's connections are not the child's to close
-        }
-        pids.push_back(pid);
-    }
-    char c = 0;
-    for (int p = 0; p < processes; ++p)
-        if (read(ready[0], &c, 1) != 1)
-            return 0;
-    auto start = std::chrono::steady_clock::now();
-    for (int p = 0; p < processes; ++p)
-        if (write(go[1], &c, 1) != 1)
-            return 0;
-    bool ok = true;
-    for (pid_t pid : pids) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    double wall = seconds(start);
-    for (int fd : {ready[0], ready[1], go[0], go[1]})
-        close(fd);
-    return ok ? processes * perProcess / wall : 0;
+    ScriptedPrompter p;
+    Session s(p, co.dir.path());
+    co.open(s);
+    auto& y = s.year();
+    const auto& acmast = *schema::Catalogue::instance().table("acmast");
+    for (auto [code, name] : {std::pair{kSalaries, "SALARIES"}, {kStationery, "STATIONERY"}})
+        schema::insertRow(y, acmast,
+                          {{"accode", code}, {"groupcode", 1}, {"type", 2}, {"account", name}});
+    y.script("CREATE TABLE IF NOT EXISTS bench (k INTEGER PRIMARY KEY, n BIGINT)");
+    y.execute("DELETE FROM bench");
+    y.execute("INSERT INTO bench (k, n) VALUES (1, 0)");
+    NewID(s, "BILLMAST");  // the counter row exists before the clerks start
 }
 
 // A clerk's receipts: cash debited 100.00, two heads credited 50.00 each, saved with Save.
@@ -170,6 +73,7 @@ void saveVouchers(Session& s, int n)
 Rates measure(db::Engine engine, int vouchers)
 {
     BenchCompany co(engine);
+    prepare(co);
     auto empty = [](Session& s, int n) {
         auto& conn = s.year();
         for (int i = 0; i < n; ++i) {
@@ -195,17 +99,6 @@ Rates measure(db::Engine engine, int vouchers)
     return r;
 }
 
-bool serverReachable()
-{
-    try {
-        db::Connection::openPostgres({}, false);
-        return true;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "PostgreSQL left out: %s\n", e.what());
-        return false;
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -218,13 +111,6 @@ int main(int argc, char** argv)
     if (serverReachable())
         pg = measure(db::Engine::Postgres, vouchers);
 
-    auto cell = [](std::optional<double> v) {
-        char buf[32];
-        if (!v)
-            return std::string("           -");
-        std::snprintf(buf, sizeof buf, "%10.0f/s", *v);
-        return std::string(buf);
-    };
     std::printf("%d vouchers of three lines per run; %d processes share them in the second row "
                 "of each\n",
                 vouchers, kProcesses);
@@ -239,8 +125,8 @@ int main(int argc, char** argv)
                  {"one-row write transaction, 1 process", &Rates::rowOne},
                  {"one-row write transaction, 8 processes", &Rates::rowMany}};
     for (const auto& l : lines)
-        std::printf("%-38s %12s %12s\n", l.name, cell(lite.*l.field).c_str(),
-                    cell(pg ? std::optional<double>((*pg).*l.field) : std::nullopt).c_str());
+        std::printf("%-38s %12s %12s\n", l.name, cell(&(lite.*l.field)).c_str(),
+                    cell(pg ? &((*pg).*l.field) : nullptr).c_str());
     auto share = [](double v, double of) { return of > 0 ? 100.0 * v / of : 0.0; };
     std::printf("vouchers against one-row writes (sqlite): %.0f%% (1), %.0f%% (8)\n",
                 share(lite.voucherOne, lite.rowOne), share(lite.voucherMany, lite.rowMany));

@@ -1,5 +1,6 @@
 #include "voucher/VoucherForm.h"
 
+#include "controls/Choices.h"
 #include "controls/Lookups.h"
 #include "library/NumberSeries.h"
 #include "voucher/Accounts.h"
@@ -20,14 +21,6 @@ const char* const kNoLines = "Enter the lines of the voucher.";
 namespace {
 
 constexpr int64_t kHeadOffice = 25;
-
-std::string trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 std::string focusOnLine(int row, const std::string& field)
 {
@@ -99,7 +92,7 @@ std::vector<std::pair<int64_t, std::string>> VoucherForm::kinds()
         Value name = session().year().scalar(
             "SELECT name FROM skmast WHERE skid = ? AND type = 1", {k});
         if (!name.isNull())
-            out.emplace_back(k, trim(name.toText()));
+            out.emplace_back(k, controls::trimmed(name.toText()));
     }
     return out;
 }
@@ -122,7 +115,7 @@ void VoucherForm::loadBillTypes(int64_t kind)
     cursor = db::Cursor({"NAME", "SKID", "NOID", "SALACCODE", "ACCODE", "LINK", "location"});
     for (const auto& r : c.rows()) {
         BillType b;
-        b.name = trim(r[0].toText());
+        b.name = controls::trimmed(r[0].toText());
         b.skid = r[1].toInt();
         b.noid = r[2].toInt();
         b.salaccode = r[3].toInt();
@@ -249,34 +242,30 @@ std::optional<Refusal> VoucherForm::userLockRefusal(const char* action)
                    "", ""};
 }
 
-std::optional<Refusal> VoucherForm::editRefusal()
+std::optional<Refusal> VoucherForm::changeRefusal(bool right, Refusal noRight,
+                                                   const char* action)
 {
-    auto& s = session();
-    if (!s.isManager() && !s.mayEdit())
-        return Refusal{kManagerOnlyEdit, kEditTitle, ""};
+    if (!session().isManager() && !right)
+        return noRight;
     auto& h = ebillmast();
     if (h.empty())
         return std::nullopt;
-    if (auto r = userLockRefusal("edit"))
+    if (auto r = userLockRefusal(action))
         return r;
     if (auto r = lockRefusal(h.get("dt").toDate()))
         return Refusal{r->message, "", ""};
     return std::nullopt;
 }
 
+std::optional<Refusal> VoucherForm::editRefusal()
+{
+    return changeRefusal(session().mayEdit(), {kManagerOnlyEdit, kEditTitle, ""}, "edit");
+}
+
 std::optional<Refusal> VoucherForm::deleteRefusal()
 {
-    auto& s = session();
-    if (!s.isManager() && !s.mayDelete())
-        return Refusal{kNoDeletePermission, kDeleteTitle, ""};
-    auto& h = ebillmast();
-    if (h.empty())
-        return std::nullopt;
-    if (auto r = userLockRefusal("delete"))
-        return r;
-    if (auto r = lockRefusal(h.get("dt").toDate()))
-        return Refusal{r->message, "", ""};
-    return std::nullopt;
+    return changeRefusal(session().mayDelete(), {kNoDeletePermission, kDeleteTitle, ""},
+                         "delete");
 }
 
 bool VoucherForm::clickAdd()

@@ -124,6 +124,8 @@ private:
     void newVoucherDefaults();
     // A voucher whose `vuserid` names another user is his and the manager's alone.
     std::optional<Refusal> userLockRefusal(const char* action);
+    // Edit or delete: the user's right, the voucher's user lock, the lock date.
+    std::optional<Refusal> changeRefusal(bool right, Refusal noRight, const char* action);
     void loadBillTypes(int64_t kind);
     void refuse(const Refusal& r);
     struct Snapshot {

@@ -1,5 +1,7 @@
 #include "voucherscreen/LinesGrid.h"
 
+#include "party/UpperCase.h"
+
 #include <QHeaderView>
 #include <algorithm>
 #include <QKeyEvent>
@@ -14,14 +16,7 @@ QWidget* LineDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     box->setFrame(false);
     if (index.column() == LinesModel::Debit || index.column() == LinesModel::Credit)
         box->setAlignment(Qt::AlignRight);
-    // names, numbers and remarks are kept in capitals
-    connect(box, &QLineEdit::textEdited, box, [box](const QString& t) {
-        if (t != t.toUpper()) {
-            int at = box->cursorPosition();
-            box->setText(t.toUpper());
-            box->setCursorPosition(at);
-        }
-    });
+    box->setValidator(new party::UpperCase(box));  // names, numbers and remarks in capitals
     return box;
 }
 
