@@ -119,7 +119,8 @@ fs::path companyPhotoFolder(const fs::path& data)
         std::string photo = rows.at(0, "photo").toText();
         while (!photo.empty() && photo.back() == ' ')
             photo.pop_back();
-        return platform::inDataFolder(data, photo);
+        // a folder inside the data folder is stored relative to it
+        return photo.empty() ? fs::path() : platform::inDataFolder(data, photo);
     } catch (const std::exception&) {
         return {};
     }

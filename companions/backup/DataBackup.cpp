@@ -10,7 +10,6 @@
 #include "session/Session.h"
 
 #include <fstream>
-#include <thread>
 
 namespace vemora::backup {
 
@@ -19,18 +18,6 @@ const char* const kTitle = "backup";
 namespace fs = std::filesystem;
 
 namespace {
-
-// Holds the company shared as clerks do, so that no restore replaces it meanwhile; a start-up
-// holding it for a moment is waited for.
-bool holdCompany(CounterLock& lock)
-{
-    for (int i = 0; i < 30; ++i) {
-        if (lock.tryShared())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
 
 // One archive of the set being made: the files it packs, and where it is made.
 struct Part {
@@ -98,8 +85,9 @@ private:
                 && !fs::exists(folders.company / kControlDb)))
             throw BackupError("The company's id counters were not found in "
                               + folders.company.string() + ". Nothing was backed up.");
+        // Held shared as clerks do, so that no restore replaces the data meanwhile.
         auto lock = CounterLock::forCompanyFolder(dbs, folders.company);
-        if (!holdCompany(*lock))
+        if (!lock->trySharedFor(std::chrono::seconds(3)))
             throw BackupError("A restore is working on the company in " + folders.company.string()
                               + ". Back up when it has finished. Nothing was backed up.");
 

@@ -4,19 +4,14 @@
 #include "backup/DataBackup.h"
 #include "backup/PhotoBackup.h"
 
-#include <QCloseEvent>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace vemora::backup {
@@ -37,22 +32,15 @@ fs::path startFolder()
 
 }  // namespace
 
-Form1::Form1(fs::path app, QWidget* parent) : QWidget(parent), m_app(std::move(app))
+Form1::Form1(fs::path app, QWidget* parent) : ProgramWindow(parent), m_app(std::move(app))
 {
     setWindowTitle("Select A Folder to store Backup  data");
 
-    m_folders = new QFileSystemModel(this);
-    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_folders->setRootPath("/");
-    Dir1 = new QTreeView(this);
-    Dir1->setModel(m_folders);
-    for (int c = 1; c < m_folders->columnCount(); ++c)
-        Dir1->hideColumn(c);
-    Dir1->header()->hide();
+    Dir1 = new ui::FolderList(this);
     Dir1->setMinimumSize(420, 320);
     lblFolder = new QLabel(this);
     lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(Dir1, &ui::FolderList::chosenChanged, this,
             [this] { lblFolder->setText(text(chosenFolder())); });
     auto* folderLabel = new QLabel("&Backup Folder", this);
     folderLabel->setBuddy(Dir1);
@@ -73,9 +61,6 @@ Form1::Form1(fs::path app, QWidget* parent) : QWidget(parent), m_app(std::move(a
     kindLayout->addWidget(optdata);
     kindLayout->addWidget(optphoto);
 
-    bar = new QProgressBar(this);
-    bar->setVisible(false);
-    status = new QLabel(this);
     Command1 = new QPushButton("&Start Backup", this);
     Command2 = new QPushButton("E&xit", this);
     Command1->setDefault(true);
@@ -94,15 +79,7 @@ Form1::Form1(fs::path app, QWidget* parent) : QWidget(parent), m_app(std::move(a
     grid->addLayout(right, 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(bar);
-    layout->addWidget(status);
-    layout->addLayout(buttons);
+    setBody(grid, {Command1, Command2});
     setTabOrder(Dir1, Text2);
     setTabOrder(Text2, optdata);
     setTabOrder(optdata, optphoto);
@@ -110,53 +87,21 @@ Form1::Form1(fs::path app, QWidget* parent) : QWidget(parent), m_app(std::move(a
     setTabOrder(Command1, Command2);
     resize(760, 480);
 
-    m_window = std::make_unique<ui::WindowPrompter>(this, bar, status);
-    m_prompter = m_window.get();
     chooseFolder(startFolder());
     Dir1->setFocus();
 }
 
-Form1::~Form1() = default;
-
-void Form1::chooseFolder(const fs::path& folder)
-{
-    QModelIndex i = m_folders->index(text(folder));
-    if (!i.isValid())
-        return;
-    Dir1->setCurrentIndex(i);
-    Dir1->scrollTo(i);
-    lblFolder->setText(text(folder));
-}
-
-fs::path Form1::chosenFolder() const
-{
-    QModelIndex i = Dir1->currentIndex();
-    return i.isValid() ? fs::path(m_folders->filePath(i).toStdString()) : fs::path();
-}
-
-void Form1::closeEvent(QCloseEvent* e)
-{
-    if (m_busy)
-        e->ignore();  // a backup is being made: the window stays until it has ended
-    else
-        QWidget::closeEvent(e);
-}
-
 void Form1::startBackup()
 {
-    if (m_busy)
-        return;
-    m_busy = true;
     Command1->setEnabled(false);
     fs::path src = Text2->text().trimmed().toStdString();
-    if (optphoto->isChecked())
-        runPhotoBackup({src, m_app, chosenFolder(), m_clock(), m_tools}, *m_prompter);
-    else
-        runDataBackup({src, chosenFolder(), m_clock(), m_tools}, *m_prompter);
-    m_window->finished();
+    runBusy([&] {
+        if (optphoto->isChecked())
+            runPhotoBackup({src, m_app, chosenFolder(), m_clock(), m_tools}, prompter());
+        else
+            runDataBackup({src, chosenFolder(), m_clock(), m_tools}, prompter());
+    });
     Command1->setEnabled(true);
-    m_busy = false;
-    // The folder list shows what the backup made.
     Dir1->setFocus();
 }
 

@@ -39,6 +39,10 @@ Outcome runPhotoBackup(const PhotoBackupJob& job, Prompter& p)
         if (job.photos.empty() || !fs::is_directory(job.photos, ec))
             throw BackupError("The photo folder " + job.photos.string()
                               + " does not exist. Nothing was backed up.");
+        if (fs::equivalent(b, job.photos, ec))
+            throw BackupError("The backup folder " + b.string()
+                              + " is the photo folder. Choose a folder outside it for the "
+                                "backup. Nothing was backed up.");
         auto files = plainFiles(job.photos);
         if (files.empty())
             throw BackupError("The photo folder " + job.photos.string()

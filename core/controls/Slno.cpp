@@ -18,8 +18,10 @@ std::string Slno::lostFocusStep()
     forms::EditBuffer* b = buffer();
     const schema::Field* f = b ? b->table().field(field()) : nullptr;
     int plen = f ? f->width : 0;
-    NumberParts parts = JAUTONOVALID(m_s, text().toStdString(), jnoid, plen, jsearchalias);
-    setText(QString::fromStdString(parts.text()));
+    // The next number of an empty entry is given by the save, inside its transaction.
+    NumberParts parts = splitNumber(text().toStdString(), plen);
+    bool given = parts.vcno != 0 || parts.isPlain();
+    setText(QString::fromStdString(given || !parts.pfix.empty() ? parts.text() : ""));
     Value ownKey;
     if (b && b->current() >= 0) {
         b->set("pfix", parts.pfix);
@@ -30,7 +32,8 @@ std::string Slno::lostFocusStep()
         if (!key.empty() && !b->isNew(b->current()))
             ownKey = b->get(key.front());
     }
-    lastMessage = numberInUse(m_s, jsearchalias, jnoid, parts, ownKey);
+    if (given || parts.tooManyDigits)
+        lastMessage = numberInUse(m_s, jsearchalias, jnoid, parts, ownKey);
     return lastMessage;
 }
 

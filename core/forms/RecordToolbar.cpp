@@ -232,18 +232,18 @@ bool RecordToolbar::save()
     const bool adding = addmode();
     Value key = keyvalue();
     try {
+        db::Transaction tx(m_ws.year());
         if (adding && isEmptyValue(key)) {
             key = Value(NewID(s, m.table().name));
             m.set(m_config.keyField, key);
         }
         filllink(key);
-        db::Transaction tx(m_ws.year());
+        m_hooks.insave(m_ws.year());
         // The record as a whole: the master row as read is advanced to its next version first,
         // also when only children changed, so that another clerk's save or delete since the
         // read refuses this save before any child row is written.
         if (!adding)
             m.set(schema::kVersion, Value(m.original(0).get(schema::kVersion).toInt() + 1));
-        m_hooks.beforeWrite(m_ws.year());
         m.save(m_ws.year());
         for (const auto& c : m_config.children)
             m_ws.buffer(c.alias).save(m_ws.year(),

@@ -41,12 +41,13 @@ public:
     virtual ~ToolbarHooks() = default;
     // "ADDORSAVEBEFORE" or "ADDORSAVEAFTER"; clear the toolbar's mdodefaultok to refuse.
     virtual void addorsave(const std::string& phase) { (void)phase; }
-    // Inside the save's transaction, before any row is written: numbers and checks that must
-    // see the stored rows (a throw refuses the save with its message).
-    virtual void beforeWrite(db::Connection& conn) { (void)conn; }
+    // Numbers, codes and checks that must be taken inside the save's write transaction,
+    // before the rows are written (docs/locking.md); throw to refuse the save: the message is
+    // shown and nothing is written.
+    virtual void insave(db::Connection& conn) { (void)conn; }
     // Further buffered writes inside the save's transaction.
     virtual void updateit(db::Connection& conn) { (void)conn; }
-    // After a save that wrote nothing: what beforeWrite put into the buffers is taken back.
+    // After a save that wrote nothing: what insave put into the buffers is taken back.
     virtual void saveFailed() {}
     // The screen's own refusal of a delete (after the delete right), with its message.
     virtual bool mayDelete() { return true; }

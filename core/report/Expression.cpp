@@ -499,10 +499,15 @@ Expression Expression::literal(Value v)
 
 Value Expression::evaluate(const Scope& scope) const
 {
+    // A date or an amount out of its range is a fault of the expression, told with its line.
     try {
         return m_root ? evaluateNode(*m_root, scope, m_line) : Value();
     } catch (const std::overflow_error&) {
         throw amountTooLarge(m_line, m_text);
+    } catch (const std::out_of_range& e) {
+        throw ExprError(m_line, e.what());
+    } catch (const std::domain_error& e) {
+        throw ExprError(m_line, e.what());
     }
 }
 

@@ -49,7 +49,10 @@ void declareAccountTables(Catalogue& c)
         // two accounts of one head never share a number
         .index("GRPANDAC", {"groupcode", "account"}, true)
         .index("GRPANDNM", {"groupcode", "name"})
-        .index("NOIDANDAC", {"noid", "account"});
+        .index("NOIDANDAC", {"noid", "account"})
+        // the highest number of a series and prefix, and a number's owner in its series
+        .index("NOIDPFIXVC", {"noid", "pfix", "vcno"})
+        .index("NOIDVCNO", {"noid", "vcno"});
     c.add(acmast);
 
     // An individual account always carries its head's master group and supergroup.

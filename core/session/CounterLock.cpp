@@ -10,6 +10,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace vemora {
 
 namespace {
@@ -88,6 +90,33 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+template <class Try>
+bool keepTrying(std::chrono::milliseconds patience, Try attempt)
+{
+    auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (attempt())
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+}  // namespace
+
+bool CounterLock::tryExclusiveFor(std::chrono::milliseconds patience)
+{
+    return keepTrying(patience, [this] { return tryExclusive(); });
+}
+
+bool CounterLock::trySharedFor(std::chrono::milliseconds patience)
+{
+    return keepTrying(patience, [this] { return tryShared(); });
+}
 
 std::unique_ptr<CounterLock> CounterLock::forCompany(Session& s)
 {

@@ -4,6 +4,7 @@
 // by the company's schema.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -21,6 +22,10 @@ public:
     virtual void holdShared() = 0;
     // Holds it shared when no other run has it exclusively; false, and nothing held, else.
     virtual bool tryShared() = 0;
+    // Either try again for up to `patience`: a run that is just starting or leaving holds the
+    // lock for a moment.
+    bool tryExclusiveFor(std::chrono::milliseconds patience);
+    bool trySharedFor(std::chrono::milliseconds patience);
 
     // The lock of the session's current company, not yet taken.
     static std::unique_ptr<CounterLock> forCompany(Session& s);

@@ -16,7 +16,8 @@ int osMajorVersion();
 inline constexpr int kCurrentOsMajorVersion = 10;
 // A stored folder or file name, with '\' or '/' as separators, as a path of this system.
 std::filesystem::path toPath(std::string_view stored);
-// A folder or file as a company row stores it: a relative one lies in the data folder.
+// A folder or file as a company row stores it, read against the data folder it came from:
+// a relative one lies inside that folder.
 std::filesystem::path inDataFolder(const std::filesystem::path& dataFolder,
                                    std::string_view stored);
 // The server name of a network path: the text after its two leading separators up to

@@ -93,6 +93,11 @@ public:
     const std::string& rawOutput() const { return m_rawOutput; }
     void setRawOutput(std::string target) { m_rawOutput = std::move(target); }
 
+    // The table a screen works on at the moment (the platform's selected alias), which NewID
+    // without a name counts for; empty when none.
+    const std::string& selectedTable() const { return m_selected; }
+    void selectTable(std::string table) { m_selected = std::move(table); }
+
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string c) { m_caption = std::move(c); }
 
@@ -128,6 +133,7 @@ private:
     std::vector<std::filesystem::path> m_appFolders;
     std::string m_caption;
     std::string m_rawOutput;
+    std::string m_selected;
     std::unique_ptr<CounterLock> m_counterLock;
 };
 

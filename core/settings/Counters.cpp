@@ -75,6 +75,13 @@ int64_t IdBlock::next(Session& s)
     return m_next++;
 }
 
+int64_t NewID(Session& s)
+{
+    if (s.selectedTable().empty())
+        throw CounterError("No new number could be had: no table is selected.");
+    return NewID(s, s.selectedTable());
+}
+
 bool counterUpkeep(Session& s)
 {
     return counterUpkeep(s, CounterLock::forCompany(s));

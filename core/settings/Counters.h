@@ -19,6 +19,8 @@ public:
 // " Control table not showing record". Throws CounterError when no id can be had.
 // With `count`, the first of that many ids in a row, all taken in the one transaction.
 int64_t NewID(Session& s, std::string_view name, int64_t count = 1);
+// NewID of the session's selected table; CounterError when none is selected.
+int64_t NewID(Session& s);
 
 // Ids of a counter taken a block at a time, so that a screen that adds many rows pays one
 // counter transaction per block. Ids of a block that the run does not use are never handed

@@ -1,12 +1,13 @@
 #include "startup/Startup.h"
 
 #include "schema/Record.h"
-#include "startup/Companies.h"
 #include "session/CounterLock.h"
 #include "session/Databases.h"
 #include "session/Platform.h"
 #include "settings/Counters.h"
 #include "settings/Settings.h"
+#include "startup/Companies.h"
+#include "startup/DataCheck.h"
 
 namespace vemora {
 
@@ -153,7 +154,9 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
                                + dbs.yearLocation(s.yearFolder())
                                + "\nPlease check the file->Company Setting.");
         year = dbs.openYear(s.yearFolder(), false);
-        schema::createOrUpgrade(*year, schema::Home::Year);
+        // Damage found opens the year read-only, never silently; a sound year is upgraded.
+        if (!checkYearOnOpen(s, *year, dbs.yearLocation(s.yearFolder())))
+            schema::createOrUpgrade(*year, schema::Home::Year);
         if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder())) {
             // an empty or damaged counter table stops the company here, not at its first id
             schema::createOrUpgrade(*dbs.openControl(s.companyFolder(), true),

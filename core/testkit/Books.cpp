@@ -4,6 +4,29 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <sstream>
+
+namespace vemora {
+
+void PrintTo(const Value& v, std::ostream* os)
+{
+    switch (v.kind()) {
+    case Value::Kind::Null: *os << "NULL"; break;
+    case Value::Kind::Bytes: {
+        *os << "x'";
+        for (unsigned char c : v.toBytes().data)
+            *os << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
+        *os << "'";
+        break;
+    }
+    case Value::Kind::Text: *os << '"' << v.toText() << '"'; break;
+    default: *os << v.toText();
+    }
+}
+
+}  // namespace vemora
+
 namespace vemora::testkit {
 
 namespace {
@@ -86,6 +109,35 @@ Contents contentsOf(db::Connection& conn, schema::Home home)
         out[t->name] = c.rows();
     }
     return out;
+}
+
+std::string firstDifference(const Contents& a, const Contents& b)
+{
+    auto row = [](const std::vector<Value>& r) {
+        std::ostringstream os;
+        for (const auto& v : r) {
+            PrintTo(v, &os);
+            os << ' ';
+        }
+        return os.str();
+    };
+    for (const auto& [table, rows] : a) {
+        auto it = b.find(table);
+        if (it == b.end())
+            return table + ": only in the first";
+        for (size_t i = 0; i < std::max(rows.size(), it->second.size()); ++i) {
+            if (i >= rows.size() || i >= it->second.size())
+                return table + ": " + std::to_string(rows.size()) + " rows against "
+                    + std::to_string(it->second.size());
+            if (rows[i] != it->second[i])
+                return table + " row " + std::to_string(i) + ": " + row(rows[i]) + "| "
+                    + row(it->second[i]);
+        }
+    }
+    for (const auto& [table, rows] : b)
+        if (!a.count(table))
+            return table + ": only in the second";
+    return {};
 }
 
 }  // namespace vemora::testkit

@@ -7,8 +7,14 @@
 #include "schema/Schema.h"
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace vemora {
+// How a value reads in a test's failure report.
+void PrintTo(const Value& v, std::ostream* os);
+}  // namespace vemora
 
 namespace vemora::testkit {
 
@@ -21,5 +27,7 @@ void addSampleVoucher(db::Connection& year, int64_t lp);
 // Every row of every declared table of `home`, rows in the order of all their fields.
 using Contents = std::map<std::string, std::vector<std::vector<Value>>>;
 Contents contentsOf(db::Connection& conn, schema::Home home);
+// Where two contents differ first ("voucher row 3: ..."); empty when they are equal.
+std::string firstDifference(const Contents& a, const Contents& b);
 
 }  // namespace vemora::testkit

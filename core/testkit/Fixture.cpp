@@ -5,6 +5,7 @@
 #include "startup/Startup.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 namespace vemora::testkit {
@@ -27,6 +28,17 @@ db::Engine testEngine()
         return db::Engine::Postgres;
     }();
     return engine;
+}
+
+std::string readFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
 }
 
 TempDir::TempDir()

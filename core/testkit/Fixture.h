@@ -13,6 +13,10 @@ namespace vemora::testkit {
 
 db::Engine testEngine();
 
+// A whole file as bytes, and a file written with these bytes.
+std::string readFile(const std::filesystem::path& file);
+void writeFile(const std::filesystem::path& file, const std::string& bytes);
+
 class TempDir {
 public:
     TempDir();

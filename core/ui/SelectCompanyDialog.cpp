@@ -121,7 +121,7 @@ void SelectCompanyDialog::storeBox(const QString& field)
     e->setModified(false);
     Value v(e->text().toStdString());
     if (isDateField(field)) {
-        auto d = Date::fromDmy(e->text().toStdString());
+        auto d = Date::fromDmy(e->text().toStdString(), m_s.today());
         if (!d) {
             m_s.msgbox("Please type the date as day/month/year.", mb::IconExclamation);
             showRow(row);

@@ -15,6 +15,7 @@ WindowPrompter::WindowPrompter(QWidget* window, QProgressBar* bar, QLabel* statu
 
 int WindowPrompter::message(const std::string& text, int type, const std::string& title)
 {
+    finished();  // what the message tells is where the work stands now
     return showMessageBox(m_window, text, type, title);
 }
 

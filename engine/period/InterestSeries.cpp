@@ -61,7 +61,7 @@ SeriesInterest getintfromdtarray(const std::vector<Date>& dates, const SeriesTer
             if (interest.sign() <= 0)
                 break;
         }
-        out.rows.push_back({to, interest});
+        out.rows.push_back({t.filltranid, to, interest, t.isdltranid});
         out.total += interest;
         if (t.interestType == kCompound)
             principal += interest;

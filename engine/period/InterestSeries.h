@@ -24,16 +24,21 @@ struct SeriesTerms {
     Decimal interestBalance;   // with a maturity value: what the periods may add up to
     Decimal maturityValue;     // 0: no cap
     bool discount = false;     // monthly interest P x r / (1200 + r), days as 30ths of it
+    int64_t isdltranid = 0;    // carried to the rows, for the caller's schedule
+    int64_t filltranid = 0;
 };
 
+// A row for the caller's schedule (the buffered `intshdl` of the schedule dialog).
 struct PeriodInterest {
+    int64_t filltranid = 0;
     Date dt;
     Decimal amt;
+    int64_t isdltranid = 0;
 };
 
 struct SeriesInterest {
     Decimal total;
-    std::vector<PeriodInterest> rows;  // one per period taken, as a schedule row
+    std::vector<PeriodInterest> rows;  // one per period taken
 };
 
 // Slots holding an empty date are skipped. With a maturity value the last period takes what is

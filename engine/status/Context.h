@@ -40,6 +40,7 @@ struct CallValues {
     Switches sw;
     bool mendday = false;
     int64_t modprdid = 0;  // overdue slab set; 0 once a set without slabs is met
+    std::vector<period::Slab> overdueSlabs;  // its slabs, read once
     Date pcalintupto, pignoretranfdt, pdcbfdt;
     // company values as they stand
     Date dbookbfrm, dyearstart, today;

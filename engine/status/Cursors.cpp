@@ -21,26 +21,62 @@ struct Column {
 
 Value cell(ColumnKind kind, const Decimal& d)
 {
-    int scale = kind == ColumnKind::Rate ? 3 : 2;
+    const int scale = kind == ColumnKind::Rate ? 3 : 2;
+    if (d.scale() == scale)
+        return d;
     return Decimal::fromUnits(d.toUnits(scale, Rounding::HalfAwayFromZero), scale);
 }
 
+// The value a column holds when its member is 0, empty or false.
+Value blank(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Amount: return Decimal::fromUnits(0, 2);
+    case ColumnKind::Rate: return Decimal::fromUnits(0, 3);
+    case ColumnKind::Code: return Value(int64_t(0));
+    case ColumnKind::Date: return Value(Date());
+    case ColumnKind::Text: return Value(std::string());
+    case ColumnKind::Logical: return Value(false);
+    }
+    return {};
+}
+
+template <typename T>
+bool isBlank(const T& v)
+{
+    if constexpr (std::is_same_v<T, Decimal>)
+        return v.isZero();
+    else if constexpr (std::is_same_v<T, Date>)
+        return v.isEmpty();
+    else if constexpr (std::is_same_v<T, std::string>)
+        return v.empty();
+    else
+        return !v;
+}
+
+// A row starts as a copy of the blank row of its layout: most cells of a day ledger are 0.
 template <typename Row>
 void appendRow(db::Cursor& c, const std::vector<Column<Row>>& cols, const Row& r)
 {
-    std::vector<Value> v;
-    v.reserve(cols.size());
-    for (const auto& col : cols)
+    static const std::vector<Value> blanks = [&] {
+        std::vector<Value> b;
+        for (const auto& col : cols)
+            b.push_back(blank(col.kind));
+        return b;
+    }();
+    auto& row = c.rows().emplace_back(blanks);
+    for (size_t i = 0; i < cols.size(); ++i)
         std::visit(
             [&](auto m) {
-                using T = std::decay_t<decltype(r.*m)>;
-                if constexpr (std::is_same_v<T, Decimal>)
-                    v.push_back(cell(col.kind, r.*m));
+                const auto& v = r.*m;
+                if (isBlank(v))
+                    return;
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Decimal>)
+                    row[i] = cell(cols[i].kind, v);
                 else
-                    v.push_back(Value(r.*m));
+                    row[i] = Value(v);
             },
-            col.member);
-    c.append(std::move(v));
+            cols[i].member);
 }
 
 template <typename Row>
@@ -216,10 +252,21 @@ const std::vector<ColumnSpec>& layoutOf(std::string_view cursor)
 
 db::Cursor emptyCursor(std::string_view cursor)
 {
-    std::vector<std::string> names;
-    for (const auto& c : layoutOf(cursor))
-        names.push_back(c.name);
-    return db::Cursor(std::move(names));
+    // Made once per layout and copied: a call creates all eight.
+    static const std::map<std::string, db::Cursor, std::less<>> made = [] {
+        std::map<std::string, db::Cursor, std::less<>> m;
+        for (const auto& [name, layout] : layouts()) {
+            std::vector<std::string> names;
+            for (const auto& c : layout)
+                names.push_back(c.name);
+            m.emplace(name, db::Cursor(std::move(names)));
+        }
+        return m;
+    }();
+    auto it = made.find(cursor);
+    if (it == made.end())
+        throw std::out_of_range("no result cursor " + std::string(cursor));
+    return it->second;
 }
 
 void append(db::Cursor& c, const LoanFigures& r) { appendRow(c, lfColumns(), r); }
@@ -231,6 +278,7 @@ void append(db::Cursor& c, const DepositLedgerRow& r) { appendRow(c, jdColumns()
 
 void append(db::Cursor& jl, const DayLedger& ledger)
 {
+    jl.rows().reserve(jl.rows().size() + size_t(ledger.size()));
     ledger.forEach([&](const LedgerRow& r) { appendRow(jl, jlColumns(), r); });
 }
 

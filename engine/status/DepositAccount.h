@@ -20,7 +20,7 @@ struct DepositScope {
 struct DepositAccount {
     JacRow jac;
     DepositTerms terms;
-    const AccountRecords* records = nullptr;
+    const AccountRecords* records = nullptr;  // while the account is computed
     std::vector<Line> jsubv;
     std::vector<DepositLedgerRow> JD;
     std::optional<Decimal> prematurityRate;  // the rate the clerk gave

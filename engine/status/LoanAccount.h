@@ -72,7 +72,7 @@ struct LoanAccount {
     JacRow jac;
     LoanTerms terms;
     LedgerValues values;
-    const AccountRecords* records = nullptr;
+    const AccountRecords* records = nullptr;  // while the account is computed
 
     std::vector<Line> jsubv;
     std::vector<ScheduleRow> jrshdl;

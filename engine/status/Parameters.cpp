@@ -105,8 +105,11 @@ void setParam(StatusParams& p, std::string_view name, std::string_view value)
         p.plp = wholeNumber(n, value);
     else if (n == "pvctype")
         p.pvctype = wholeNumber(n, value);
-    else if (n == "pendday")
-        p.pendday = !upperTrimmed(value).empty();
+    else if (n == "pendday") {
+        // any value but an empty one, as a 0 or a false value reads empty
+        std::string t = upperTrimmed(value);
+        p.pendday = !(t.empty() || t == "0" || t == ".F." || t == "FALSE" || t == "N");
+    }
     else if (n == "palldata")
         p.palldata = std::string(value);
     else if (n == "pfilefld")

@@ -17,7 +17,7 @@ struct StatusParams {
     std::string pfind;                 // 3: the figures asked ("", "*", "LRS", "5", "I", "3", "M")
     int64_t plp = 0;                   // 4: the voucher in hand
     int64_t pvctype = 0;               // 5: its voucher kind
-    bool pendday = false;              // 6: any value given counts as 1
+    bool pendday = false;              // 6: any value but an empty one (0, false) counts as 1
     std::string palldata;              // 7: accepted, changes nothing
     const db::Cursor* pfile = nullptr; // 8: a list of accounts, used when parameter 1 is 0
     std::string pfilefld;              // 9: its field of account codes; empty: "ACCODE"

@@ -83,8 +83,12 @@ private:
         EngineSettingRows rows = readEngineSettings(m_s);
         m_loanSettings = depoctrlvaluesLoans(rows);
         m_depositSettings = depoctrlvaluesDeposits(rows);
-        if (loans && m_call.modprdid != 0 && period::prdfile(m_s, m_call.modprdid).empty())
-            m_call.modprdid = 0;  // a set without slabs: no overdue classes in this call
+        if (loans && m_call.modprdid != 0) {
+            if (period::prdfile(m_s, m_call.modprdid).empty())
+                m_call.modprdid = 0;  // a set without slabs: no overdue classes in this call
+            else if (m_call.overdueSlabs.empty())
+                m_call.overdueSlabs = period::loadSlabs(m_s, m_call.modprdid);
+        }
         for (size_t i = from; i < to;) {
             size_t end = runEnd(jac, i, [](const JacRow& r) { return r.mastergrp; });
             MasterGroupValues group = masterGroupValues(m_s, sg, jac[i].mastergrp, m_loanSettings);

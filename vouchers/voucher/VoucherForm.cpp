@@ -1,7 +1,6 @@
 #include "voucher/VoucherForm.h"
 
 #include "controls/Choices.h"
-#include "controls/Lookups.h"
 #include "library/NumberSeries.h"
 #include "voucher/Accounts.h"
 #include "voucher/VoucherOrder.h"
@@ -411,7 +410,7 @@ void VoucherForm::addorsave(const std::string& phase)
     m_lastBranch = h.get("subbranch").toInt();
 }
 
-void VoucherForm::beforeWrite(db::Connection& conn)
+void VoucherForm::insave(db::Connection& conn)
 {
     auto& s = session();
     auto& h = ebillmast();
@@ -426,13 +425,8 @@ void VoucherForm::beforeWrite(db::Connection& conn)
     bool numberGiven = isNew || noid != read.get("noid").toInt();
     if (numberGiven) {
         int width = h.table().field("no")->width;
-        NumberParts parts =
-            JAUTONOVALID(s, isNew ? number : std::string(), noid, width,
-                         NumberedTable::Vouchers);
-        std::string inUse = controls::numberInUse(s, NumberedTable::Vouchers, noid, parts,
-                                                  isNew ? Value() : h.get("lp"));
-        if (!inUse.empty())
-            throw std::runtime_error(inUse);
+        NumberParts parts = takeNumber(s, isNew ? number : std::string(), noid, width,
+                                       NumberedTable::Vouchers, isNew ? Value() : h.get("lp"));
         h.set("pfix", parts.pfix);
         h.set("vcno", parts.vcno);
         h.set("sfix", parts.sfix);

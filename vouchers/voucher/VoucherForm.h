@@ -115,7 +115,7 @@ public:
 
     // Toolbar hooks.
     void addorsave(const std::string& phase) override;
-    void beforeWrite(db::Connection& conn) override;
+    void insave(db::Connection& conn) override;
     void saveFailed() override;
     void navrefreshed() override;
     void focusField(const std::string& field) override;

@@ -390,9 +390,9 @@ void VoucherScreen::addorsave(const std::string& phase)
     m_form.addorsave(phase);
 }
 
-void VoucherScreen::beforeWrite(db::Connection& conn)
+void VoucherScreen::insave(db::Connection& conn)
 {
-    m_form.beforeWrite(conn);
+    m_form.insave(conn);
 }
 
 void VoucherScreen::updateit(db::Connection& conn)

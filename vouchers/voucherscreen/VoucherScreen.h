@@ -64,7 +64,7 @@ public:
 
     // Toolbar hooks, handed to the form.
     void addorsave(const std::string& phase) override;
-    void beforeWrite(db::Connection& conn) override;
+    void insave(db::Connection& conn) override;
     void updateit(db::Connection& conn) override;
     void saveFailed() override;
     bool mayDelete() override { return true; }

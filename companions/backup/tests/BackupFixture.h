@@ -7,21 +7,12 @@
 #include "testkit/Fixture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace vemora::backup::test {
 
-inline std::string readFile(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeFile(const std::filesystem::path& p, const std::string& text)
-{
-    std::ofstream(p, std::ios::binary) << text;
-}
+using testkit::readFile;
+using testkit::writeFile;
 
 // A stand-in for zip that ends well but leaves a broken archive, or fails outright.
 inline archive::Tools brokenZip(const std::filesystem::path& folder, bool failing)

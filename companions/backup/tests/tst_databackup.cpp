@@ -170,7 +170,8 @@ TEST_F(DataBackupTest, ARestoreHoldingTheCompanyIsWaitedForThenRefused)
     // The session of the fixture holds the company shared, as a clerk does.
     fx.session->closeCompany();
     fx.session.reset();
-    ASSERT_TRUE(restore->tryExclusive());
+    // A server lets a closed connection's locks go a moment later.
+    ASSERT_TRUE(restore->tryExclusiveFor(std::chrono::seconds(5)));
     EXPECT_EQ(backUp(Date(2026, 12, 5)), Outcome::Failed);
     EXPECT_EQ(lastMessage(), "A restore is working on the company in " + fx.companyFolder().string()
                                  + ". Back up when it has finished. Nothing was backed up.");

@@ -47,6 +47,8 @@ TEST_F(Form1Test, TheOptionsSetTheDataFolderBox)
     form.optdata->click();
     EXPECT_EQ(form.Text2->text().toStdString(), fx.appFolder().string());
     EXPECT_EQ(form.chosenFolder(), b);
+    QTest::keyClick(form.Dir1, Qt::Key_Return);  // Enter opens the folder
+    EXPECT_TRUE(form.Dir1->isExpanded(form.Dir1->currentIndex()));
 }
 
 TEST_F(Form1Test, StartBackupRunsTheChosenBackupIntoTheChosenFolder)

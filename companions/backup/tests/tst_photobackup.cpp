@@ -72,6 +72,7 @@ TEST_F(PhotoBackupTest, NoPicturesOrAFailedArchiveKeepTheEarlierOneAndStampNothi
         {photos, true, false, "The archive "},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
         archive::Tools tools;
         if (c.failingZip || c.brokenZip)
             tools = brokenZip(fx.dir.path(), c.failingZip);
@@ -82,4 +83,10 @@ TEST_F(PhotoBackupTest, NoPicturesOrAFailedArchiveKeepTheEarlierOneAndStampNothi
         EXPECT_EQ(readFile(b / "phot5.ZIP"), earlier);
         EXPECT_EQ(setting(kLastPhotoBackup), Value("2026-12-05"));
     }
+    EXPECT_EQ(runPhotoBackup({photos, fx.appFolder(), photos, {Date(2027, 1, 5), 10, 0, 0}, {}},
+                             prompter),
+              Outcome::Failed);
+    EXPECT_TRUE(lastMessage().starts_with("The backup folder " + photos.string()
+                                          + " is the photo folder."));
+    EXPECT_EQ(setting(kLastPhotoBackup), Value("2026-12-05"));
 }

@@ -203,7 +203,7 @@ namespace {
 // Numbers a row inside the save and takes the number back when the save fails.
 struct NumberingHooks : test::Hooks {
     std::vector<std::string> seen;
-    void beforeWrite(db::Connection& conn) override
+    void insave(db::Connection& conn) override
     {
         int64_t next = conn.scalar("SELECT count(*) FROM tmaster").toInt() + 1;
         bar->master().set("name", "NO " + std::to_string(next));

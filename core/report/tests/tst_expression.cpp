@@ -152,3 +152,36 @@ TEST(Expression, AnAmountTooLargeNamesItsExpression)
         EXPECT_EQ(e.detail(), "The amount of -(big * big * big) + 1 is too large.");
     }
 }
+
+TEST(Expression, DatesAndAmountsOutOfRangeAreFaultsOfTheLine)
+{
+    MapScope s = row();
+    s.values["nodate"] = Date();
+    s.values["huge"] = Decimal::fromString("99999999999999999999999999999999999999");
+    s.values["tiny"] = Decimal::fromString("0.000000000001");
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"dt + 9223372036854775807", "Line 7: The date lies outside the years 1 to 9999."},
+        {"dt - 3000000", "Line 7: The date lies outside the years 1 to 9999."},
+        {"dt - nodate",
+         "Line 7: No number of days can be counted from or to an empty date."},
+        {"huge * huge", "Line 7: The amount of huge * huge is too large."},
+        {"huge + 1", "Line 7: The amount of huge + 1 is too large."},
+        {"huge / tiny", "Line 7: The amount of huge / tiny is too large."},
+        {"-huge - huge", "Line 7: The amount of -huge - huge is too large."},
+        {"dt + huge", "Line 7: The amount of dt + huge is too large."},
+    };
+    for (const auto& c : cases) {
+        try {
+            Value v = Expression::parse(c.text, 7).evaluate(s);
+            ADD_FAILURE() << c.text << " gave " << v.toText();
+        } catch (const ExprError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.text;
+        }
+    }
+    EXPECT_EQ(Expression::parse("dt + 365").evaluate(s), Value(Date(2027, 4, 7)));
+    EXPECT_EQ(Expression::parse("(bal * 1.000260273973) / tiny").evaluate(s).toDecimal(),
+              Decimal::fromString("123488632513747675"));
+}

@@ -257,7 +257,8 @@ TEST(CounterLock, SharedHoldersAndTheExclusiveOneKeepApart)
     EXPECT_FALSE(restore->tryExclusive());
     clerk.reset();
     other.reset();
-    ASSERT_TRUE(restore->tryExclusive());
+    // A server lets a closed connection's locks go a moment later.
+    ASSERT_TRUE(restore->tryExclusiveFor(std::chrono::seconds(5)));
     auto late = CounterLock::forCompanyFolder(dbs, folder);
     EXPECT_FALSE(late->tryShared());
 }

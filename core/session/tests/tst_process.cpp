@@ -12,20 +12,8 @@
 using namespace vemora;
 namespace fs = std::filesystem;
 
-namespace {
-
-void write(const fs::path& p, const std::string& text)
-{
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-std::string read(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
+using testkit::readFile;
+using testkit::writeFile;
 
 TEST(Process, ArgumentsReachTheProgramAsTheyAre)
 {
@@ -66,7 +54,7 @@ TEST(Archive, PacksTestsListsAndUnpacksFilesOfAnyName)
     std::vector<fs::path> files;
     for (const auto& n : names) {
         files.push_back(dir.path() / n);
-        write(files.back(), "content of " + n + std::string("\0\xff", 2));
+        writeFile(files.back(), "content of " + n + std::string("\0\xff", 2));
     }
     auto zip = dir.path() / "05_data.zip";
     archive::pack(tools, zip, files);
@@ -86,7 +74,7 @@ TEST(Archive, PacksTestsListsAndUnpacksFilesOfAnyName)
     EXPECT_EQ(fs::directory_iterator(out)->path().filename(), "bank.db");
     archive::unpack(tools, zip, out);
     for (const auto& n : names)
-        EXPECT_EQ(read(out / n), read(dir.path() / n)) << n;
+        EXPECT_EQ(readFile(out / n), readFile(dir.path() / n)) << n;
 }
 
 TEST(Archive, ADamagedArchiveFailsItsTest)
@@ -96,7 +84,7 @@ TEST(Archive, ADamagedArchiveFailsItsTest)
     std::string big;
     for (int i = 0; i < 20000; ++i)
         big += std::to_string(i * 7919 % 10007) + ",";
-    write(dir.path() / "bank.db", big);
+    writeFile(dir.path() / "bank.db", big);
     auto zip = dir.path() / "05_0001.zip";
     archive::pack(tools, zip, {dir.path() / "bank.db"});
     {
@@ -122,7 +110,7 @@ TEST(Archive, ADamagedArchiveFailsItsTest)
 TEST(Archive, DigestOfAFile)
 {
     testkit::TempDir dir;
-    write(dir.path() / "abc", "abc");
+    writeFile(dir.path() / "abc", "abc");
     EXPECT_EQ(archive::digest(dir.path() / "abc"),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_THROW(archive::digest(dir.path() / "none"), archive::ArchiveError);

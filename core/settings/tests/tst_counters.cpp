@@ -60,6 +60,15 @@ TEST_F(CounterTest, BlocksOfIdsNeverMeetOtherIds)
     EXPECT_EQ(counter("BILLMAST"), 5017);
 }
 
+TEST_F(CounterTest, WithoutANameTheSelectedTablesCounter)
+{
+    setCounter("ALLMAST", 2600);
+    EXPECT_THROW(NewID(s), CounterError);
+    s.selectTable("allmast");
+    EXPECT_EQ(NewID(s), 2600);
+    EXPECT_EQ(counter("ALLMAST"), 2601);
+}
+
 TEST_F(CounterTest, UpkeepRaisesByTwoWhenNoOtherRunHasTheCompany)
 {
     setCounter("ISDLTRANID", 2500);

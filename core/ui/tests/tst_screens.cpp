@@ -1,7 +1,9 @@
 #include "schema/Record.h"
 #include "startup/Users.h"
 #include "testkit/Fixture.h"
+#include "session/Databases.h"
 #include "ui/CompanyConfigScreen.h"
+#include "ui/DataCheckDialog.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/UsersScreen.h"
@@ -97,6 +99,7 @@ TEST(MainWindow, MenusCarryTheNamedEntries)
             entries << menu->text().remove('&') + "/" + a->text().remove('&');
     EXPECT_TRUE(entries.contains("file/Company Setting"));
     EXPECT_TRUE(entries.contains("utility/CompanyConfiguration"));
+    EXPECT_TRUE(entries.contains("utility/Check the Data"));
     EXPECT_FALSE(w.openScreen("nosuchscreen"));
 }
 
@@ -121,4 +124,20 @@ TEST(LoginScreens, AFaultOfTheDataAtTheFirstPasswordIsShownAndTheDialogStays)
     QTest::mouseClick(ok, Qt::LeftButton);  // the fault has passed: the save goes through
     EXPECT_EQ(setup.result(), QDialog::Accepted);
     EXPECT_TRUE(users::any(s));
+}
+
+TEST(DataCheckDialog, TheFullCheckShowsItsOutcome)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    ui::DataCheckDialog d(s);
+    EXPECT_EQ(d.windowTitle(), "Check the Data");
+    EXPECT_EQ(d.button()->text(), "&Cancel");
+    d.run();
+    EXPECT_EQ(d.outcome().toStdString(),
+              "The year's database " + s.databases().yearLocation(fx.yearFolder()) + " is sound.");
+    EXPECT_EQ(d.button()->text(), "&Close");
+    d.show();
+    QTest::mouseClick(d.button(), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
 }

@@ -91,9 +91,14 @@ TEST(InterestSeries, MaturityValueCapsTheLastPeriod)
         SeriesTerms t = tenThousandAtTwelve();
         t.maturityValue = money(c.maturity);
         t.interestBalance = t.maturityValue - t.principal;
+        t.isdltranid = 2007;
+        t.filltranid = 31;
         auto s = getintfromdtarray(dates, t);
         EXPECT_EQ(amounts(s), c.rows);
         EXPECT_EQ(s.total, t.interestBalance);
+        EXPECT_EQ(s.rows[0].isdltranid, 2007);
+        EXPECT_EQ(s.rows[3].filltranid, 31);
+        EXPECT_EQ(s.rows[3].dt, Date(2022, 1, 1));
     }
     // A balance used up early: the periods after it get no row.
     SeriesTerms t = tenThousandAtTwelve();

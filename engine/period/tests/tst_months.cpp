@@ -1,4 +1,5 @@
 // Month steps, whole months and days, period points and periodic date series.
+#include "period/InterestHeads.h"
 #include "period/MonthDay.h"
 #include "period/PeriodDates.h"
 
@@ -100,4 +101,12 @@ TEST(PeriodDates, SeriesOfStepDates)
     }
     EXPECT_THROW(getcompounddt(d(2021, 1, 1), {0, -1, 0}, d(2021, 6, 1), false),
                  std::invalid_argument);
+}
+
+TEST(InterestHeads, LinesThatCarryAnInterestUptoDate)
+{
+    for (int64_t head : {1101, 1100, 606, 650, 1516})
+        EXPECT_TRUE(intuptoenableinvo(head)) << head;
+    for (int64_t head : {605, 608, 100, 0})
+        EXPECT_FALSE(intuptoenableinvo(head)) << head;
 }

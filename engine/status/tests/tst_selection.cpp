@@ -201,6 +201,8 @@ TEST(Parameters, SetByName)
     EXPECT_TRUE(p.pignoretranfdt.isEmpty());
     EXPECT_EQ(p.pfilefld, "acno");
     EXPECT_EQ(status::paramNames().size(), 16u);
+    status::setParam(p, "pendday", "0");
+    EXPECT_FALSE(p.pendday);
 
     struct Bad {
         const char* name;

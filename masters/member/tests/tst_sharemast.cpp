@@ -1,5 +1,6 @@
 #include "MemberFixture.h"
 #include "controls/Lookups.h"
+#include "library/NumberSeries.h"
 #include "member/MemberScreens.h"
 #include "member/Sharemast.h"
 #include "settings/Settings.h"
@@ -148,6 +149,55 @@ TEST(Sharemast, EachSaveCheckStopsWithItsMessageAndFocus)
         EXPECT_TRUE(t.focusOn(c.focus(m)));
         EXPECT_EQ(t.f.count("SELECT count(*) FROM acmast WHERE groupcode = ?", {kHeadA}), 1);
     }
+}
+
+TEST(Sharemast, TheNumberIsGivenInsideTheSaveAndNeverTwiceInItsSeries)
+{
+    Screen t;
+    auto prefixed = [&](int64_t code, int64_t no) {
+        t.f.member(code, kHeadA, "SITA", no,
+                   {{"pfix", "A-"}, {"account", splitNumber("A-" + std::to_string(no)).text()}});
+    };
+    prefixed(5001, 5);
+    prefixed(5002, 10);
+    UPDATENOID(t.s, kHeadA, "A-", 10, "");
+    // head C shares head A's series
+    t.s.year().execute("UPDATE acmast SET noid = ? WHERE accode = ?", {kHeadA, kHeadC});
+    auto recorded = [&] {
+        auto r = t.s.year().query("SELECT cpfix, vcno, csfix FROM nomast WHERE noid = ?",
+                                  {kHeadA});
+        return r.at(0, 0).toText() + "|" + r.at(0, 1).toText() + "|" + r.at(0, 2).toText();
+    };
+    auto add = [&](int64_t head, const char* typed) {
+        Sharemast& m = t.open(Value(head));
+        m.clickAdd();
+        t.fill("RAMA");
+        m.txtaccount->setText(typed);
+        m.clickAdd();
+        return !m.bar().editmode();
+    };
+
+    ASSERT_TRUE(add(kHeadA, "")) << t.shown().back().text;
+    EXPECT_EQ(t.e().get("vcno").toInt(), 11);  // after the whole series, as no prefix was typed
+    EXPECT_EQ(t.m->txtaccount->text().toStdString(), splitNumber("11", 60).text());
+    EXPECT_EQ(recorded(), "A-|11|");  // the prefix is not erased by a bare number
+
+    ASSERT_TRUE(add(kHeadC, "")) << t.shown().back().text;
+    EXPECT_EQ(t.e().get("vcno").toInt(), 12);  // the other head of the series goes on
+    EXPECT_EQ(recorded(), "A-|12|");
+
+    size_t before = t.shown().size();
+    EXPECT_FALSE(add(kHeadC, "5"));  // A-5 is given in the series
+    ASSERT_EQ(t.shown().size(), before + 1);
+    EXPECT_EQ(t.shown().back().text, std::string("!Error ") + controls::kNumberInUse + " Retry");
+    EXPECT_FALSE(add(kHeadA, "1234567890123456789"));
+    EXPECT_EQ(t.shown().back().text, "!Error A number may have at most 15 digits. Retry");
+
+    ASSERT_TRUE(add(kHeadA, "A-3")) << t.shown().back().text;
+    EXPECT_EQ(recorded(), "A-|12|");  // never back to 3
+    ASSERT_TRUE(add(kHeadA, "ABCDEFGHIJKLMNOP-Q")) << t.shown().back().text;
+    EXPECT_EQ(recorded(), "ABCDEFGHIJKLMNO|12|P-Q");  // a plain text is recorded too
+    EXPECT_EQ(t.f.count("SELECT count(*) FROM acmast WHERE noid = ? AND vcno = 12", {kHeadA}), 1);
 }
 
 TEST(Sharemast, ReturnFlagAddsAtOnceAndClosesWithTheNewCode)

@@ -142,7 +142,7 @@ TEST_F(Vouchers, AnEmptyNumberIsTheHighestOfTheYearPlusOne)
     f.line(kCash, 0, "1.00", "0");
     f.form.number = "41";
     EXPECT_FALSE(f.save());
-    EXPECT_EQ(lastMessage(), controls::kNumberInUse);
+    EXPECT_EQ(lastMessage(), kNumberTaken);
     EXPECT_EQ(f.header().get("vcno").toInt(), 0);  // nothing of the refused save stays
     f.form.number = "7";
     ASSERT_TRUE(f.save()) << lastMessage();
