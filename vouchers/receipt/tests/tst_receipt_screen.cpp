@@ -3,6 +3,7 @@
 #include "kanpad/transliterate.h"
 #include "receipt/Receipt.h"
 #include "receipt/ReceiptRules.h"
+#include "voucher/Accounts.h"
 
 #include <QApplication>
 #include <QTest>
@@ -227,4 +228,52 @@ TEST(ReceiptScreen, IsOnTheMenuAndOpensByItsSource)
               "receipt");
     std::unique_ptr<QWidget> w(t.screens.open("receipt", t.s, nullptr, {}));
     EXPECT_NE(dynamic_cast<Receipt*>(w.get()), nullptr);
+
+    // as the ledgers' drill-down opens it: on the voucher of the id given
+    Form f(t.s);
+    f.start(2, Date(2026, 6, 15));
+    f.line(kSalaries, 0, "10.00", "0");
+    f.line(kCash, 0, "0", "10.00");
+    ASSERT_TRUE(f.save());
+    std::unique_ptr<QWidget> on(t.screens.open("receipt", t.s, nullptr, {Value(f.lp())}));
+    auto* r = dynamic_cast<Receipt*>(on.get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->form().ebillmast().get("lp").toInt(), f.lp());
+    EXPECT_EQ(r->Allmastcombo1->currentText(), "PAYMENT");
+    EXPECT_EQ(r->form().vvoucher().rowCount(), 2);
+}
+
+TEST(ReceiptScreen, CellsThatDoNotApplyAndTheAccountsOfTheHead)
+{
+    Screen t;
+    Receipt& r = t.open();
+    std::vector<std::pair<int64_t, std::string>> asked;
+    r.linesModel().pickAccount = [&](int64_t head, const std::string& typed) {
+        asked.emplace_back(head, typed);
+        return kSb2;
+    };
+    r.Txtbtns1->cmdAdd->click();
+    auto& m = r.linesModel();
+    EXPECT_TRUE(m.editableAt(0, LinesModel::Head));
+    EXPECT_FALSE(m.editableAt(0, LinesModel::Account));  // no head yet
+    EXPECT_FALSE(m.editableAt(0, LinesModel::Name));
+    ASSERT_TRUE(m.enter(0, LinesModel::Head, "savings"));
+    EXPECT_FALSE(m.editableAt(0, LinesModel::SubHead));  // not a link head
+    ASSERT_TRUE(m.enter(0, LinesModel::Account, "99"));  // no such number: the head's list
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (std::pair<int64_t, std::string>{kSavings, "99"}));
+    EXPECT_EQ(t.cell(0, LinesModel::Account), "SB-2");
+    ASSERT_TRUE(m.choose(0, LinesModel::Account));  // F4: the whole list
+    EXPECT_EQ(asked.back().second, "");
+    r.form().vvoucher().set(0, "pt", 1);  // a line made by the program
+    EXPECT_FALSE(m.editableAt(0, LinesModel::Debit));
+    EXPECT_FALSE(m.editableAt(0, LinesModel::Credit));
+    EXPECT_FALSE(m.enter(0, LinesModel::Credit, "5"));
+    EXPECT_TRUE(m.editableAt(0, LinesModel::Remarks));
+    EXPECT_FALSE(m.enter(0, LinesModel::Head, "NO SUCH HEAD"));
+    EXPECT_EQ(t.lastMessage(), "There is no head named NO SUCH HEAD.");
+    t.fx.prompter.rowChoices.push_back(1);  // "S" holds several heads: the second chosen
+    ASSERT_TRUE(m.enter(0, LinesModel::Head, "S"));
+    auto heads = headsNamed(t.s, "S");
+    EXPECT_EQ(r.form().vvoucher().get(0, "accode").toInt(), heads.at(1, "accode").toInt());
 }
