@@ -60,6 +60,7 @@ void VoucherForm::Init(const Value& lp, const Value& second)
 {
     (void)second;
     settings = readVoucherSettings(session());
+    m_billTypesFor.reset();  // the lists are read again when the screen opens again
     elinkno = 0;
     auto& c = m_bar->config();
     c.masterTerms = {{"source", source}};
@@ -98,6 +99,11 @@ std::vector<std::pair<int64_t, std::string>> VoucherForm::kinds()
 
 void VoucherForm::loadBillTypes(int64_t kind)
 {
+    // the same kind's list again (every voucher shown or added asks for it)
+    if (m_billTypesFor && *m_billTypesFor == std::pair{kind, BILLTYPEID}) {
+        VMASTERGRP = m_kindGroup;
+        return;
+    }
     auto& s = session();
     VMASTERGRP =
         s.year().scalar("SELECT mastergrp FROM skmast WHERE skid = ?", {kind}).toInt();
@@ -124,6 +130,8 @@ void VoucherForm::loadBillTypes(int64_t kind)
         m_billTypes.push_back(b);
         cursor.append({b.name, b.skid, b.noid, b.salaccode, b.accode, b.link, b.location});
     }
+    m_billTypesFor = std::pair{kind, BILLTYPEID};
+    m_kindGroup = VMASTERGRP;
 }
 
 void VoucherForm::chooseKind(int64_t kind)

@@ -137,6 +137,8 @@ private:
     VoucherHandoffs m_handoffs;
     forms::RecordToolbar* m_bar = nullptr;
     std::vector<BillType> m_billTypes;
+    std::optional<std::pair<int64_t, int64_t>> m_billTypesFor;  // kind, BILLTYPEID
+    int64_t m_kindGroup = 0;
     std::optional<Snapshot> m_snapshot;
     IdBlock m_ids{"BILLMAST", 16};  // the ids of the vouchers this screen adds
     Date m_lastDate;
