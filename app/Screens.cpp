@@ -2,6 +2,7 @@
 
 #include "balances/Balances.h"
 #include "codelists/CodeListScreens.h"
+#include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "member/MemberScreens.h"
@@ -32,6 +33,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     });
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
+    deposits::registerDepositScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     };

@@ -13,13 +13,19 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace vemora::bench {
 
+// Its own run stays open, so that no worker's start runs the counter upkeep (which would raise
+// the counters by two).
 struct BenchCompany {
     testkit::TempDir dir;
     db::Engine engine;
+    ScriptedPrompter prompter;
+    std::unique_ptr<Session> run;
     explicit BenchCompany(db::Engine e) : engine(e)
     {
         if (e == db::Engine::Postgres) {
@@ -37,9 +43,12 @@ struct BenchCompany {
         c.companyFolder = dir.path() / "CO1";
         c.yearFolder = dir.path() / "CO1" / "0001";
         createCompany(s, c);
+        run = std::make_unique<Session>(prompter, dir.path());
+        open(*run);
     }
     ~BenchCompany()
     {
+        run.reset();
         if (engine != db::Engine::Postgres)
             return;
         try {
@@ -60,8 +69,10 @@ struct BenchCompany {
     }
 };
 
-// Runs `work` in `processes` processes at once, each on a session of its own opened before the
-// clock starts; the operations done per second of wall time (0 when a process failed).
+// Runs `work` in `processes` processes at once, each on a session of its own; the operations
+// done per second of wall time. The clock runs from the moment every worker has opened the
+// company and waits at the start barrier (a pipe the parent closes) to the end of the last;
+// 0 when a worker failed.
 inline double rate(const BenchCompany& co, int processes, int perProcess,
                    const std::function<void(Session&, int)>& work)
 {
@@ -73,13 +84,19 @@ inline double rate(const BenchCompany& co, int processes, int perProcess,
         pid_t pid = fork();
         if (pid == 0) {
             int rc = 0;
+            close(ready[0]);
+            close(go[1]);
             try {
                 ScriptedPrompter prompter;
                 Session s(prompter, co.dir.path());
                 co.open(s);
-                char c = 0;
-                if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 1)
-                    _exit(1);
+                s.control();  // connected before the start
+                s.year();
+                char c = 'r';
+                if (write(ready[1], &c, 1) != 1)
+                    throw std::runtime_error("the start barrier is gone");
+                while (read(go[0], &c, 1) > 0) {
+                }
                 work(s, perProcess);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "worker: %s\n", e.what());
@@ -90,23 +107,40 @@ inline double rate(const BenchCompany& co, int processes, int perProcess,
         }
         pids.push_back(pid);
     }
-    char c = 0;
-    bool ok = true;
-    for (int p = 0; p < processes; ++p)
-        ok = ok && read(ready[0], &c, 1) == 1;
+    close(ready[1]);
+    close(go[0]);
+    int waiting = processes;
+    for (char c; waiting > 0 && read(ready[0], &c, 1) == 1;)
+        --waiting;
     auto start = std::chrono::steady_clock::now();
-    for (int p = 0; p < processes; ++p)
-        ok = ok && write(go[1], &c, 1) == 1;
+    close(go[1]);  // go
+    bool ok = waiting == 0;
     for (pid_t pid : pids) {
         int status = 0;
         waitpid(pid, &status, 0);
         ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    double wall =
+    double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (int fd : {ready[0], ready[1], go[0], go[1]})
-        close(fd);
-    return ok ? processes * perProcess / wall : 0;
+    close(ready[0]);
+    return ok ? processes * perProcess / took : 0;
+}
+
+// The rate of `work`, after checking that the figure `counted` (a query of one number on
+// `db`) rose by exactly the operations done; 0 when it did not.
+inline double checkedRate(const BenchCompany& co, db::Connection& db, int processes,
+                          int perProcess, const char* counted,
+                          const std::function<void(Session&, int)>& work)
+{
+    int64_t before = db.scalar(counted).toInt();
+    double r = rate(co, processes, perProcess, work);
+    int64_t rose = db.scalar(counted).toInt() - before;
+    if (rose != int64_t(processes) * perProcess) {
+        std::fprintf(stderr, "%s rose by %lld for %d operations\n", counted, (long long)rose,
+                     processes * perProcess);
+        return 0;
+    }
+    return r;
 }
 
 // The server of libpq's environment (PGHOST, PGPORT ...), when one answers.

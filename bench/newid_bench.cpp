@@ -23,14 +23,11 @@ struct Rates {
 Rates measure(db::Engine engine, int ids)
 {
     BenchCompany co(engine);
-    {
-        ScriptedPrompter p;
-        Session s(p, co.dir.path());
-        co.open(s);
-        s.control().script("CREATE TABLE IF NOT EXISTS bench (k INTEGER PRIMARY KEY, n BIGINT)");
-        s.control().execute("DELETE FROM bench");
-        s.control().execute("INSERT INTO bench (k, n) VALUES (1, 0)");
-    }
+    auto& control = co.run->control();
+    control.script("CREATE TABLE IF NOT EXISTS bench (k INTEGER PRIMARY KEY, n BIGINT)");
+    control.execute("DELETE FROM bench");
+    control.execute("INSERT INTO bench (k, n) VALUES (1, 0)");
+    NewID(*co.run, "ISDLTRANID");  // the counter row exists before the workers start
     auto newIds = [](Session& s, int n) {
         for (int i = 0; i < n; ++i)
             NewID(s, "ISDLTRANID");
@@ -43,11 +40,13 @@ Rates measure(db::Engine engine, int ids)
             tx.commit();
         }
     };
+    const char* counter = "SELECT key_code FROM control WHERE key_name = 'ISDLTRANID'";
+    const char* rows = "SELECT n FROM bench WHERE k = 1";
     Rates r;
-    r.newIdOne = rate(co, 1, ids, newIds);
-    r.newIdMany = rate(co, kProcesses, ids / kProcesses, newIds);
-    r.writeOne = rate(co, 1, ids, writes);
-    r.writeMany = rate(co, kProcesses, ids / kProcesses, writes);
+    r.newIdOne = checkedRate(co, control, 1, ids, counter, newIds);
+    r.newIdMany = checkedRate(co, control, kProcesses, ids / kProcesses, counter, newIds);
+    r.writeOne = checkedRate(co, control, 1, ids, rows, writes);
+    r.writeMany = checkedRate(co, control, kProcesses, ids / kProcesses, rows, writes);
     return r;
 }
 

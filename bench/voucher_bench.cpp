@@ -30,9 +30,7 @@ struct Rates {
 // Two plain heads to credit, a table for the one-row writes, and the voucher id counter.
 void prepare(const BenchCompany& co)
 {
-    ScriptedPrompter p;
-    Session s(p, co.dir.path());
-    co.open(s);
+    Session& s = *co.run;
     auto& y = s.year();
     const auto& acmast = *schema::Catalogue::instance().table("acmast");
     for (auto [code, name] : {std::pair{kSalaries, "SALARIES"}, {kStationery, "STATIONERY"}})
@@ -89,13 +87,16 @@ Rates measure(db::Engine engine, int vouchers)
             tx.commit();
         }
     };
+    auto& y = co.run->year();
+    const char* saved = "SELECT count(*) FROM billmast";
+    const char* rows = "SELECT n FROM bench WHERE k = 1";
     Rates r;
-    r.voucherOne = rate(co, 1, vouchers, saveVouchers);
-    r.voucherMany = rate(co, kProcesses, vouchers / kProcesses, saveVouchers);
+    r.voucherOne = checkedRate(co, y, 1, vouchers, saved, saveVouchers);
+    r.voucherMany = checkedRate(co, y, kProcesses, vouchers / kProcesses, saved, saveVouchers);
     r.emptyOne = rate(co, 1, vouchers, empty);
     r.emptyMany = rate(co, kProcesses, vouchers / kProcesses, empty);
-    r.rowOne = rate(co, 1, vouchers, oneRow);
-    r.rowMany = rate(co, kProcesses, vouchers / kProcesses, oneRow);
+    r.rowOne = checkedRate(co, y, 1, vouchers, rows, oneRow);
+    r.rowMany = checkedRate(co, y, kProcesses, vouchers / kProcesses, rows, oneRow);
     return r;
 }
 

@@ -1,6 +1,6 @@
 #include "voucher/Accounts.h"
 
-#include "controls/Choices.h"
+#include "types/Text.h"
 #include "controls/Lookups.h"
 #include "schema/Record.h"
 
@@ -33,9 +33,9 @@ std::optional<AccountRow> readAccount(Session& s, int64_t accode)
     a.type = c.at(0, 2).toInt();
     a.mastergrp = c.at(0, 3).toInt();
     a.supergrp = c.at(0, 4).toInt();
-    a.account = controls::trimmed(c.at(0, 5).toText());
-    a.name = controls::trimmed(c.at(0, 6).toText());
-    a.pfix = controls::trimmed(c.at(0, 7).toText());
+    a.account = trim(c.at(0, 5).toText());
+    a.name = trim(c.at(0, 6).toText());
+    a.pfix = trim(c.at(0, 7).toText());
     a.hassubac = c.at(0, 8).toInt() != 0;
     a.linksub = c.at(0, 9).toInt() != 0;
     a.f2auto4dr = c.at(0, 10).toInt() == 1;
@@ -55,7 +55,7 @@ std::string shortNumber(const std::string& account)
 
 int64_t accountByNumber(Session& s, int64_t head, const std::string& typed)
 {
-    std::string t = db::upper(controls::trimmed(typed));
+    std::string t = db::upper(trim(typed));
     if (head == 0 || t.empty())
         return 0;
     if (int64_t found = controls::accountUnderHead(s, head, t))
@@ -88,7 +88,7 @@ int64_t accountByNumber(Session& s, int64_t head, const std::string& typed)
 
 int64_t headByText(Session& s, const std::string& typed)
 {
-    std::string t = controls::trimmed(typed);
+    std::string t = trim(typed);
     if (t.empty())
         return 0;
     if (t.size() <= 15 && t.find_first_not_of("0123456789") == std::string::npos) {
@@ -100,7 +100,7 @@ int64_t headByText(Session& s, const std::string& typed)
     auto rows = s.year().query("SELECT accode, account FROM acmast WHERE type = 2 ORDER BY accode");
     std::string u = db::upper(t);
     for (const auto& r : rows.rows())
-        if (db::upper(controls::trimmed(r[1].toText())) == u)
+        if (db::upper(trim(r[1].toText())) == u)
             return r[0].toInt();
     return 0;
 }
@@ -111,9 +111,9 @@ db::Cursor headsNamed(Session& s, const std::string& typed, bool keepingAccounts
                                    + (keepingAccounts ? " AND hassubac <> 0" : "")
                                    + " ORDER BY account, accode");
     db::Cursor out({"account", "accode"});
-    std::string u = db::upper(controls::trimmed(typed));
+    std::string u = db::upper(trim(typed));
     for (const auto& r : rows.rows()) {
-        std::string name = controls::trimmed(r[0].toText());
+        std::string name = trim(r[0].toText());
         if (u.empty() || db::upper(name).find(u) != std::string::npos)
             out.append({name, r[1].toInt()});
     }

@@ -1,6 +1,6 @@
 #include "voucher/VoucherForm.h"
 
-#include "controls/Choices.h"
+#include "types/Text.h"
 #include "library/NumberSeries.h"
 #include "voucher/Accounts.h"
 #include "voucher/VoucherOrder.h"
@@ -92,7 +92,7 @@ std::vector<std::pair<int64_t, std::string>> VoucherForm::kinds()
         Value name = session().year().scalar(
             "SELECT name FROM skmast WHERE skid = ? AND type = 1", {k});
         if (!name.isNull())
-            out.emplace_back(k, controls::trimmed(name.toText()));
+            out.emplace_back(k, trim(name.toText()));
     }
     return out;
 }
@@ -120,7 +120,7 @@ void VoucherForm::loadBillTypes(int64_t kind)
     cursor = db::Cursor({"NAME", "SKID", "NOID", "SALACCODE", "ACCODE", "LINK", "location"});
     for (const auto& r : c.rows()) {
         BillType b;
-        b.name = controls::trimmed(r[0].toText());
+        b.name = trim(r[0].toText());
         b.skid = r[1].toInt();
         b.noid = r[2].toInt();
         b.salaccode = r[3].toInt();

@@ -1,6 +1,6 @@
 #include "voucherscreen/LinesModel.h"
 
-#include "controls/Choices.h"
+#include "types/Text.h"
 #include "voucher/Accounts.h"
 
 #include <QBrush>
@@ -116,13 +116,13 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case No: return r + 1;
     case Side: return q(l.get(r, "cprefix").toText());
-    case Head: return q(controls::trimmed(l.get(r, "account").toText()));
-    case SubHead: return q(controls::trimmed(l.get(r, "cachead").toText()));
+    case Head: return q(trim(l.get(r, "account").toText()));
+    case SubHead: return q(trim(l.get(r, "cachead").toText()));
     case Account: return q(shortNumber(l.get(r, "cacno").toText()));
-    case Name: return q(controls::trimmed(l.get(r, "name").toText()));
+    case Name: return q(trim(l.get(r, "name").toText()));
     case Debit: return amountText(l.get(r, "dr").toDecimal(), editing);
     case Credit: return amountText(l.get(r, "cr").toDecimal(), editing);
-    case Remarks: return q(controls::trimmed(l.get(r, "remarks").toText()));
+    case Remarks: return q(trim(l.get(r, "remarks").toText()));
     default: return {};
     }
 }
@@ -180,7 +180,7 @@ bool LinesModel::enter(int row, int column, const QString& text)
         return false;
     Session& s = m_form.session();
     auto& l = lines();
-    std::string t = controls::trimmed(db::upper(text.toStdString()));
+    std::string t = trim(db::upper(text.toStdString()));
     std::string refusal;
     switch (column) {
     case Side: {
