@@ -295,6 +295,14 @@ Outcome runMirrorCopy(const MirrorJob& job, Prompter& prompter)
     return MirrorCopy(job, prompter).run();
 }
 
+Outcome runRoboCopy(const MirrorJob& job, Prompter& prompter)
+{
+    Outcome done = runMirrorCopy(job, prompter);
+    if (done == Outcome::Done)
+        prompter.message("Over  RoboCopy", mb::Ok, kTitle);
+    return done;
+}
+
 fs::path mirrorFolder(const fs::path& target)
 {
     if (!isDriveRoot(target))

@@ -55,6 +55,9 @@ std::vector<std::string> mirrorArguments(const std::filesystem::path& from,
 // and nothing is stamped. A done copy whose date could not be stamped is told as a warning.
 Outcome runMirrorCopy(const MirrorJob& job, Prompter& prompter);
 
+// The "Robo Copy" button's action: the mirror copy, then "Over  RoboCopy" once it is done.
+Outcome runRoboCopy(const MirrorJob& job, Prompter& prompter);
+
 // The folder a mirror copy writes into for `target`: its BACKUP folder at the top of a disk.
 std::filesystem::path mirrorFolder(const std::filesystem::path& target);
 
