@@ -36,6 +36,7 @@ TaskProperties::TaskProperties(const Task& task, QWidget* parent)
     : QDialog(parent), m_task(task)
 {
     setWindowTitle(text("Properties of " + task.name));
+    setMinimumWidth(480);
     start = new QTimeEdit(this);
     start->setDisplayFormat("HH:mm");
     for (const auto& t : task.triggers)
@@ -133,8 +134,10 @@ FrmTasks::FrmTasks(TaskScheduler scheduler, TaskContext context, QWidget* parent
     connect(Command2, &QPushButton::clicked, this, &FrmTasks::addOtherPc);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     auto* actions = new QVBoxLayout;
-    for (auto* b : {cmdVemora, Command2, cmdNew, cmdProps, cmdRun, cmdDelete, cmdRefresh})
+    for (auto* b : {cmdVemora, Command2, cmdNew, cmdProps, cmdRun, cmdDelete, cmdRefresh}) {
+        b->setMinimumWidth(b->sizeHint().width() + 12);
         actions->addWidget(b);
+    }
     actions->addStretch();
 
     auto* left = new QVBoxLayout;
@@ -149,12 +152,14 @@ FrmTasks::FrmTasks(TaskScheduler scheduler, TaskContext context, QWidget* parent
 
     askText = [this](const std::string& prompt, const std::string& initial)
         -> std::optional<std::string> {
-        bool ok = false;
-        QString typed = QInputDialog::getText(this, windowTitle(), text(prompt),
-                                              QLineEdit::Normal, text(initial), &ok);
-        if (!ok)
+        QInputDialog box(this);
+        box.setWindowTitle(windowTitle());
+        box.setLabelText(text(prompt));
+        box.setTextValue(text(initial));
+        box.setMinimumWidth(480);
+        if (box.exec() != QDialog::Accepted)
             return std::nullopt;
-        return typed.toStdString();
+        return box.textValue().toStdString();
     };
     askProgram = [this](const std::string& title) -> std::optional<fs::path> {
         QString file = QFileDialog::getOpenFileName(this, text(title), {}, {}, nullptr,

@@ -31,7 +31,8 @@ QGroupBox* frame(const QString& title, ui::FolderList* list, QLineEdit* path, QW
     row->addWidget(label);
     row->addWidget(path);
     layout->addLayout(row);
-    path->setEnabled(false);
+    path->setReadOnly(true);  // shown, never typed in
+    path->setFocusPolicy(Qt::NoFocus);
     list->setMinimumSize(380, 300);
     return box;
 }

@@ -97,7 +97,7 @@ TEST_F(PhotoMoveTest, TheWindowTransfersBetweenItsFolderListsAndRefusesOneFolder
     form.show();
     EXPECT_EQ(form.windowTitle(), "Photomove");
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(form.txtpathfrom->isEnabled());
+    EXPECT_TRUE(form.txtpathfrom->isReadOnly());
     EXPECT_EQ(form.txtpathfrom->text().toStdString(), from.path().string());
     EXPECT_EQ(form.txtpath->text().toStdString(), from.path().string());
 
