@@ -2,11 +2,15 @@
 
 #include "settings/Settings.h"
 #include "ui/SelectCompanyDialog.h"
+#include "widgets/OurForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 
 namespace vemora::ui {
@@ -69,8 +73,43 @@ bool MainWindow::openScreen(const std::string& name, const std::vector<Value>& a
     return true;
 }
 
+bool MainWindow::closeScreens()
+{
+    std::vector<QPointer<QWidget>> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !qobject_cast<QMenu*>(w))
+            open.emplace_back(w);
+    for (auto* sub : m_area->subWindowList())
+        open.emplace_back(sub);
+    for (const auto& w : open) {
+        auto* form = qobject_cast<widgets::OurForm*>(w.data());
+        if (!form)
+            continue;
+        form->raise();
+        form->activateWindow();
+        if (!form->mayClose())
+            return false;
+    }
+    for (const auto& w : open)
+        if (w)
+            w->close();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    if (!closeScreens()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}
+
 void MainWindow::chooseCompany()
 {
+    // The open screens work on the current company: they close (asking) before another opens.
+    if (!closeScreens())
+        return;
     // A second choice starts from the application's own folders.
     auto path = m_s.searchPath();
     m_s.resetSearchPath();
@@ -79,7 +118,6 @@ void MainWindow::chooseCompany()
         m_s.searchPath() = path;
         return;
     }
-    m_area->closeAllSubWindows();
     publishSettings(m_s);
     refreshCaption();
 }

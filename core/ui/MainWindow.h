@@ -20,6 +20,13 @@ public:
     bool openScreen(const std::string& name, const std::vector<Value>& args = {});
     QMdiArea* workspace() const { return m_area; }
     void refreshCaption();
+    // Asks each open screen that holds an unsaved edit whether to save it, then closes them
+    // all; false (nothing closed) when the clerk keeps one open.
+    bool closeScreens();
+
+protected:
+    // Quitting asks the open editing screens first.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildMenus();

@@ -1,5 +1,7 @@
 #include "widgets/OurForm.h"
 
+#include "widgets/TxtBtns.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,6 +10,8 @@
 #include <QPlainTextEdit>
 
 namespace vemora::widgets {
+
+const char* const kSaveChanges = "Save the changes?";
 
 OurForm::OurForm(Session& s, QWidget* parent)
     : QDialog(parent), m_own(std::make_unique<forms::Workspace>(s)), m_ws(m_own.get())
@@ -63,6 +67,44 @@ void OurForm::focusField(const std::string& field)
 {
     if (Bound* b = boundFor(field))
         b->widget()->setFocus();
+}
+
+void OurForm::setRecordToolbar(TxtBtns* t)
+{
+    m_toolbar = t;
+}
+
+TxtBtns* OurForm::recordToolbar() const
+{
+    return m_toolbar.data();
+}
+
+bool OurForm::hasUnsavedEdit() const
+{
+    return m_toolbar && m_toolbar->bar().editmode();
+}
+
+bool OurForm::mayClose()
+{
+    if (!hasUnsavedEdit())
+        return true;
+    int answer = session().msgbox(kSaveChanges, mb::YesNoCancel | mb::IconQuestion);
+    if (answer == mb::ResultCancel || !m_toolbar)
+        return false;
+    // the screen's own buttons, so that its own save and revert steps run
+    if (answer == mb::ResultYes)
+        m_toolbar->cmdAdd->click();
+    else
+        m_toolbar->cmdEdit->click();
+    return !hasUnsavedEdit();
+}
+
+void OurForm::reject()
+{
+    if (!mayClose())
+        return;
+    if (isVisible())  // a save may have closed the screen already (a picker's return)
+        QDialog::reject();
 }
 
 bool OurForm::eventFilter(QObject* watched, QEvent* e)

@@ -7,6 +7,7 @@ namespace vemora::widgets {
 TxtBtns::TxtBtns(OurForm& form, forms::ToolbarConfig config, QWidget* parent)
     : QWidget(parent), m_form(form), m_bar(form.workspace(), std::move(config), form)
 {
+    form.setRecordToolbar(this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     auto button = [&](const char* name, const QString& text) {

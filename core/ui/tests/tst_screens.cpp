@@ -2,10 +2,12 @@
 #include "startup/Users.h"
 #include "testkit/Fixture.h"
 #include "ui/CompanyConfigScreen.h"
+#include "ui/HeadScreen.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/UsersScreen.h"
 
+#include <QApplication>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -94,4 +96,35 @@ TEST(MainWindow, MenusCarryTheNamedEntries)
     EXPECT_TRUE(entries.contains("file/Company Setting"));
     EXPECT_TRUE(entries.contains("utility/CompanyConfiguration"));
     EXPECT_FALSE(w.openScreen("nosuchscreen"));
+}
+
+TEST(MainWindow, QuittingAsksTheOpenEditingScreens)
+{
+    testkit::CompanyFixture fx;
+    ui::ScreenRegistry registry;
+    ui::registerCoreScreens(registry);
+    ui::MainWindow w(*fx.session, registry);
+    w.show();
+    ASSERT_TRUE(w.openScreen("headmast"));
+    ui::HeadScreen* heads = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<ui::HeadScreen*>(top))
+            heads = h;
+    ASSERT_TRUE(heads);
+    heads->toolbar()->cmdAdd->click();
+    heads->box("account")->setText("NEW HEAD");
+
+    fx.prompter.answers = {mb::ResultCancel};
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(heads->isVisible());
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(fx.prompter.shown[0].text, widgets::kSaveChanges);
+
+    fx.prompter.answers = {mb::ResultNo};
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(fx.prompter.shown.size(), 2u);  // asked once more, not again when closing
+    EXPECT_EQ(fx.session->year().scalar("SELECT count(*) FROM acmast WHERE account = ?",
+                                        {"NEW HEAD"}).toInt(),
+              0);
 }

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace vemora;
@@ -124,4 +126,88 @@ TEST(Form, PickerResultIsZeroWhenClosedWithoutAChoice)
         chooser.accept();
     });
     EXPECT_EQ(chooser.runModal().toInt(), 2005);
+}
+
+namespace {
+
+// A screen adding a record with a name typed, left open.
+struct Editing {
+    forms::test::FormFixture f;
+    TestScreen screen{f};
+    Editing(const char* name)
+    {
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        screen.btns->cmdAdd->click();
+        QTest::keyClicks(screen.name, name);
+    }
+    std::vector<std::string> questions() const
+    {
+        std::vector<std::string> out;
+        for (const auto& m : f.fx.prompter.shown)
+            out.push_back(m.text);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(Form, EveryWayOutOfAnEditAsksOnceAndCancelStays)
+{
+    // The Exit button, Esc and the close box.
+    const std::vector<std::function<void(TestScreen&)>> ways = {
+        [](TestScreen& s) { s.btns->cmdExit->click(); },
+        [](TestScreen& s) { QTest::keyClick(s.name, Qt::Key_Escape); },
+        [](TestScreen& s) { s.close(); },
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        SCOPED_TRACE(i);
+        Editing e("RAVI");
+        e.f.fx.prompter.answers = {mb::ResultCancel};
+        ways[i](e.screen);
+        EXPECT_EQ(e.questions(), std::vector<std::string>{kSaveChanges});
+        EXPECT_EQ(e.f.fx.prompter.shown[0].type, mb::YesNoCancel | mb::IconQuestion);
+        EXPECT_TRUE(e.screen.isVisible());
+        EXPECT_TRUE(e.screen.btns->bar().addmode());
+        EXPECT_EQ(e.screen.name->text(), "RAVI");
+    }
+}
+
+TEST(Form, YesSavesAndClosesNoDiscardsAndARefusedSaveStays)
+{
+    {
+        Editing e("RAVI");
+        e.f.fx.prompter.answers = {mb::ResultYes};
+        e.screen.btns->cmdExit->click();
+        EXPECT_FALSE(e.screen.isVisible());
+        EXPECT_EQ(e.f.s.year().scalar("SELECT name FROM tmaster").toText(), "RAVI");
+    }
+    {
+        Editing e("RAVI");
+        e.f.fx.prompter.answers = {mb::ResultNo};
+        e.screen.close();
+        EXPECT_FALSE(e.screen.isVisible());
+        EXPECT_EQ(e.f.count("tmaster"), 0);
+        EXPECT_FALSE(e.screen.btns->bar().editmode());
+    }
+    {
+        Editing e("");  // the screen refuses a save without a name
+        e.f.fx.prompter.answers = {mb::ResultYes};
+        e.screen.btns->cmdExit->click();
+        EXPECT_EQ(e.questions(), (std::vector<std::string>{kSaveChanges, "Name is empty"}));
+        EXPECT_TRUE(e.screen.isVisible());
+        EXPECT_TRUE(e.screen.btns->bar().addmode());
+        EXPECT_TRUE(e.screen.name->hasFocus());
+    }
+}
+
+TEST(Form, LeavingWithoutAnEditAsksNothing)
+{
+    forms::test::FormFixture f;
+    TestScreen screen(f);
+    screen.show();
+    screen.btns->cmdExit->click();
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_TRUE(f.fx.prompter.shown.empty());
+    EXPECT_TRUE(screen.mayClose());
 }
