@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace vemora::ui {
@@ -93,12 +94,38 @@ private:
     QTableView* m_view;
 };
 
+// The window the clerk works in: the modal dialog on top, else the active window.
+QWidget* ownerWindow(QWidget* fallback)
+{
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    if (QWidget* f = QApplication::focusWidget())
+        return f->window();
+    return fallback;
+}
+
+// The keyboard back to the field that had it before the box (the screen may then move it
+// to the field its rule names).
+void giveFocusBack(const QPointer<QWidget>& had, const QPointer<QWidget>& owner)
+{
+    if (had && had->isVisible()) {
+        had->window()->activateWindow();
+        had->setFocus(Qt::OtherFocusReason);
+    } else if (owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
+}
+
 }  // namespace
 
 int QtPrompter::message(const std::string& text, int type, const std::string& title)
 {
+    QPointer<QWidget> had = QApplication::focusWidget();
+    QPointer<QWidget> owner = ownerWindow(m_parent);
     QMessageBox box(iconOf(type), QString::fromStdString(title), QString::fromStdString(text),
-                    buttonsOf(type), m_parent);
+                    buttonsOf(type), owner);
     auto buttons = box.standardButtons();
     QList<QMessageBox::StandardButton> order;
     for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Abort,
@@ -108,23 +135,35 @@ int QtPrompter::message(const std::string& text, int type, const std::string& ti
     int defaultIndex = (type & mb::Default3) ? 2 : (type & mb::Default2) ? 1 : 0;
     if (defaultIndex < order.size())
         box.setDefaultButton(order[defaultIndex]);
-    return resultOf(box.exec());
+    int result = resultOf(box.exec());
+    giveFocusBack(had, owner);
+    return result;
 }
 
 void QtPrompter::note(const std::string& text)
 {
+    // In the main window's status bar, and beside the foot of the screen the clerk works in.
+    QString shown = QString::fromStdString(text);
+    QMainWindow* main = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<QMainWindow*>(w)) {
-            main->statusBar()->showMessage(QString::fromStdString(text), 3000);
-            QApplication::processEvents();
-            return;
-        }
+        if (auto* m = qobject_cast<QMainWindow*>(w))
+            main = m;
+    if (main)
+        main->statusBar()->showMessage(shown, 3000);
+    QWidget* owner = ownerWindow(nullptr);
+    if (owner && owner != main && owner->isVisible())
+        QToolTip::showText(owner->mapToGlobal(QPoint(12, owner->height() - 40)), shown, owner,
+                           {}, 4000);
+    QApplication::processEvents();
 }
 
 int QtPrompter::chooseRow(const std::string& title, const db::Cursor& rows, int start)
 {
-    RowChooser chooser(QString::fromStdString(title), rows, start, m_parent);
+    QPointer<QWidget> had = QApplication::focusWidget();
+    QPointer<QWidget> owner = ownerWindow(m_parent);
+    RowChooser chooser(QString::fromStdString(title), rows, start, owner);
     chooser.exec();
+    giveFocusBack(had, owner);
     return chooser.row();
 }
 
