@@ -1,5 +1,10 @@
 #include "controls/PageFrame.h"
 
+#include "widgets/Bound.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 namespace vemora::controls {
 
 PageFrame::PageFrame(QWidget* parent) : QStackedWidget(parent) {}
@@ -31,13 +36,39 @@ bool PageFrame::setActivePage(const QString& name)
     QWidget* p = page(name);
     if (!p)
         return false;
-    setCurrentWidget(p);
+    setActivePage(indexOf(p));
     return true;
+}
+
+void PageFrame::setActivePage(int index)
+{
+    if (index == currentIndex())
+        return;
+    setCurrentIndex(index);
+    cameForward();
+}
+
+void PageFrame::cameForward()
+{
+    // A page the frame scrolls in opens at its top, not at the last page's place.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+            area->verticalScrollBar()->setValue(0);
+            area->horizontalScrollBar()->setValue(0);
+        }
 }
 
 QString PageFrame::activePageName() const
 {
     return currentWidget() ? currentWidget()->objectName() : QString();
+}
+
+QPushButton* pageButton(const QString& stored, QWidget* parent)
+{
+    auto* b = new QPushButton(widgets::caption(stored), parent);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    return b;
 }
 
 }  // namespace vemora::controls

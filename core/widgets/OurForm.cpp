@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 namespace vemora::widgets {
 
@@ -109,12 +110,19 @@ void OurForm::reject()
 
 bool OurForm::eventFilter(QObject* watched, QEvent* e)
 {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this)
+        return false;
+    if (e->type() == QEvent::FocusIn) {
+        // the field that takes the keyboard is scrolled into view, however it got it
+        for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p))
+                area->ensureWidgetVisible(w);
+        return false;
+    }
     // Enter moves to the next field of this screen, except in lists, buttons and edit boxes
     // that take new lines.
     if (e->type() != QEvent::KeyPress)
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this)
         return false;
     auto* key = static_cast<QKeyEvent*>(e);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)

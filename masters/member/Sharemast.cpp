@@ -1,13 +1,13 @@
 #include "member/Sharemast.h"
 
 #include <QScreen>
-#include <QScrollArea>
 
 #include "controls/RowSources.h"
 #include "land/Land.h"
 #include "library/NumberSeries.h"
 #include "party/KAddress.h"
 #include "party/Nominee.h"
+#include "widgets/Scrolling.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -99,14 +99,12 @@ Sharemast::Sharemast(Session& s, const Value& code, bool returnFlag,
     auto* body = new QVBoxLayout(m_body);
     body->setContentsMargins(0, 0, 0, 0);
     auto* pages = new QHBoxLayout;
-    cmdEnglish = new QPushButton(widgets::caption("\\<English"), m_body);
-    cmdKannada = new QPushButton(widgets::caption("\\<Kannada"), m_body);
-    cmdList = new QPushButton(widgets::caption("L\\<ist"), m_body);
-    cmdPhoto = new QPushButton(widgets::caption("P\\<hoto"), m_body);
-    for (auto* b : {cmdEnglish, cmdKannada, cmdList, cmdPhoto}) {
-        b->setAutoDefault(false);
+    cmdEnglish = controls::pageButton("\\<English", m_body);
+    cmdKannada = controls::pageButton("\\<Kannada", m_body);
+    cmdList = controls::pageButton("L\\<ist", m_body);
+    cmdPhoto = controls::pageButton("P\\<hoto", m_body);
+    for (auto* b : {cmdEnglish, cmdKannada, cmdList, cmdPhoto})
         pages->addWidget(b);
-    }
     cmdEnglish->setObjectName("cmdEnglish");
     cmdKannada->setObjectName("cmdKannada");
     cmdList->setObjectName("cmdList");
@@ -135,11 +133,7 @@ Sharemast::Sharemast(Session& s, const Value& code, bool returnFlag,
     listBox->addWidget(listGrid);
     pf->addPage("List", listPage);
     // The pages scroll on a small desktop; the page buttons and the toolbar stay in view.
-    auto* scroll = new QScrollArea(m_body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(pf);
-    body->addWidget(scroll, 1);
+    body->addWidget(widgets::scrolling(pf, m_body), 1);
 
     forms::ToolbarConfig c;
     c.masterAlias = "eacmast";

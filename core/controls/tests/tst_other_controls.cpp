@@ -7,9 +7,13 @@
 #include "controls/NavButtons.h"
 #include "controls/PageFrame.h"
 #include "kanpad/transliterate.h"
+#include "widgets/Scrolling.h"
 #include "widgets/ThinControls.h"
 
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -242,6 +246,37 @@ TEST(PageFrame, BringsNamedPagesForward)
     EXPECT_EQ(pf.activePageName(), "terms");
     EXPECT_FALSE(pf.setActivePage("nominees"));
     EXPECT_EQ(pf.activePageName(), "terms");
+}
+
+TEST(PageFrame, APageOpensAtItsTopAndItsButtonsAreNoTabStops)
+{
+    QWidget screen;
+    auto* box = new QVBoxLayout(&screen);
+    QPushButton* english = pageButton("\\<English", &screen);
+    auto* field = new QLineEdit(&screen);
+    auto* pf = new PageFrame;
+    auto* tall = new QWidget;
+    tall->setMinimumHeight(2000);
+    pf->addPage("English", tall);
+    pf->addPage("Kannada", new QWidget);
+    auto* area = widgets::scrolling(pf, &screen);
+    box->addWidget(english);
+    box->addWidget(field);
+    box->addWidget(area);
+    screen.resize(400, 300);
+    screen.show();
+    EXPECT_EQ(english->text(), "&English");
+    EXPECT_FALSE(english->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(english->autoDefault());
+    EXPECT_FALSE(area->focusPolicy() & Qt::TabFocus);
+
+    area->verticalScrollBar()->setValue(500);
+    pf->setActivePage("Kannada");
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    pf->setActivePage("English");
+    area->verticalScrollBar()->setValue(500);
+    pf->setActivePage("English");  // already in front: stays where the clerk is
+    EXPECT_EQ(area->verticalScrollBar()->value(), 500);
 }
 
 TEST(NavButtons, EachButtonSendsThePreparedReportWhereItsValueSays)

@@ -1,11 +1,13 @@
 #include "FormFixture.h"
 #include "widgets/OurForm.h"
+#include "widgets/Scrolling.h"
 #include "widgets/ThinControls.h"
 #include "widgets/TxtBtns.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -210,4 +212,26 @@ TEST(Form, LeavingWithoutAnEditAsksNothing)
     EXPECT_FALSE(screen.isVisible());
     EXPECT_TRUE(f.fx.prompter.shown.empty());
     EXPECT_TRUE(screen.mayClose());
+}
+
+TEST(Form, AFieldGivenTheKeyboardIsScrolledIntoView)
+{
+    forms::test::FormFixture f;
+    OurForm screen(f.s);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* top = new TextBox(content);
+    column->addWidget(top);
+    column->addSpacing(2000);
+    auto* deep = new TextBox(content);
+    column->addWidget(deep);
+    auto* area = scrolling(content, &screen);
+    (new QVBoxLayout(&screen))->addWidget(area);
+    screen.resize(300, 300);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    deep->setFocus();  // as a refused save puts it there
+    EXPECT_GT(area->verticalScrollBar()->value(), 1500);
+    top->setFocus();
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 }

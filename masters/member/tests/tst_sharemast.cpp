@@ -5,6 +5,8 @@
 #include "settings/Settings.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -415,4 +417,30 @@ TEST(Sharemast, ListPageMovesTheRecordAndEnterReturnsToTheEnglishPage)
     m.clickAdd();
     EXPECT_FALSE(m.cmdList->isEnabled());
     EXPECT_FALSE(m.cmdPhoto->isEnabled());
+}
+
+TEST(Sharemast, TabFollowsTheFieldsSkipsThePageButtonsAndPagesOpenAtTheirTop)
+{
+    Screen t;
+    Sharemast& m = t.open(Value(kHeadA));
+    m.clickAdd();
+    ASSERT_TRUE(t.focusOn(m.txtaccount));
+    QTest::keyClick(m.txtaccount, Qt::Key_Tab);
+    EXPECT_TRUE(t.focusOn(m.caccode));
+    m.clscode->setFocus();
+    QTest::keyClick(m.clscode, Qt::Key_Tab);
+    EXPECT_TRUE(t.focusOn(m.remarks));
+    QTest::keyClick(m.remarks, Qt::Key_Tab);
+    EXPECT_TRUE(t.focusOn(m.cmdNominee));
+    QTest::keyClick(m.cmdNominee, Qt::Key_Tab);
+    EXPECT_TRUE(t.focusOn(m.btns->cmdAdd));  // then the toolbar, never the page's frame
+
+    m.btns->cmdEdit->click();  // revert: browse
+    auto* area = qobject_cast<QScrollArea*>(m.pf->parentWidget()->parentWidget());
+    ASSERT_TRUE(area);
+    m.resize(m.width(), 400);
+    m.cmdNominee->setFocus();  // deep down the English page
+    ASSERT_GT(area->verticalScrollBar()->value(), 0);
+    m.showKannada();
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 }
