@@ -1,6 +1,7 @@
 #include "ui/CompanyConfigScreen.h"
 
 #include "schema/Record.h"
+#include "widgets/Bound.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,9 +44,9 @@ CompanyConfigScreen::CompanyConfigScreen(Session& s, QWidget* parent) : QWidget(
     m_list->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_list, 1);
     auto* edit = new QHBoxLayout;
-    edit->addWidget(new QLabel("&Value", this));
     m_value = new QLineEdit(this);
     m_value->setObjectName("value");
+    edit->addWidget(widgets::label("\\<Value", m_value, this));
     edit->addWidget(m_value, 1);
     m_save = new QPushButton("&Save", this);
     edit->addWidget(m_save);

@@ -22,7 +22,7 @@ constexpr const char* kTextCaptions[] = {"&Name", "&Group", "&Master group", "S&
 constexpr const char* kFlags[] = {"hassubac", "linksub", "balsheet", "drcr", "f2auto4dr",
                                   "f2auto4cr"};
 constexpr const char* kFlagCaptions[] = {"Has sub-\\<accounts", "\\<Linked sub-accounts",
-                                         "\\<Balance-sheet head", "Debit/credit \\<side",
+                                         "\\<Balance-sheet head", "\\<Debit/credit side",
                                          "Auto-fill debit", "Auto-fill credit"};
 
 std::vector<Value> headKeys(db::Connection& c)

@@ -2,6 +2,7 @@
 
 #include "settings/Settings.h"
 #include "ui/SelectCompanyDialog.h"
+#include "widgets/AccessKeys.h"
 #include "widgets/OurForm.h"
 
 #include <QApplication>
@@ -51,6 +52,11 @@ void MainWindow::buildMenus()
     }
     menuOf("&file")->addSeparator();
     menuOf("&file")->addAction("E&xit", this, &QWidget::close);
+    // an entry registered later gives up a key an earlier one holds
+    widgets::settleAccessKeys(menuBar()->actions());
+    for (QAction* m : menuBar()->actions())
+        if (m->menu())
+            widgets::settleAccessKeys(m->menu()->actions());
 }
 
 bool MainWindow::openScreen(const std::string& name, const std::vector<Value>& args)

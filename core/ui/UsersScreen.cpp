@@ -47,16 +47,16 @@ UsersScreen::UsersScreen(Session& s, QWidget* parent) : QWidget(parent), m_s(s)
     m_name->setObjectName("username");
     m_password = secret(this, "password");
     form->addRow("&Name", m_name);
-    form->addRow("Pass&word", m_password);
+    form->addRow("Passw&ord", m_password);
     for (size_t i = 0; i < std::size(kRightNames); ++i) {
         auto* box = new QCheckBox(kRightCaptions[i], this);
         box->setObjectName(kRightNames[i]);
         m_rights.push_back(box);
         form->addRow(box);
     }
-    auto* add = new QPushButton("&Add user", this);
+    auto* add = new QPushButton("Add &user", this);
     auto* rights = new QPushButton("Save &rights", this);
-    auto* reset = new QPushButton("Reset pass&word", this);
+    auto* reset = new QPushButton("Rese&t password", this);
     form->addRow(add);
     form->addRow(rights);
     form->addRow(reset);

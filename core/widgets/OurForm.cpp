@@ -1,5 +1,6 @@
 #include "widgets/OurForm.h"
 
+#include "widgets/AccessKeys.h"
 #include "widgets/TxtBtns.h"
 
 #include <QAbstractButton>
@@ -98,6 +99,26 @@ bool OurForm::mayClose()
     else
         m_toolbar->cmdEdit->click();
     return !hasUnsavedEdit();
+}
+
+void OurForm::yieldAccessKey(QAbstractButton* b)
+{
+    m_yielding.emplace_back(b);
+}
+
+void OurForm::settleAccessKeys()
+{
+    std::vector<QAbstractButton*> yielding;
+    for (const auto& b : m_yielding)
+        if (b)
+            yielding.push_back(b.data());
+    widgets::settleAccessKeys(this, yielding);
+}
+
+void OurForm::showEvent(QShowEvent* e)
+{
+    settleAccessKeys();  // every caption of the screen is there now
+    QDialog::showEvent(e);
 }
 
 void OurForm::reject()

@@ -8,6 +8,7 @@
 #include "forms/Workspace.h"
 #include "widgets/Bound.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
 
@@ -68,12 +69,18 @@ public:
     // Cancel keeps the screen open (false). True at once without an edit.
     bool mayClose();
 
+    // Buttons the program captions itself (the toolbar's) give up their access key to the
+    // captions the screen fixes; settleAccessKeys runs on showing and at each refresh.
+    void yieldAccessKey(QAbstractButton* b);
+    void settleAccessKeys();
+
 public slots:
     // Esc, the close box and the Exit button come here: closes only when mayClose agrees.
     void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void installKeys();
@@ -82,6 +89,7 @@ private:
     forms::Workspace* m_ws;
     std::vector<Bound*> m_bound;
     QPointer<TxtBtns> m_toolbar;
+    std::vector<QPointer<QAbstractButton>> m_yielding;
 };
 
 }  // namespace vemora::widgets

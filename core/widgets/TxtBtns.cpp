@@ -27,6 +27,8 @@ TxtBtns::TxtBtns(OurForm& form, forms::ToolbarConfig config, QWidget* parent)
     cmdFind = button("cmdFind", "\\<Find");
     cmdPrint = button("cmdPrint", "\\<Print");
     cmdExit = button("cmdExit", "E\\<xit");
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdFind, cmdPrint, cmdExit})
+        form.yieldAccessKey(b);
     connect(cmdAdd, &QPushButton::clicked, this, &TxtBtns::add);
     connect(cmdEdit, &QPushButton::clicked, this, &TxtBtns::edit);
     connect(cmdDelete, &QPushButton::clicked, this, &TxtBtns::remove);
@@ -110,6 +112,7 @@ void TxtBtns::Refresh()
     for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
         b->setEnabled(!editing);
     m_form.refreshControls(editing);
+    m_form.settleAccessKeys();
 }
 
 }  // namespace vemora::widgets

@@ -158,6 +158,7 @@ Sharemast::Sharemast(Session& s, const Value& code, bool returnFlag,
     cmdLedger->setObjectName("cmdLedger");
     cmdLedger->setFocusPolicy(Qt::ClickFocus);
     cmdLedger->setAutoDefault(false);
+    yieldAccessKey(cmdLedger);  // "Land Details" holds the L
     actionRow->addWidget(cmdLedger);
     actionRow->addStretch();
     body->addLayout(actionRow);

@@ -1,11 +1,13 @@
 #include "schema/Record.h"
 #include "startup/Users.h"
 #include "testkit/Fixture.h"
+#include "testkit/QtPrint.h"
 #include "ui/CompanyConfigScreen.h"
 #include "ui/HeadScreen.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/UsersScreen.h"
+#include "widgets/AccessKeys.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -127,4 +129,35 @@ TEST(MainWindow, QuittingAsksTheOpenEditingScreens)
     EXPECT_EQ(fx.session->year().scalar("SELECT count(*) FROM acmast WHERE account = ?",
                                         {"NEW HEAD"}).toInt(),
               0);
+}
+
+TEST(CoreScreens, AccessKeysAreUniqueAndEveryAmpersandMarksAKey)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    std::vector<std::unique_ptr<QWidget>> screens;
+    screens.emplace_back(new ui::UsersScreen(s));
+    screens.emplace_back(new ui::CompanyConfigScreen(s));
+    screens.emplace_back(new ui::HeadScreen(s));
+    for (auto& w : screens) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        w->show();
+        EXPECT_EQ(widgets::accessKeyClashes(w.get()), std::vector<QString>{});
+        EXPECT_EQ(widgets::strayAmpersands(w.get()), std::vector<QString>{});
+    }
+}
+
+TEST(MainWindow, EveryMenuHasUniqueAccessKeys)
+{
+    testkit::CompanyFixture fx;
+    ui::ScreenRegistry registry;
+    ui::registerCoreScreens(registry);
+    registry.addMenuEntry({"&masters", "&Member Master", "users"});
+    registry.addMenuEntry({"&masters", "&Master Creations", "users"});
+    ui::MainWindow w(*fx.session, registry);
+    EXPECT_EQ(widgets::accessKeyClashes(w.menuBar()->actions()), std::vector<QString>{});
+    for (auto* menu : w.menuBar()->actions()) {
+        SCOPED_TRACE(menu->text().toStdString());
+        EXPECT_EQ(widgets::accessKeyClashes(menu->menu()->actions()), std::vector<QString>{});
+    }
 }

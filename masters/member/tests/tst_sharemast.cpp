@@ -3,6 +3,8 @@
 #include "member/MemberScreens.h"
 #include "member/Sharemast.h"
 #include "settings/Settings.h"
+#include "testkit/QtPrint.h"
+#include "widgets/AccessKeys.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -443,4 +445,16 @@ TEST(Sharemast, TabFollowsTheFieldsSkipsThePageButtonsAndPagesOpenAtTheirTop)
     ASSERT_GT(area->verticalScrollBar()->value(), 0);
     m.showKannada();
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+}
+
+TEST(Sharemast, AccessKeysAreUniqueInEveryMode)
+{
+    Screen t;
+    Sharemast& m = t.open(Value(kHeadA));
+    EXPECT_EQ(widgets::accessKeyClashes(&m), std::vector<QString>{});
+    EXPECT_EQ(widgets::strayAmpersands(&m), std::vector<QString>{});
+    EXPECT_EQ(m.cmdEnglish->text(), "&English");  // the screen's own keys stay
+    EXPECT_EQ(m.cmdLand->text(), "&Land Details");
+    m.clickAdd();
+    EXPECT_EQ(widgets::accessKeyClashes(&m), std::vector<QString>{});
 }
