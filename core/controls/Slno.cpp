@@ -2,6 +2,7 @@
 
 #include "controls/FormState.h"
 #include "controls/Lookups.h"
+#include "library/ShownNumber.h"
 
 namespace vemora::controls {
 
@@ -19,7 +20,7 @@ std::string Slno::lostFocusStep()
     const schema::Field* f = b ? b->table().field(field()) : nullptr;
     int plen = f ? f->width : 0;
     NumberParts parts = JAUTONOVALID(m_s, text().toStdString(), jnoid, plen, jsearchalias);
-    setText(QString::fromStdString(parts.text()));
+    show(parts.text());
     Value ownKey;
     if (b && b->current() >= 0) {
         b->set("pfix", parts.pfix);
@@ -32,6 +33,23 @@ std::string Slno::lostFocusStep()
     }
     lastMessage = numberInUse(m_s, jsearchalias, jnoid, parts, ownKey);
     return lastMessage;
+}
+
+Value Slno::value() const
+{
+    return text() == m_shown ? Value(m_stored) : Value(text().toStdString());
+}
+
+void Slno::setValue(const Value& v)
+{
+    show(v.toText());
+}
+
+void Slno::show(const std::string& stored)
+{
+    m_stored = stored;
+    m_shown = QString::fromStdString(shownNumber(stored));
+    setText(m_shown);
 }
 
 void Slno::focusInEvent(QFocusEvent* e)

@@ -5,6 +5,7 @@
 #include "finders/UpperBox.h"
 #include "session/Prompter.h"
 #include "ui/ScreenRegistry.h"
+#include "widgets/Columns.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -121,7 +122,7 @@ SubList::SubList(Session& s, int64_t head, const std::string& typed, bool member
     grid->setModel(m_model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->setStretchLastSection(false);
+    widgets::fitColumns(grid);
     grid->installEventFilter(this);
 
     for (const auto& c : controls::acmastHeads(s, {kMembers, 0, false}))

@@ -1,6 +1,7 @@
 #include "report/Expression.h"
 
 #include "db/Cursor.h"
+#include "library/ShownNumber.h"
 #include "library/Words.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ struct Token {
 };
 
 const char* const kFunctions[] = {"nf", "nfsmall", "day", "month", "year", "words", "trim",
-                                  "upper", "str", "iif", "dmy"};
+                                  "upper", "str", "iif", "dmy", "number"};
 
 class Parser {
 public:
@@ -351,6 +352,8 @@ Value callFunction(const Node& n, const Scope& scope, int line)
     }
     if (f == "str")
         return displayText(a);
+    if (f == "number")  // an account or voucher number as clerks read it
+        return shownNumber(a.toText());
     std::string s = a.toText();
     if (f == "trim") {
         size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');

@@ -2,6 +2,7 @@
 
 #include "schema/Record.h"
 #include "widgets/Bound.h"
+#include "widgets/Columns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,7 +42,7 @@ CompanyConfigScreen::CompanyConfigScreen(Session& s, QWidget* parent) : QWidget(
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    widgets::fitColumns(m_list);
     layout->addWidget(m_list, 1);
     auto* edit = new QHBoxLayout;
     m_value = new QLineEdit(this);
@@ -71,8 +72,9 @@ void CompanyConfigScreen::reload(int keepRow)
     for (int r = 0; r < shown.rowCount(); ++r)
         shown.set(r, valueCol, shown.at(r, fieldFor(vtypeOf(shown, r))));
     m_model.setCursor(std::move(shown));
-    m_model.setColumns({"id", "descr", "vtype", "value", "variable"},
-                       {"Ref slno", "Setting", "Type", "Value", "Variable"});
+    // the long text of the setting last, where the room is
+    m_model.setColumns({"id", "vtype", "value", "variable", "descr"},
+                       {"Ref slno", "Type", "Value", "Variable", "Setting"});
     if (m_model.rowCount() > 0) {
         int row = std::clamp(keepRow, 0, m_model.rowCount() - 1);
         m_list->setCurrentIndex(m_model.index(row, 0));

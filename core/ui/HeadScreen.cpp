@@ -2,6 +2,7 @@
 
 #include "library/Tree.h"
 #include "ui/KannadaComponent.h"
+#include "widgets/Columns.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -137,6 +138,7 @@ void HeadScreen::reloadTree()
             m_tree->addTopLevelItem(items[r[0].toInt()]);
     }
     m_tree->expandToDepth(1);
+    widgets::fitColumns(m_tree);
 }
 
 void HeadScreen::navrefreshed()

@@ -1,6 +1,7 @@
 #include "ui/QtPrompter.h"
 
 #include "ui/CursorModel.h"
+#include "widgets/Columns.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -67,7 +68,7 @@ public:
         m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_view->setSelectionMode(QAbstractItemView::SingleSelection);
         m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_view->horizontalHeader()->setStretchLastSection(true);
+        widgets::fitColumns(m_view);
         layout->addWidget(m_view);
         if (rows.rowCount() > 0)
             m_view->selectRow(std::max(0, start));

@@ -1,5 +1,7 @@
 #include "ui/UsersScreen.h"
 
+#include "widgets/Columns.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,7 +39,7 @@ UsersScreen::UsersScreen(Session& s, QWidget* parent) : QWidget(parent), m_s(s)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    widgets::fitColumns(m_list);
     layout->addWidget(m_list, 1);
 
     auto* side = new QVBoxLayout;

@@ -6,6 +6,7 @@
 #include "ui/CursorModel.h"
 
 #include "kanpad/kannada_box.h"
+#include "widgets/Columns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,7 +70,7 @@ AddMember::AddMember(Session& s, int64_t accode, bool land,
     QTableView* shown = land ? landGrid : members;
     shown->setModel(m_model);
     shown->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    shown->horizontalHeader()->setStretchLastSection(true);
+    widgets::fitColumns(shown);
     members->setVisible(!land);
     landGrid->setVisible(land);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);

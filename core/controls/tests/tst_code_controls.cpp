@@ -289,8 +289,9 @@ TEST(Slno, AnEmptyNumberTakesTheNextOfItsSeriesAndAUsedOneIsRefused)
     EXPECT_EQ(number.lostFocusStep(), "");
     EXPECT_EQ(accounts.get("vcno").toInt(), 14);
     EXPECT_EQ(db::upper(accounts.get("pfix").toText()).substr(0, 3), "SB-");
-    EXPECT_EQ(number.text().toStdString(), splitNumber("SB-14", 60).text());
+    EXPECT_EQ(number.text(), "SB-14");  // as clerks read it, stored padded
     EXPECT_EQ(accounts.get("account").toText(), splitNumber("SB-14", 60).text());
+    EXPECT_EQ(number.value().toText(), splitNumber("SB-14", 60).text());
 
     number.setText("SB-13");
     EXPECT_EQ(number.lostFocusStep(), kNumberInUse);

@@ -7,9 +7,11 @@
 #include "controls/NavButtons.h"
 #include "controls/PageFrame.h"
 #include "kanpad/transliterate.h"
+#include "library/NumberSeries.h"
 #include "widgets/Scrolling.h"
 #include "widgets/ThinControls.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -331,4 +333,27 @@ TEST(Lst, EnterHandsTheRowToTheScreen)
     EXPECT_EQ(entered[0][0].toInt(), 1);
     EXPECT_EQ(list->value().toInt(), 200);
     EXPECT_TRUE(list->hasFocus());
+}
+
+TEST(GridEntry, NumbersReadInTheirDisplayFormAndColumnsFitThem)
+{
+    FormFixture f;
+    schema::Table t = schema::table("tnumbers").f("account", schema::C(60)).f("name",
+                                                                             schema::C(40));
+    schema::createOrUpgrade(f.s.year(), {&t});
+    auto& rows = f.ws.open("enumbers", t);
+    std::string stored = NumberParts{"A-", 10, ""}.text();
+    rows.appendBlank();
+    rows.set("account", stored);
+    rows.set("name", "BASAVARAJ HANUMANTHAPPA");
+    GridEntry grid;
+    grid.setColumns({{"account", "MNO"}, {"name", "Name"}});
+    grid.setRecordSource(&rows);
+    grid.resize(600, 200);
+    grid.show();
+    EXPECT_EQ(grid.model().index(0, 0).data(Qt::DisplayRole).toString(), "A-10");
+    EXPECT_EQ(grid.model().index(0, 0).data(Qt::EditRole).toString().toStdString(), stored);
+    EXPECT_GE(grid.horizontalHeader()->sectionSize(0),
+              grid.fontMetrics().horizontalAdvance("A-10"));
+    EXPECT_TRUE(grid.horizontalHeader()->stretchLastSection());
 }

@@ -1,16 +1,21 @@
+#include "library/NumberSeries.h"
 #include "schema/Record.h"
 #include "startup/Users.h"
 #include "testkit/Fixture.h"
 #include "testkit/QtPrint.h"
 #include "ui/CompanyConfigScreen.h"
+#include "ui/CursorModel.h"
 #include "ui/HeadScreen.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/UsersScreen.h"
 #include "widgets/AccessKeys.h"
+#include "widgets/Columns.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenuBar>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -160,4 +165,30 @@ TEST(MainWindow, EveryMenuHasUniqueAccessKeys)
         SCOPED_TRACE(menu->text().toStdString());
         EXPECT_EQ(widgets::accessKeyClashes(menu->menu()->actions()), std::vector<QString>{});
     }
+}
+
+TEST(CoreScreens, GridsReadWell)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    EXPECT_EQ(ui::display(Value(NumberParts{"SB-", 7, ""}.text())), "SB-7");
+
+    ui::CompanyConfigScreen config(s);
+    config.resize(1000, 500);
+    config.show();
+    auto* model = config.list()->model();
+    int last = model->columnCount() - 1;
+    EXPECT_EQ(model->headerData(last, Qt::Horizontal).toString(), "Setting");
+    EXPECT_TRUE(config.list()->horizontalHeader()->stretchLastSection());
+    EXPECT_LE(config.list()->horizontalHeader()->sectionSize(0), widgets::kMaxColumnWidth);
+
+    ui::HeadScreen heads(s);
+    heads.resize(1000, 600);
+    heads.show();
+    QTreeWidget* tree = heads.tree();
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (!(*it)->parent() || (*it)->parent()->isExpanded())
+            widest = std::max(widest, tree->fontMetrics().horizontalAdvance((*it)->text(0)));
+    EXPECT_GE(tree->header()->sectionSize(0), std::min(widest, widgets::kMaxColumnWidth));
 }

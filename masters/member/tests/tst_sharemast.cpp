@@ -458,3 +458,14 @@ TEST(Sharemast, AccessKeysAreUniqueInEveryMode)
     m.clickAdd();
     EXPECT_EQ(widgets::accessKeyClashes(&m), std::vector<QString>{});
 }
+
+TEST(Sharemast, TheListShowsNumbersAsClerksReadThem)
+{
+    Screen t;
+    t.f.member(5003, kHeadA, "RAMA", 10, {{"account", NumberParts{"A-", 10, ""}.text()}});
+    Sharemast& m = t.open(Value(kHeadA));
+    m.showList();
+    ASSERT_EQ(m.listGrid->model().rowCount(), 1);
+    EXPECT_EQ(m.listGrid->model().index(0, 0).data().toString(), "A-10");
+    EXPECT_GE(m.listGrid->columnWidth(0), m.listGrid->fontMetrics().horizontalAdvance("A-10"));
+}
