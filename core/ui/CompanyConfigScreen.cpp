@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -31,7 +32,8 @@ const char* fieldFor(const std::string& vtype)
 
 }  // namespace
 
-CompanyConfigScreen::CompanyConfigScreen(Session& s, QWidget* parent) : QWidget(parent), m_s(s)
+CompanyConfigScreen::CompanyConfigScreen(Session& s, QWidget* parent)
+    : OurForm(s, parent), m_s(s)
 {
     setWindowTitle("CompanyConfiguration");
     auto* layout = new QVBoxLayout(this);
@@ -53,7 +55,7 @@ CompanyConfigScreen::CompanyConfigScreen(Session& s, QWidget* parent) : QWidget(
     edit->addWidget(m_save);
     layout->addLayout(edit);
     connect(m_save, &QPushButton::clicked, this, &CompanyConfigScreen::save);
-    connect(m_value, &QLineEdit::returnPressed, this, &CompanyConfigScreen::save);
+
     if (!m_s.isManager()) {
         m_value->setEnabled(false);
         m_save->setEnabled(false);
@@ -61,6 +63,19 @@ CompanyConfigScreen::CompanyConfigScreen(Session& s, QWidget* parent) : QWidget(
     }
     reload(0);
     resize(900, 600);
+}
+
+bool CompanyConfigScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    // Enter in the value box saves it
+    if (watched == m_value && e->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            save();
+            return true;
+        }
+    }
+    return OurForm::eventFilter(watched, e);
 }
 
 void CompanyConfigScreen::reload(int keepRow)

@@ -3,12 +3,12 @@
 #include "settings/Settings.h"
 #include "ui/SelectCompanyDialog.h"
 #include "widgets/AccessKeys.h"
+#include "widgets/Desktop.h"
 #include "widgets/OurForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -19,12 +19,12 @@ namespace vemora::ui {
 MainWindow::MainWindow(Session& s, const ScreenRegistry& screens, QWidget* parent)
     : QMainWindow(parent), m_s(s), m_screens(screens)
 {
-    m_area = new QMdiArea(this);
-    setCentralWidget(m_area);
+    setCentralWidget(new QWidget(this));
     statusBar();
     buildMenus();
     refreshCaption();
     resize(1200, 800);
+    widgets::fitToDesktop(this);
 }
 
 void MainWindow::refreshCaption()
@@ -64,18 +64,17 @@ bool MainWindow::openScreen(const std::string& name, const std::vector<Value>& a
     QWidget* w = m_screens.open(name, m_s, this, args);
     if (!w)
         return false;
-    if (auto* dialog = qobject_cast<QDialog*>(w)) {
-        if (dialog->isModal()) {
-            dialog->exec();
-            dialog->deleteLater();
-        } else {  // a working screen of its own
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->show();
-        }
+    if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isModal()) {
+        dialog->exec();
+        dialog->deleteLater();
         return true;
     }
+    // a working screen of its own, above the main window
+    w->setWindowFlag(Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    m_area->addSubWindow(w)->show();
+    if (!qobject_cast<widgets::OurForm*>(w))  // the base screen fits itself
+        widgets::fitToDesktop(w);
+    w->show();
     return true;
 }
 
@@ -85,8 +84,6 @@ bool MainWindow::closeScreens()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible() && !qobject_cast<QMenu*>(w))
             open.emplace_back(w);
-    for (auto* sub : m_area->subWindowList())
-        open.emplace_back(sub);
     for (const auto& w : open) {
         auto* form = qobject_cast<widgets::OurForm*>(w.data());
         if (!form)

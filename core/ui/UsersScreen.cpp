@@ -28,7 +28,7 @@ QLineEdit* secret(QWidget* parent, const char* name)
 
 }  // namespace
 
-UsersScreen::UsersScreen(Session& s, QWidget* parent) : QWidget(parent), m_s(s)
+UsersScreen::UsersScreen(Session& s, QWidget* parent) : OurForm(s, parent), m_s(s)
 {
     setWindowTitle("Users");
     auto* layout = new QHBoxLayout(this);
@@ -82,6 +82,7 @@ UsersScreen::UsersScreen(Session& s, QWidget* parent) : QWidget(parent), m_s(s)
     connect(reset, &QPushButton::clicked, this, &UsersScreen::resetPassword);
     connect(change, &QPushButton::clicked, this, &UsersScreen::changeOwnPassword);
     reload();
+    resize(820, 520);
 }
 
 QCheckBox* UsersScreen::right(const char* name) const

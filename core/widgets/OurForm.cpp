@@ -1,6 +1,7 @@
 #include "widgets/OurForm.h"
 
 #include "widgets/AccessKeys.h"
+#include "widgets/Desktop.h"
 #include "widgets/TxtBtns.h"
 
 #include <QAbstractButton>
@@ -115,10 +116,21 @@ void OurForm::settleAccessKeys()
     widgets::settleAccessKeys(this, yielding);
 }
 
+void OurForm::setVisible(bool visible)
+{
+    if (visible && isWindow() && !m_fitted) {
+        m_fitted = true;
+        fitToDesktop(this);
+    }
+    QDialog::setVisible(visible);
+}
+
 void OurForm::showEvent(QShowEvent* e)
 {
     settleAccessKeys();  // every caption of the screen is there now
     QDialog::showEvent(e);
+    if (isWindow())
+        activateWindow();  // the keyboard goes with the screen just opened
 }
 
 void OurForm::reject()

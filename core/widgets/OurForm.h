@@ -74,6 +74,9 @@ public:
     void yieldAccessKey(QAbstractButton* b);
     void settleAccessKeys();
 
+    // A screen opening as a window of its own fits the desktop (the first time it shows).
+    void setVisible(bool visible) override;
+
 public slots:
     // Esc, the close box and the Exit button come here: closes only when mayClose agrees.
     void reject() override;
@@ -90,6 +93,7 @@ private:
     std::vector<Bound*> m_bound;
     QPointer<TxtBtns> m_toolbar;
     std::vector<QPointer<QAbstractButton>> m_yielding;
+    bool m_fitted = false;
 };
 
 }  // namespace vemora::widgets

@@ -1,12 +1,11 @@
 #include "member/Sharemast.h"
 
-#include <QScreen>
-
 #include "controls/RowSources.h"
 #include "land/Land.h"
 #include "library/NumberSeries.h"
 #include "party/KAddress.h"
 #include "party/Nominee.h"
+#include "widgets/Desktop.h"
 #include "widgets/Scrolling.h"
 
 #include <QApplication>
@@ -363,14 +362,10 @@ void Sharemast::setCompact(bool compact)
         cboHead->setFocus();
         return;
     }
-    // The full screen fits the desktop and stands in its middle.
-    if (QScreen* screen = this->screen()) {
-        QRect room = screen->availableGeometry();
-        adjustSize();
-        // as tall as the English page wants, as far as the desktop allows
-        resize(QSize(width(), height() + pf->sizeHint().height()).boundedTo(room.size() * 0.95));
-        move(room.center() - rect().center());
-    }
+    // as tall as the English page wants, as far as the desktop allows
+    adjustSize();
+    resize(width(), height() + pf->sizeHint().height());
+    widgets::fitToDesktop(this);
 }
 
 void Sharemast::showEvent(QShowEvent* e)
@@ -387,6 +382,7 @@ bool Sharemast::chooseHead(int64_t code)
     if (m_compact) {
         setCompact(false);
         lblNumber->setText(" M. NO.:");
+        activateWindow();  // the head list's popup is gone: the keyboard stays on the screen
     }
     std::string refusal = m_rec.chooseHead(code);
     if (!refusal.empty()) {

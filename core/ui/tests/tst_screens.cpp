@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -191,4 +193,29 @@ TEST(CoreScreens, GridsReadWell)
         if (!(*it)->parent() || (*it)->parent()->isExpanded())
             widest = std::max(widest, tree->fontMetrics().horizontalAdvance((*it)->text(0)));
     EXPECT_GE(tree->header()->sectionSize(0), std::min(widest, widgets::kMaxColumnWidth));
+}
+
+TEST(MainWindow, WindowsFitTheDesktopAndEveryScreenIsAWindowOfItsOwn)
+{
+    testkit::CompanyFixture fx;
+    ui::ScreenRegistry registry;
+    ui::registerCoreScreens(registry);
+    ui::MainWindow w(*fx.session, registry);
+    w.show();
+    QRect room = w.screen()->availableGeometry();
+    EXPECT_TRUE(w.isMaximized() || room.contains(w.frameGeometry()));
+    for (const char* name : {"users", "companyconfiguration", "headmast"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(w.openScreen(name));
+        QWidget* opened = QApplication::activeWindow();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &w && top->isVisible() && !qobject_cast<QMenu*>(top))
+                opened = top;
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(opened->isWindow());
+        EXPECT_TRUE(opened->isMaximized()
+                    || room.contains(QRect(opened->pos(), opened->frameGeometry().size())));
+        EXPECT_GE(opened->width(), 600);  // the size it asks for, not a tiny child window
+        opened->close();
+    }
 }
