@@ -3,16 +3,52 @@
 #include "widgets/Bound.h"
 
 #include <QAbstractScrollArea>
+#include <QLayout>
 #include <QScrollBar>
 
 namespace vemora::controls {
+
+namespace {
+
+const char* const kOwnPolicy = "vemoraPagePolicy";
+
+// A page whose rows do not grow keeps them together at its top.
+void keepRowsAtTop(QWidget* page)
+{
+    QLayout* l = page->layout();
+    if (l && !(l->alignment() & Qt::AlignVertical_Mask))
+        l->setAlignment(l->alignment() | Qt::AlignTop);
+}
+
+}  // namespace
 
 PageFrame::PageFrame(QWidget* parent) : QStackedWidget(parent) {}
 
 int PageFrame::addPage(const QString& name, QWidget* page)
 {
     page->setObjectName(name);
-    return addWidget(page);
+    page->setProperty(kOwnPolicy, QVariant::fromValue(page->sizePolicy()));
+    keepRowsAtTop(page);
+    int index = addWidget(page);
+    sizeToFront();
+    return index;
+}
+
+void PageFrame::sizeToFront()
+{
+    // the pages behind ask for no room, so the frame takes the size of the one in front
+    for (int i = 0; i < count(); ++i) {
+        QWidget* p = widget(i);
+        if (p != currentWidget()) {
+            p->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+            continue;
+        }
+        QVariant own = p->property(kOwnPolicy);
+        if (own.isValid())
+            p->setSizePolicy(own.value<QSizePolicy>());
+        keepRowsAtTop(p);
+    }
+    updateGeometry();
 }
 
 QWidget* PageFrame::page(const QString& name) const
@@ -45,6 +81,7 @@ void PageFrame::setActivePage(int index)
     if (index == currentIndex())
         return;
     setCurrentIndex(index);
+    sizeToFront();
     cameForward();
 }
 

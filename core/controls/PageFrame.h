@@ -1,5 +1,6 @@
 // `pf`, a page frame shown without tabs: the screen, or the record toolbar by page name,
-// brings one page forward. A page comes forward at its top, and the buttons that switch the
+// brings one page forward. The frame is as tall as the page in front, whose rows keep their
+// own height at its top; a page comes forward at its top, and the buttons that switch the
 // pages are reached by their access keys or the mouse, never by Tab or Enter.
 #pragma once
 
@@ -23,6 +24,7 @@ public:
 
 private:
     void cameForward();
+    void sizeToFront();
 };
 
 // A button of a page frame's page group ("\<Kannada": its access key marked as captions mark

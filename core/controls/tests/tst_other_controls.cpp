@@ -11,6 +11,7 @@
 #include "widgets/Scrolling.h"
 #include "widgets/ThinControls.h"
 
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -356,4 +357,28 @@ TEST(GridEntry, NumbersReadInTheirDisplayFormAndColumnsFitThem)
     EXPECT_GE(grid.horizontalHeader()->sectionSize(0),
               grid.fontMetrics().horizontalAdvance("A-10"));
     EXPECT_TRUE(grid.horizontalHeader()->stretchLastSection());
+}
+
+TEST(PageFrame, TheFrameIsAsTallAsThePageInFrontWithItsRowsAtTheTop)
+{
+    PageFrame pf;
+    auto* tall = new QWidget;
+    auto* tallRows = new QGridLayout(tall);
+    for (int r = 0; r < 30; ++r)
+        tallRows->addWidget(new QLineEdit(tall), r, 0);
+    auto* shortPage = new QWidget;
+    auto* shortRows = new QGridLayout(shortPage);
+    auto* first = new QLineEdit(shortPage);
+    auto* second = new QLineEdit(shortPage);
+    shortRows->addWidget(first, 0, 0);
+    shortRows->addWidget(second, 1, 0);
+    pf.addPage("English", tall);
+    pf.addPage("Kannada", shortPage);
+    int tallHint = pf.sizeHint().height();
+    pf.setActivePage("Kannada");
+    EXPECT_LT(pf.minimumSizeHint().height(), tallHint / 4);
+    pf.resize(400, 600);
+    pf.show();
+    // the rows stand one under the other as the layout spaces them, not spread over the page
+    EXPECT_LT(second->geometry().top() - first->geometry().bottom(), 20);
 }
