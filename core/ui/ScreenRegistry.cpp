@@ -31,6 +31,16 @@ QWidget* ScreenRegistry::open(const std::string& name, Session& s, QWidget* pare
     return it == m_factories.end() ? nullptr : it->second(s, parent, args);
 }
 
+bool ScreenRegistry::offer(QAbstractButton* button, const std::string& name,
+                           const QString& what) const
+{
+    if (has(name))
+        return true;
+    button->setEnabled(false);
+    button->setToolTip(what + " is not there yet.");
+    return false;
+}
+
 void registerCoreScreens(ScreenRegistry& r)
 {
     r.add("selectco", [](Session& s, QWidget* p, const std::vector<Value>&) -> QWidget* {

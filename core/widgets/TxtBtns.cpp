@@ -109,6 +109,9 @@ void TxtBtns::Refresh()
     cmdDelete->setEnabled(!editing && row);
     cmdFind->setEnabled(!editing);
     cmdPrint->setEnabled(!editing && row);
+    // a screen that gives no finder or printer shows no button that would do nothing
+    cmdFind->setVisible(bool(finder));
+    cmdPrint->setVisible(bool(printer));
     for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
         b->setEnabled(!editing);
     m_form.refreshControls(editing);

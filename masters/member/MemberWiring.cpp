@@ -30,6 +30,7 @@ void wireMemberActions(Sharemast& m, const ui::ScreenRegistry& screens)
     m.ledger = [&m, &screens](int64_t head, int64_t accode) {
         actions::openLedger(m.session(), screens, &m, head, accode, m.bar().addmode());
     };
+    screens.offer(m.cmdLedger, "subledger", "The sub-account ledger");
     m.btns->finder = [&m] { return Value(actions::findMember(m.session(), currentHead(m), &m)); };
     m.btns->printer = [&m] {
         int64_t head = currentHead(m);

@@ -138,7 +138,7 @@ TEST_F(Dialogs, PickerShowsTheRowsPartyAndMember)
     EXPECT_EQ(picker.txtMno->text(), "1250");
     EXPECT_EQ(picker.cboMemHead->currentText(), "MEMBERS");
     EXPECT_EQ(picker.txtMno->toolTip(), "\"ENTER NUMBER TO SEARCH\"");
-    EXPECT_FALSE(picker.cmdNew->isVisibleTo(&picker));  // no registry
+    EXPECT_FALSE(picker.cmdNew->isEnabled());  // no registry
 
     picker.txtKey->setText("");
     QTest::keyClicks(picker.txtKey, "ra");
@@ -192,7 +192,8 @@ TEST_F(Dialogs, NewOpensTheHeadsMasterWhereTheRegistryHasIt)
     EXPECT_TRUE(screens.has("sublist"));
     {
         SubList members(s, kMemberHead, "", false);
-        EXPECT_FALSE(members.cmdNew->isVisibleTo(&members));  // no member master yet
+        EXPECT_FALSE(members.cmdNew->isEnabled());  // no member master yet
+        EXPECT_EQ(members.cmdNew->toolTip(), "The member master is not there yet.");
     }
     screens.add("sharemast", [](Session& s, QWidget* p, const std::vector<Value>& a) -> QWidget* {
         return new FakeMaster(s, a, p);
@@ -202,7 +203,7 @@ TEST_F(Dialogs, NewOpensTheHeadsMasterWhereTheRegistryHasIt)
     } cases[] = {{555, 555}, {0, 20102}};  // nothing saved: the current row
     for (const auto& c : cases) {
         SubList members(s, kMemberHead, "120", false);
-        EXPECT_TRUE(members.cmdNew->isVisibleTo(&members));
+        EXPECT_TRUE(members.cmdNew->isEnabled());
         FakeMaster::handBack = c.handBack;
         members.newAccount();
         EXPECT_EQ(members.rtvalue.toInt(), c.want);
@@ -211,5 +212,7 @@ TEST_F(Dialogs, NewOpensTheHeadsMasterWhereTheRegistryHasIt)
         EXPECT_TRUE(FakeMaster::opened[1].toBool());
     }
     SubList loans(s, kLoanHead, "", false);
-    EXPECT_FALSE(loans.cmdNew->isVisibleTo(&loans));  // no loan master registered
+    EXPECT_TRUE(loans.cmdNew->isVisibleTo(&loans));
+    EXPECT_FALSE(loans.cmdNew->isEnabled());  // no loan master registered yet
+    EXPECT_EQ(loans.cmdNew->toolTip(), "The loan master is not there yet.");
 }

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTreeWidgetItemIterator>
 
@@ -218,4 +219,18 @@ TEST(MainWindow, WindowsFitTheDesktopAndEveryScreenIsAWindowOfItsOwn)
         EXPECT_GE(opened->width(), 600);  // the size it asks for, not a tiny child window
         opened->close();
     }
+}
+
+TEST(ScreenRegistry, AButtonWhoseScreenIsNotThereYetSaysSo)
+{
+    ui::ScreenRegistry r;
+    QPushButton ledger("Ledger");
+    EXPECT_FALSE(r.offer(&ledger, "subledger", "The sub-account ledger"));
+    EXPECT_FALSE(ledger.isEnabled());
+    EXPECT_EQ(ledger.toolTip(), "The sub-account ledger is not there yet.");
+    r.add("subledger", [](Session&, QWidget*, const std::vector<Value>&) { return nullptr; });
+    QPushButton again("Ledger");
+    EXPECT_TRUE(r.offer(&again, "SUBLEDGER", "The sub-account ledger"));
+    EXPECT_TRUE(again.isEnabled());
+    EXPECT_TRUE(again.toolTip().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "widgets/TxtBtns.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -234,4 +235,23 @@ TEST(Form, AFieldGivenTheKeyboardIsScrolledIntoView)
     EXPECT_GT(area->verticalScrollBar()->value(), 1500);
     top->setFocus();
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+}
+
+TEST(Form, ToolbarButtonsWithNothingToDoAreNotShownAndBrowsingLooksReadOnly)
+{
+    forms::test::FormFixture f;
+    TestScreen screen(f);
+    screen.show();
+    EXPECT_FALSE(screen.btns->cmdFind->isVisibleTo(&screen));
+    EXPECT_FALSE(screen.btns->cmdPrint->isVisibleTo(&screen));
+    screen.btns->finder = [] { return Value(0); };
+    screen.btns->printer = [] {};
+    screen.btns->Refresh();
+    EXPECT_TRUE(screen.btns->cmdFind->isVisibleTo(&screen));
+    EXPECT_TRUE(screen.btns->cmdPrint->isVisibleTo(&screen));
+
+    auto base = [&] { return screen.name->palette().color(QPalette::Base); };
+    EXPECT_EQ(base(), QGuiApplication::palette().color(QPalette::Window));
+    screen.btns->cmdAdd->click();
+    EXPECT_EQ(base(), QGuiApplication::palette().color(QPalette::Base));
 }

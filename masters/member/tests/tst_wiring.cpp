@@ -30,3 +30,23 @@ TEST(MemberWiring, TheMenuScreenCarriesItsActionsAndPictureButtons)
     m->clickEdit();  // revert
     EXPECT_TRUE(pictures->cmdScanPhoto->isEnabled());
 }
+
+TEST(MemberWiring, LedgerWaitsForItsScreen)
+{
+    MemberFixture f;
+    f.member(5001, kHeadA, "SITA", 7);
+    ui::ScreenRegistry screens;
+    registerMemberScreens(screens);
+    {
+        std::unique_ptr<QWidget> w(screens.open("sharemast", f.s, nullptr, {Value(kHeadA)}));
+        auto* m = qobject_cast<Sharemast*>(w.get());
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(m->cmdLedger->isEnabled());
+        EXPECT_EQ(m->cmdLedger->toolTip(), "The sub-account ledger is not there yet.");
+    }
+    screens.add("subledger", [](Session&, QWidget* p, const std::vector<Value>&) -> QWidget* {
+        return new QWidget(p);
+    });
+    std::unique_ptr<QWidget> w(screens.open("sharemast", f.s, nullptr, {Value(kHeadA)}));
+    EXPECT_TRUE(qobject_cast<Sharemast*>(w.get())->cmdLedger->isEnabled());
+}
