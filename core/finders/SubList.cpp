@@ -197,11 +197,10 @@ SubList::SubList(Session& s, int64_t head, const std::string& typed, bool member
         optMno->setChecked(true);
         cmdFilter->setEnabled(true);
     });
+    // leaving the number box with "M no" chosen applies the filter, typed in or not
     connect(txtMno, &QLineEdit::editingFinished, this, [this] {
-        if (optMno->isChecked() && txtMno->isModified()) {
-            txtMno->setModified(false);
+        if (optMno->isChecked() && !txtMno->text().trimmed().isEmpty())
             applyMemberFilter();
-        }
     });
     connect(cmdFilter, &QPushButton::clicked, this, &SubList::applyMemberFilter);
     connect(cmdOk, &QPushButton::clicked, this, &SubList::ok);

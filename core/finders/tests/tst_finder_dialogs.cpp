@@ -167,6 +167,20 @@ TEST_F(Dialogs, PickerMemberFilter)
     EXPECT_EQ(picker.shownAccounts(), (std::vector<int64_t>{20303}));
 }
 
+TEST_F(Dialogs, LeavingTheMemberNumberAppliesTheFilterWithoutTyping)
+{
+    SubList picker(s, kLoanHead, "GL-3", false);
+    picker.show();
+    QApplication::setActiveWindow(&picker);
+    picker.grid->setCurrentIndex(picker.grid->model()->index(0, 0));
+    picker.optMno->setChecked(true);
+    picker.txtMno->setText("5");  // as a row change fills it, not typed
+    picker.txtMno->setFocus();
+    picker.grid->setFocus();  // the box is left
+    EXPECT_EQ(picker.shownAccounts(), (std::vector<int64_t>{20302}));
+    EXPECT_TRUE(fx.prompter.shown.empty());
+}
+
 TEST_F(Dialogs, PickerCancelReturnsNothingEvenWithARowCurrent)
 {
     QTimer::singleShot(0, [] {
