@@ -11,12 +11,16 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace vemora;
 using namespace vemora::photos;
@@ -135,12 +139,15 @@ TEST_F(Photos, AScanThroughTheButtonsWritesTheBitmapThatIsShownAfterwards)
     buttons.party = [] { return PictureParty{kMember, "A15", kMember}; };
     fx.prompter.answers = {mb::ResultYes};
     bool dialog = false;
-    QTimer::singleShot(0, [&] {  // the scanner's settings come first
+    QTimer watch;  // the scanner's settings come first, once SANE has found the scanner
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             dialog = true;
+            watch.stop();
             d->accept();
         }
     });
+    watch.start(20);
     buttons.cmdScanPhoto->click();
     EXPECT_TRUE(dialog);
     ASSERT_EQ(fx.prompter.shown.size(), 2u);
@@ -176,7 +183,36 @@ TEST_F(Photos, AFailedOrRefusedScanKeepsTheOldPicture)
     fx.prompter.answers = {mb::ResultYes};
     EXPECT_FALSE(scanPicture(s, Master::Member, kMember, Picture::Sign, componentScanner()));
     scanner_test::useTestDevice(true);
+    EXPECT_EQ(fx.prompter.shown.back().text, "No scanner was found.");
     EXPECT_EQ(readAll(old), "old signature");
+}
+
+TEST_F(Photos, TheScreensKeepPaintingUnderTheBusyCursorWhileTheScannerWorks)
+{
+    std::atomic<bool> scanning{false};
+    Scanner slow = [&](const fs::path& file, int) {
+        scanning = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::ofstream(file) << "scanned";
+        scanning = false;
+        return 0;
+    };
+    int ticks = 0;
+    Qt::CursorShape during = Qt::ArrowCursor;
+    QTimer tick;  // the interface thread keeps running its events
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (scanning) {
+            ++ticks;
+            if (QGuiApplication::overrideCursor())
+                during = QGuiApplication::overrideCursor()->shape();
+        }
+    });
+    tick.start(10);
+    EXPECT_TRUE(scanPicture(s, Master::Member, kMember, Picture::Photo, slow));
+    EXPECT_GT(ticks, 3);
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(fx.prompter.shown.back().text, "Photo successfully Scanned");
 }
 
 TEST_F(Photos, TheSignatureQuestionDependsOnTheMaster)
