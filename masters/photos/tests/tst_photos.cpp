@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -270,7 +271,9 @@ TEST_F(Photos, RestrictedPicturesDisableTheButtons)
 {
     PictureButtons deposit(s, Master::Deposit);
     EXPECT_EQ(deposit.cmdFourth->text(), "View Photo/Sign");
-    EXPECT_EQ(deposit.TXTweb->text(), "c:\\webcam");
+    EXPECT_EQ(deposit.TXTweb->text(),
+              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    EXPECT_FALSE(deposit.TXTweb->text().isEmpty());
     EXPECT_TRUE(deposit.cmdCapture->isEnabled());
     deposit.setBrowsing(false);
     EXPECT_FALSE(deposit.cmdCapture->isEnabled());
