@@ -46,8 +46,8 @@ void wireMemberActions(Sharemast& m, const ui::ScreenRegistry& screens)
         photos::PictureParty p;
         p.code = currentAccount(m);
         p.sheetAccount = p.code;
-        p.webcamName = photos::webcamName(m.cboHead->currentText().toStdString(),
-                                          m.txtaccount->text().toStdString());
+        // the letter of the head the screen was opened with ("A" without one)
+        p.webcamName = photos::webcamName(m.acname(), m.txtaccount->text().toStdString());
         return p;
     };
     m.refreshed = [&m, pictures] {

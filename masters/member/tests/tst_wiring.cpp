@@ -7,9 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using namespace vemora;
 using namespace vemora::member;
 using namespace vemora::member::test;
+
+namespace {
+
+void writeFile(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream(file) << text;
+}
+
+}  // namespace
 
 TEST(MemberWiring, TheMenuScreenCarriesItsActionsAndPictureButtons)
 {
@@ -49,4 +60,26 @@ TEST(MemberWiring, LedgerWaitsForItsScreen)
     });
     std::unique_ptr<QWidget> w(screens.open("sharemast", f.s, nullptr, {Value(kHeadA)}));
     EXPECT_TRUE(qobject_cast<Sharemast*>(w.get())->cmdLedger->isEnabled());
+}
+
+TEST(MemberWiring, TheCameraNamesBeginWithTheLetterOfTheHeadTheScreenWasOpenedWith)
+{
+    MemberFixture f;
+    f.member(5001, kHeadA, "SITA", 7);
+    testkit::TempDir camera, photos;
+    writeFile(camera.path() / "A7.jpg", "camera picture");
+    f.s.setGlobal("dphoto", photos.path().string());
+    ui::ScreenRegistry screens;
+    registerMemberScreens(screens);
+    std::unique_ptr<QWidget> w(screens.open("sharemast", f.s, nullptr));  // from the menu
+    auto* m = qobject_cast<Sharemast*>(w.get());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->chooseHead(kHeadA));  // "MEMBERS CLASS A" chosen in the head list
+    auto* pictures = m->findChild<photos::PictureButtons*>();
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->party().webcamName, "A7");
+    pictures->TXTweb->setText(QString::fromStdString(camera.path().string()));
+    pictures->cmdCapture->click();
+    EXPECT_EQ(f.fx.prompter.shown.back().text, photos::kPhotoCaptured);
+    EXPECT_TRUE(std::filesystem::exists(photos.path() / "5001.jpg"));
 }
