@@ -3,6 +3,7 @@
 // web-camera copy with its questions and safe names.
 #include "photos/PhotoSheet.h"
 #include "photos/PictureButtons.h"
+#include "photos/Placeholders.h"
 #include "report/Layout.h"
 
 #include "sane_config.h"
@@ -10,6 +11,7 @@
 #include "testkit/Fixture.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
@@ -105,6 +107,7 @@ TEST_F(Photos, LookUpOrderIgnoresCase)
 
 TEST_F(Photos, SheetFallsBackToTheMemberThenThePlaceholder)
 {
+    ASSERT_TRUE(writePlaceholders(fx.dir.path()));  // the data folder's own
     file("20001.bmp");
     db::Cursor only = photoSheet(s, kAccount);
     ASSERT_EQ(only.rowCount(), 1);
@@ -130,6 +133,27 @@ TEST_F(Photos, SheetFallsBackToTheMemberThenThePlaceholder)
     db::Cursor unknown = photoSheet(s, 99999);
     ASSERT_EQ(unknown.rowCount(), 1);
     EXPECT_EQ(unknown.at(0, "name").toText(), "");
+}
+
+TEST_F(Photos, ThePlaceholdersAreDrawnAndLieBesideTheProgram)
+{
+    // a data folder without them takes the program's own
+    fs::path own = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "graphics";
+    EXPECT_EQ(placeholder(s, Picture::Photo), own / "nophoto.jpg");
+    EXPECT_EQ(placeholder(s, Picture::Sign), own / "noSign.jpg");
+    for (Picture p : {Picture::Photo, Picture::Sign})
+        EXPECT_FALSE(QImage(QString::fromStdString(placeholder(s, p).string())).isNull());
+
+    // written once into a folder; a society's own pictures are not overwritten
+    ASSERT_TRUE(writePlaceholders(fx.dir.path()));
+    QImage photo(QString::fromStdString((fx.dir.path() / "graphics/nophoto.jpg").string()));
+    EXPECT_EQ(photo.size(), QSize(300, 360));
+    QImage sign(QString::fromStdString((fx.dir.path() / "graphics/noSign.jpg").string()));
+    EXPECT_EQ(sign.size(), QSize(400, 150));
+    file("nophoto.jpg", "the society's own", fx.dir.path() / "graphics");
+    ASSERT_TRUE(writePlaceholders(fx.dir.path()));
+    EXPECT_EQ(readAll(fx.dir.path() / "graphics/nophoto.jpg"), "the society's own");
+    EXPECT_EQ(placeholder(s, Picture::Photo), fx.dir.path() / "graphics/nophoto.jpg");
 }
 
 TEST_F(Photos, AScanThroughTheButtonsWritesTheBitmapThatIsShownAfterwards)
