@@ -6,6 +6,8 @@
 
 namespace vemora::companies {
 
+const char* const kRecordOrder = "addorder, cmpcode";
+
 namespace {
 
 const schema::Table& companyTable()
@@ -24,7 +26,9 @@ constexpr std::array kFolderFields = {"copath", "yrpath", "photo"};
 db::Cursor list(Session& s)
 {
     schema::createOrUpgrade(s.app(), schema::Home::App);
-    return schema::typed(s.app().query("SELECT * FROM company ORDER BY cmpcode"), companyTable());
+    return schema::typed(s.app().query(std::string("SELECT * FROM company ORDER BY ")
+                                           + kRecordOrder),
+                         companyTable());
 }
 
 bool isPanelField(std::string_view field)

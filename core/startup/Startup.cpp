@@ -5,6 +5,7 @@
 #include "session/Platform.h"
 #include "settings/Counters.h"
 #include "settings/Settings.h"
+#include "startup/Companies.h"
 
 namespace vemora {
 
@@ -66,8 +67,9 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
     // 3, 4. The company row.
     const auto& companyTable = *schema::Catalogue::instance().table("company");
     schema::createOrUpgrade(s.app(), schema::Home::App);
-    auto rows = schema::typed(s.app().query("SELECT * FROM company ORDER BY cmpcode"),
-                              companyTable);
+    auto rows = schema::typed(
+        s.app().query(std::string("SELECT * FROM company ORDER BY ") + companies::kRecordOrder),
+        companyTable);
     if (rows.empty())
         throw StartupError("The company list is empty: add a company first.");
     int chosen = 0;
@@ -153,8 +155,18 @@ void createCompany(Session& s, const NewCompany& c)
     schema::createOrUpgrade(*dbs.openControl(c.companyFolder, true), schema::Home::Company);
     schema::createOrUpgrade(*dbs.openYear(c.yearFolder, true), schema::Home::Year);
     const auto& t = *schema::Catalogue::instance().table("company");
+    // The next place in the record order, taken with the write. Companies of a list made
+    // before the order was kept take their places first, in the order of their codes.
+    db::Transaction tx(s.app());
+    auto unplaced = s.app().query("SELECT cmpcode FROM company WHERE coalesce(addorder, 0) = 0 "
+                                  "ORDER BY cmpcode");
+    int64_t order = s.app().scalar("SELECT coalesce(max(addorder), 0) FROM company").toInt();
+    for (const auto& r : unplaced.rows())
+        s.app().execute("UPDATE company SET addorder = ? WHERE cmpcode = ?", {++order, r[0]});
+    ++order;
     schema::insertRow(s.app(), t,
                       {{"cmpcode", c.code},
+                       {"addorder", order},
                        {"cmpname", c.name},
                        {"copath", c.companyFolder.string()},
                        {"yrpath", c.yearFolder.string()},
@@ -162,6 +174,7 @@ void createCompany(Session& s, const NewCompany& c)
                        {"yearstart", c.yearStart},
                        {"yearend", c.yearEnd},
                        {"bookbfrm", c.booksFrom}});
+    tx.commit();
 }
 
 }  // namespace vemora
