@@ -24,6 +24,14 @@ bool ScreenRegistry::has(const std::string& name) const
     return m_factories.count(db::lower(name)) > 0;
 }
 
+std::vector<std::string> ScreenRegistry::names() const
+{
+    std::vector<std::string> out;
+    for (const auto& [name, factory] : m_factories)
+        out.push_back(name);
+    return out;
+}
+
 QWidget* ScreenRegistry::open(const std::string& name, Session& s, QWidget* parent,
                               const std::vector<Value>& args) const
 {

@@ -29,6 +29,8 @@ public:
     // A second name of a registered screen ("ITEMSALES" for "ITEMSALESk").
     void alias(const std::string& name, const std::string& existing);
     bool has(const std::string& name) const;
+    // Every registered name (lower case), in order.
+    std::vector<std::string> names() const;
     // The screen made by its factory, or nullptr when the name is not registered.
     QWidget* open(const std::string& name, Session& s, QWidget* parent,
                   const std::vector<Value>& args = {}) const;

@@ -1,13 +1,17 @@
 #include "FormFixture.h"
+#include "testkit/QtPrint.h"
 #include "widgets/OurForm.h"
 #include "widgets/Scrolling.h"
+#include "widgets/TabStops.h"
 #include "widgets/ThinControls.h"
 #include "widgets/TxtBtns.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -254,4 +258,22 @@ TEST(Form, ToolbarButtonsWithNothingToDoAreNotShownAndBrowsingLooksReadOnly)
     EXPECT_EQ(base(), QGuiApplication::palette().color(QPalette::Window));
     screen.btns->cmdAdd->click();
     EXPECT_EQ(base(), QGuiApplication::palette().color(QPalette::Base));
+}
+
+TEST(Form, TabLandsOnFieldsAndButtonsOnly)
+{
+    QWidget screen;
+    auto* column = new QVBoxLayout(&screen);
+    auto* field = new QLineEdit(&screen);
+    auto* frame = new QFrame(&screen);
+    frame->setObjectName("frame");
+    frame->setFocusPolicy(Qt::StrongFocus);  // takes the keyboard and shows nothing of it
+    auto* button = new QPushButton("Ok", &screen);
+    for (QWidget* w : std::initializer_list<QWidget*>{field, frame, button})
+        column->addWidget(w);
+    screen.show();
+    EXPECT_EQ(tabStops(&screen), (std::vector<QWidget*>{field, frame, button}));
+    EXPECT_EQ(tabStopsThatAreNoFields(&screen), std::vector<QString>{"QFrame frame"});
+    frame->setFocusPolicy(Qt::NoFocus);
+    EXPECT_TRUE(tabStopsThatAreNoFields(&screen).empty());
 }
