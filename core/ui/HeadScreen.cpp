@@ -189,8 +189,9 @@ void HeadScreen::addorsave(const std::string& phase)
         return;
     }
     int64_t parent = head().get("groupcode").toInt();
+    bool root = parent == 0 && head().get("accode").toInt() == 1;  // "ACCOUNTS" has no group
     bool parentIsGroup =
-        parent == 1
+        parent == 1 || root
         || session().year().scalar("SELECT count(*) FROM acmast WHERE accode = ? AND type IN "
                                    "(1, 4) AND accode <> ?",
                                    {parent, head().get("accode").toInt()}).toInt() > 0;

@@ -27,13 +27,14 @@ int markedAt(const QString& caption)
     return -1;
 }
 
-bool hasSingleAmpersand(const QString& caption)
+// An "&" before a letter or digit: meant as an access key ("Fax & Email" means the sign).
+bool marksALetter(const QString& caption)
 {
-    for (int i = 0; i < caption.size(); ++i)
+    for (int i = 0; i + 1 < caption.size(); ++i)
         if (caption[i] == '&') {
-            if (i + 1 < caption.size() && caption[i + 1] == '&')
+            if (caption[i + 1] == '&')
                 ++i;
-            else
+            else if (caption[i + 1].isLetterOrNumber())
                 return true;
         }
     return false;
@@ -158,7 +159,7 @@ std::vector<QString> strayAmpersands(QWidget* screen)
 {
     std::vector<QString> out;
     for (const Caption& c : captionsOf(screen))
-        if (!keyWorks(c) && hasSingleAmpersand(c.text))
+        if (!keyWorks(c) && marksALetter(c.text))
             out.push_back(c.text);
     return out;
 }

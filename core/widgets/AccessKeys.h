@@ -22,7 +22,8 @@ QString withAccessKey(const QString& plain, int position);
 // The clashes among the captions present on a screen (on any of its pages), one line each:
 // "e: English, Edit".
 std::vector<QString> accessKeyClashes(QWidget* screen);
-// Captions of a screen whose "&" marks nothing, so that it is shown (a label with no field).
+// Captions of a screen whose "&" before a letter marks nothing and is shown instead (a label
+// with no field to go to).
 std::vector<QString> strayAmpersands(QWidget* screen);
 // Gives each of `yielding`, in order, the key it asks for when no other caption of the screen
 // holds it, else the first free letter or digit of its caption, else no key.

@@ -97,6 +97,19 @@ void TxtBtns::find()
     Refresh();
 }
 
+void TxtBtns::showActions()
+{
+    // a screen that gives no finder or printer shows no button that would do nothing
+    cmdFind->setVisible(bool(finder));
+    cmdPrint->setVisible(bool(printer));
+}
+
+void TxtBtns::showEvent(QShowEvent* e)
+{
+    showActions();  // the screen may have given them after the last refresh
+    QWidget::showEvent(e);
+}
+
 void TxtBtns::Refresh()
 {
     bool editing = m_bar.editmode();
@@ -109,9 +122,7 @@ void TxtBtns::Refresh()
     cmdDelete->setEnabled(!editing && row);
     cmdFind->setEnabled(!editing);
     cmdPrint->setEnabled(!editing && row);
-    // a screen that gives no finder or printer shows no button that would do nothing
-    cmdFind->setVisible(bool(finder));
-    cmdPrint->setVisible(bool(printer));
+    showActions();
     for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
         b->setEnabled(!editing);
     m_form.refreshControls(editing);

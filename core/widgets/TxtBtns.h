@@ -45,8 +45,12 @@ public slots:
     void find();
     void Refresh();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void go(forms::Direction d);
+    void showActions();
 
     OurForm& m_form;
     forms::RecordToolbar m_bar;

@@ -83,6 +83,7 @@ TEST(AccessKeys, ClashesAndStrayAmpersandsOfAScreenAreFound)
     grid->addWidget(label("\\<English", box, &screen), 1, 0);
     grid->addWidget(box, 1, 1);
     grid->addWidget(new QLabel("&Value", &screen), 2, 0);  // no field to go to
+    grid->addWidget(new QLabel("Fax & Email", &screen), 3, 0);  // the sign itself
     EXPECT_EQ(accessKeyClashes(&screen), std::vector<QString>{"e: Edit, English"});
     EXPECT_EQ(strayAmpersands(&screen), std::vector<QString>{"&Value"});
 }
