@@ -3,7 +3,9 @@
 #include "app/Demo.h"
 #include "app/Screens.h"
 #include "kanpad/kannada_box.h"
+#include "pickers/GetValue.h"
 #include "report/PainterRender.h"
+#include "session/DataFolder.h"
 #include "settings/Settings.h"
 #include "startup/Users.h"
 #include "ui/LoginDialog.h"
@@ -11,8 +13,8 @@
 #include "ui/QtPrompter.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/SelectCompanyDialog.h"
+#include "widgets/Application.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
 
@@ -20,15 +22,6 @@
 #include <iostream>
 
 namespace {
-
-std::filesystem::path dataFolder(const QString& given)
-{
-    if (!given.isEmpty())
-        return std::filesystem::absolute(given.toStdString());
-    if (const char* env = std::getenv("VEMORA_DATA"); env && *env)
-        return std::filesystem::absolute(env);
-    return std::filesystem::path(VEMORA_SOURCE_DIR) / "demo-data";
-}
 
 // The report layouts: VEMORA_REPORTS, else the reports folder of the checkout.
 std::filesystem::path reportFolder()
@@ -45,15 +38,20 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)  // making the demo needs no screen
         if (std::string(argv[i]) == "--make-demo")
             qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vemora::widgets::Application app(argc, argv);
     QApplication::setApplicationName("vemora");
     QCommandLineParser args;
     args.addHelpOption();
     args.addOption({"data", "The data folder (company list, companies and years).", "DIR"});
     args.addOption({"make-demo", "Create the demo society in the data folder and stop."});
+    args.addOption({"raw-output",
+                    "Send raw printer text to FILE (appended), or to a program's input when "
+                    "it begins with | (\"|program arg ...\").",
+                    "TARGET"});
     args.process(app);
 
-    auto folder = dataFolder(args.value("data"));
+    auto folder = vemora::chooseDataFolder(args.value("data").toStdString(),
+                                           std::filesystem::path(VEMORA_SOURCE_DIR) / "demo-data");
     vemora::ui::QtPrompter prompter;
     try {
         if (args.isSet("make-demo")) {
@@ -78,6 +76,11 @@ int main(int argc, char** argv)
         std::filesystem::current_path(folder);
         vemora::Session s(prompter, folder);
         s.setApplicationFolders({folder, reportFolder()});
+        s.setRawOutput(args.value("raw-output").toStdString());
+        prompter.setInputWindow([&s](const vemora::Value& initial, const std::string& caption,
+                                     const std::string& remark) {
+            return vemora::pickers::getvalue(s, initial, caption, remark);
+        });
         vemora::report::setGlyphDecoder(
             [](const std::string& glyphs) { return kanpad::kannadaDisplayText(glyphs); });
         if (!vemora::users::any(s)) {

@@ -3,7 +3,7 @@ function(vemora_warnings target)
   # GCC 12 reports std::variant<std::string, ...> moves as "maybe uninitialized" from inside
   # its own headers; those reports are false and would bury real ones.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter
-                         -Wno-maybe-uninitialized)
+                         $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endfunction()
 
 # The private PostgreSQL server of the postgres tests: a ctest fixture that starts it before
@@ -36,6 +36,11 @@ endfunction()
 # test scanner deadlocks when two processes scan at once).
 function(vemora_test name)
   cmake_parse_arguments(T "" "LOCK" "LIBS;SOURCES" ${ARGN})
+  if(VEMORA_FUZZ)  # the fuzz build makes its fuzz targets only
+    add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    return()
+  endif()
   set(lock "")
   if(T_LOCK)
     set(lock RESOURCE_LOCK ${T_LOCK})

@@ -45,9 +45,7 @@ struct Program : ::testing::Test {
         app::makeDemo(*s, dir.path());
         s->setApplicationFolders({dir.path(), std::filesystem::path(VEMORA_SOURCE_DIR) / "reports"});
         s->resetSearchPath();
-        s->setGlobal("duserid", 1);
-        s->setGlobal("dalowedit", true);
-        s->setGlobal("dalowdel", true);
+        s->signIn(testkit::CompanyFixture::manager());
         app::registerAllScreens(screens);
     }
 

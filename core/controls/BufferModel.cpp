@@ -25,12 +25,16 @@ std::optional<Value> cellValue(const schema::Field& f, const QString& text)
         if (t.empty())
             t.push_back('0');  // an empty cell is 0
         auto d = Decimal::parse(t);
-        // more decimals than the field keeps are refused, not rounded away
-        if (!d || !(Decimal::fromUnits(d->toUnits(f.decimals), f.decimals) == *d))
-            return std::nullopt;
-        if (f.decimals == 0)
-            return Value(d->toUnits(0));
-        return Value(Decimal::fromUnits(d->toUnits(f.decimals), f.decimals));
+        try {
+            // more decimals than the field keeps are refused, not rounded away
+            if (!d || !(Decimal::fromUnits(d->toUnits(f.decimals), f.decimals) == *d))
+                return std::nullopt;
+            if (f.decimals == 0)
+                return Value(d->toUnits(0));
+            return Value(Decimal::fromUnits(d->toUnits(f.decimals), f.decimals));
+        } catch (const std::overflow_error&) {
+            return std::nullopt;  // more than the field can hold: refused the same way
+        }
     }
     case schema::Type::D: {
         if (t.empty())

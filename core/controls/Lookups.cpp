@@ -10,8 +10,7 @@
 
 namespace vemora::controls {
 
-const char* const kNumberInUse = "This number is already given to another account or voucher "
-                                 "of its series.";
+const char* const kNumberInUse = kNumberTaken;
 
 namespace {
 
@@ -64,28 +63,9 @@ int64_t addAllmastItem(Session& s, int64_t mastergroup, const std::string& name)
 std::string numberInUse(Session& s, NumberedTable table, int64_t noid, const NumberParts& p,
                         const Value& ownKey)
 {
-    const auto& t = declared(table == NumberedTable::Accounts ? "acmast" : "billmast");
-    std::string key = col(t, t.primaryKey.at(0));
-    std::string sql =
-        fmt::format("SELECT count(*) FROM {} WHERE {} = ? AND rtrim({}) = ? AND {} = ?", tab(t),
-                    col(t, "noid"), col(t, "pfix"), col(t, "vcno"));
-    db::Params params{noid, rtrim(p.pfix), p.vcno};
-    if (p.vcno == 0) {  // a plain text number: prefix and suffix are the number
-        sql += fmt::format(" AND rtrim({}) = ?", col(t, "sfix"));
-        params.push_back(rtrim(p.sfix));
-    }
-    if (!ownKey.isNull()) {
-        sql += fmt::format(" AND {} <> ?", key);
-        params.push_back(ownKey.toInt());
-    }
-    Date from = s.yearStart(), to = s.yearEnd();
-    if (table == NumberedTable::Vouchers && !from.isEmpty() && !(to < from)) {
-        // voucher numbers start again in each financial year
-        sql += fmt::format(" AND {0} >= ? AND {0} <= ?", col(t, "dt"));
-        params.push_back(from);
-        params.push_back(to);
-    }
-    return s.year().scalar(sql, params).toInt() > 0 ? kNumberInUse : std::string();
+    if (p.tooManyDigits)
+        return kTooManyDigits;
+    return numberTaken(s, table, noid, p, ownKey) ? kNumberInUse : std::string();
 }
 
 }  // namespace vemora::controls

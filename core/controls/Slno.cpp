@@ -19,8 +19,10 @@ std::string Slno::lostFocusStep()
     forms::EditBuffer* b = buffer();
     const schema::Field* f = b ? b->table().field(field()) : nullptr;
     int plen = f ? f->width : 0;
-    NumberParts parts = JAUTONOVALID(m_s, text().toStdString(), jnoid, plen, jsearchalias);
-    show(parts.text());
+    // The next number of an empty entry is given by the save, inside its transaction.
+    NumberParts parts = splitNumber(text().toStdString(), plen);
+    bool given = parts.vcno != 0 || parts.isPlain();
+    show(given || !parts.pfix.empty() ? parts.text() : "");
     Value ownKey;
     if (b && b->current() >= 0) {
         b->set("pfix", parts.pfix);
@@ -31,7 +33,8 @@ std::string Slno::lostFocusStep()
         if (!key.empty() && !b->isNew(b->current()))
             ownKey = b->get(key.front());
     }
-    lastMessage = numberInUse(m_s, jsearchalias, jnoid, parts, ownKey);
+    if (given || parts.tooManyDigits)
+        lastMessage = numberInUse(m_s, jsearchalias, jnoid, parts, ownKey);
     return lastMessage;
 }
 
@@ -48,7 +51,10 @@ void Slno::setValue(const Value& v)
 void Slno::show(const std::string& stored)
 {
     m_stored = stored;
-    m_shown = QString::fromStdString(shownNumber(stored));
+    std::string shown = shownNumber(stored);
+    while (!shown.empty() && shown.back() == ' ')  // a prefix alone shows without its padding
+        shown.pop_back();
+    m_shown = QString::fromStdString(shown);
     setText(m_shown);
 }
 

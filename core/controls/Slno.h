@@ -1,8 +1,8 @@
 // `slno`: the number box of an account or voucher, bound to its number text. Leaving it
-// splits the typed text into prefix, number and suffix through the number series (an empty
-// number takes the next of the series), writes the parts and the stored (padded) text into the
-// row, shows the number as clerks read it ("A-10"), and checks that no other row of the series
-// holds the number.
+// splits the typed text into prefix, number and suffix, writes the parts and the stored (padded)
+// text into the row, shows the number as clerks read it ("A-10"), and checks that no other row
+// of the series holds a typed number. An empty number stays empty here: the save gives it the
+// next of the series (takeNumber).
 #pragma once
 
 #include "library/NumberSeries.h"

@@ -52,14 +52,24 @@ int64_t Statement::run()
     return m_impl->changes();
 }
 
+namespace {
+
+// Every column of the result in its place, also two of one name (read by position only).
+void nameColumns(Cursor& c, const StatementImpl& st)
+{
+    for (int i = 0; i < st.columnCount(); ++i)
+        c.appendColumn(st.columnName(i));
+}
+
+}  // namespace
+
 Cursor Statement::all()
 {
     Cursor c;
     bool first = true;
     while (next()) {
         if (first) {
-            for (int i = 0; i < m_impl->columnCount(); ++i)
-                c.addColumn(m_impl->columnName(i));
+            nameColumns(c, *m_impl);
             first = false;
         }
         std::vector<Value> row;
@@ -69,8 +79,7 @@ Cursor Statement::all()
         c.rows().push_back(std::move(row));
     }
     if (first)
-        for (int i = 0; i < m_impl->columnCount(); ++i)
-            c.addColumn(m_impl->columnName(i));
+        nameColumns(c, *m_impl);
     return c;
 }
 
@@ -78,6 +87,7 @@ Connection::~Connection() = default;
 
 Statement Connection::prepare(std::string_view sql)
 {
+    ++m_statements;
     auto& slot = m_cache[std::string(sql)];
     if (!slot.impl)
         slot.impl = prepareImpl(sql);
@@ -120,10 +130,20 @@ void Connection::countStep()
         throw DbError(DbError::Kind::Injected, "injected fault");
 }
 
+void Connection::lockSubject(std::string_view subject, int64_t id)
+{
+    if (m_depth == 0 || m_mode != TxMode::Immediate)
+        throw std::logic_error("a save's lock is taken inside its write transaction");
+    lockSubjectImpl(subject, id);
+}
+
 void Connection::begin(TxMode mode)
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
         beginImpl(mode);
+        m_mode = mode;
+    } else if (mode == TxMode::Snapshot)
+        throw std::logic_error("a snapshot cannot be nested in another transaction");
     else
         script("SAVEPOINT sp" + std::to_string(m_depth));
     ++m_depth;

@@ -8,9 +8,12 @@
 #include "types/Value.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +39,10 @@ public:
     virtual int columnCount() const = 0;
     virtual std::string columnName(int i) const = 0;
     virtual Value column(int i) const = 0;
+    // Typed reads for the hot loops of the readers: an empty value reads as 0 or the empty
+    // date, as Value's own conversions read it. A backend may read them without a Value.
+    virtual int64_t columnInteger(int i) const { return column(i).toInt(); }
+    virtual Date columnDate(int i) const { return column(i).toDate(); }
     virtual void reset() = 0;
     virtual int64_t changes() const = 0;
 };
@@ -56,6 +63,8 @@ public:
     Statement& bindAll(const Params& params);
     bool next();  // steps; false when no more rows
     Value value(int col) const { return m_impl->column(col); }
+    int64_t integer(int col) const { return m_impl->columnInteger(col); }
+    Date date(int col) const { return m_impl->columnDate(col); }
     int64_t run();  // steps to the end, returns the rows changed
     Cursor all();   // every remaining row as a cursor
 
@@ -66,7 +75,11 @@ private:
     std::unique_ptr<StatementImpl> m_owned;  // when the cached one was busy
 };
 
-enum class TxMode { Deferred, Immediate };
+// Deferred and Immediate: read-write; Immediate takes the write lock at once. Snapshot: read
+// only, and every statement of the transaction sees the database as it was when it began,
+// whatever other runs commit meanwhile (a consistent copy while clerks work). Snapshot is
+// only an outermost transaction.
+enum class TxMode { Deferred, Immediate, Snapshot };
 
 class Connection {
 public:
@@ -74,6 +87,10 @@ public:
 
     static std::unique_ptr<Connection> openSqlite(const std::filesystem::path& file,
                                                   bool create);
+    // False when the existing SQLite file holds no table at all (an empty database), read
+    // without writing anything; true when it holds tables or cannot be read here (opening
+    // it then tells what is wrong).
+    static bool sqliteFileHoldsTables(const std::filesystem::path& file);
     // Without `create` a missing schema is an Open error; with it the schema is made.
     static std::unique_ptr<Connection> openPostgres(const PgTarget& target, bool create);
 
@@ -102,6 +119,25 @@ public:
     virtual void lockForNewRows(std::string_view table) { (void)table; }
     virtual void reindex(std::string_view table) = 0;
 
+    // The lock of a save that checks before it writes (a balance, a limit, a number): inside
+    // a write transaction begun Immediate, until it ends, no other run gets past the same
+    // lock of the same subject and id, so what the save checked still holds when it writes.
+    // SQLite's write transaction already lets one run at a time; PostgreSQL (READ COMMITTED)
+    // takes a transaction-long advisory lock keyed by the schema, subject and id. Throws
+    // std::logic_error outside such a transaction. See docs/locking.md.
+    void lockSubject(std::string_view subject, int64_t id);
+    void lockAccount(int64_t accode) { lockSubject("account", accode); }
+
+    // Looks for damage in the stored data: quick (pages and rows) or full (also every index
+    // against its table, every row of every table and view read whole). `keepGoing`, asked
+    // now and then, ends the check early by answering false. Returns the problems found,
+    // none when the data is sound, and nothing when the check was ended early.
+    virtual std::optional<std::vector<std::string>> checkIntegrity(
+        bool full, const std::function<bool()>& keepGoing) = 0;
+    // From now on every write through this connection is refused (DbError ReadOnly).
+    virtual void setReadOnly() = 0;
+    bool isReadOnly() const { return m_readOnly; }
+
     // Transactions nest: the outermost begins and commits, inner levels are savepoints.
     void begin(TxMode mode);
     void commit();
@@ -110,9 +146,13 @@ public:
 
     // Test hook: the n-th statement step from now (1 = the next) fails with a DbError.
     void failAfter(int n) { m_failCountdown = n; }
+    // The statements run through prepare, query, execute and scalar since the connection
+    // opened: the round trips a piece of work costs.
+    int64_t statementCount() const { return m_statements; }
     void countStep();
 
 protected:
+    bool m_readOnly = false;
     // Ends the cached statements; a backend whose statements need its handle calls this
     // before closing the handle.
     void dropStatements() { m_cache.clear(); }
@@ -120,6 +160,11 @@ protected:
     virtual void beginImpl(TxMode mode) = 0;
     virtual void commitImpl() = 0;
     virtual void rollbackImpl() = 0;
+    virtual void lockSubjectImpl(std::string_view subject, int64_t id)
+    {
+        (void)subject;
+        (void)id;
+    }
 
 private:
     struct Cached {
@@ -128,8 +173,12 @@ private:
     };
     std::unordered_map<std::string, Cached> m_cache;
     int m_depth = 0;
+    TxMode m_mode = TxMode::Deferred;  // of the outermost level
     int m_failCountdown = 0;
+    int64_t m_statements = 0;
 };
+
+
 
 // A 64-bit key for the server's advisory locks, derived from a name.
 int64_t lockKey(std::string_view name);
@@ -148,4 +197,31 @@ private:
     bool m_done = false;
 };
 
+// Runs `work` (which takes no arguments) in a write transaction and commits it. When the
+// engine gives the transaction up as a serialization failure or deadlock, it is rolled back
+// and `work` runs once more from the start; when that fails too, the Busy error goes to the
+// caller. `work` must therefore read everything it checks inside itself. Inside a
+// transaction that is already open, `work` runs once in a nested level (the outer one decides).
+template <class Work>
+auto runSave(Connection& conn, Work&& work)
+{
+    const bool outermost = conn.transactionDepth() == 0;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction tx(conn, TxMode::Immediate);
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                tx.commit();
+                return;
+            } else {
+                auto result = work();
+                tx.commit();
+                return result;
+            }
+        } catch (const DbError& e) {
+            if (!outermost || !e.retryable() || attempt == 2)
+                throw;
+        }
+    }
+}
 }  // namespace vemora::db

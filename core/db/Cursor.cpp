@@ -22,16 +22,27 @@ std::string upper(std::string_view s)
     return r;
 }
 
+namespace {
+
+constexpr int kShared = -2;  // in the index: a name that two columns share
+
+}  // namespace
+
 Cursor::Cursor(std::vector<std::string> columns)
 {
     for (auto& c : columns)
-        addColumn(c);
+        appendColumn(c);
 }
 
 int Cursor::column(std::string_view name) const
 {
     auto it = m_index.find(lower(name));
-    return it == m_index.end() ? -1 : it->second;
+    if (it == m_index.end())
+        return -1;
+    if (it->second == kShared)
+        throw DbError(DbError::Kind::Other,
+                      "The result has two columns named " + std::string(name) + ".");
+    return it->second;
 }
 
 int Cursor::requireColumn(std::string_view name) const
@@ -46,9 +57,16 @@ int Cursor::addColumn(const std::string& name)
 {
     if (int c = column(name); c >= 0)
         return c;
+    return appendColumn(name);
+}
+
+int Cursor::appendColumn(const std::string& name)
+{
     m_columns.push_back(name);
     int c = int(m_columns.size()) - 1;
-    m_index.emplace(lower(name), c);
+    auto [it, fresh] = m_index.emplace(lower(name), c);
+    if (!fresh)
+        it->second = kShared;
     for (auto& r : m_rows)
         r.resize(m_columns.size());
     return c;

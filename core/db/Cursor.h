@@ -21,9 +21,13 @@ public:
     bool empty() const { return m_rows.empty(); }
     const std::vector<std::string>& columns() const { return m_columns; }
     const std::string& columnName(int i) const { return m_columns.at(i); }
-    // Column index by name, case-insensitive; -1 when there is none.
+    // Column index by name, case-insensitive; -1 when there is none. A name that two columns
+    // share (a query that names two columns alike) cannot be told apart: a DbError.
     int column(std::string_view name) const;
+    // The column of that name, made when there is none.
     int addColumn(const std::string& name);
+    // A new column even when one of that name exists (the columns of a query as it names them).
+    int appendColumn(const std::string& name);
 
     const Value& at(int row, int col) const { return m_rows.at(row).at(col); }
     const Value& at(int row, std::string_view name) const;

@@ -53,6 +53,9 @@ bool changesTables(std::string_view sql)
 
 class PgConnection;
 
+constexpr const char* kReadOnlySession =
+    "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY";
+
 class PgStatement final : public StatementImpl {
 public:
     PgStatement(PgConnection& conn, std::string_view sql);
@@ -142,6 +145,36 @@ public:
         exec("SET lock_timeout = " + std::to_string(ms), "setting the lock timeout");
     }
 
+    // The server keeps its own pages sound; what can be looked at from here is that every
+    // table and view of the schema can be read: its first row (quick) or every row whole.
+    std::optional<std::vector<std::string>> checkIntegrity(
+        bool full, const std::function<bool()>& keepGoing) override
+    {
+        auto relations = names(query("SELECT table_name FROM information_schema.tables WHERE "
+                                     "table_schema = current_schema() ORDER BY table_name"));
+        std::vector<std::string> problems;
+        for (const auto& r : relations) {
+            if (keepGoing && !keepGoing())
+                return std::nullopt;
+            std::string t = quotedName(r);
+            try {
+                query(full ? "SELECT sum(length(x::text)) FROM " + t + " AS x"
+                           : "SELECT length(x::text) FROM " + t + " AS x LIMIT 1");
+            } catch (const DbError& e) {
+                if (e.kind() == DbError::Kind::Connection)
+                    throw;
+                problems.push_back(r + ": " + e.what());
+            }
+        }
+        return problems;
+    }
+
+    void setReadOnly() override
+    {
+        exec(kReadOnlySession, "making the data read-only");
+        m_readOnly = true;
+    }
+
     bool tableExists(std::string_view table) override
     {
         return scalar("SELECT count(*) FROM information_schema.tables WHERE table_schema = "
@@ -173,6 +206,12 @@ public:
     }
 
     std::string_view rowLockClause() const override { return " FOR UPDATE"; }
+    void lockSubjectImpl(std::string_view subject, int64_t id) override
+    {
+        scalar("SELECT pg_advisory_xact_lock(?)",
+               {lockKey("vemora.subject." + m_target.schema + "." + std::string(subject) + "."
+                        + std::to_string(id))});
+    }
     // A lock of the table's own key, not a table lock: one that kept out writers would
     // deadlock with a run that holds a row of it and waits to write.
     void lockForNewRows(std::string_view table) override
@@ -221,9 +260,14 @@ public:
             return DbError(DbError::Kind::Busy,
                            "The data on " + server()
                                + " is busy with another clerk's work. Please try again in a "
-                                 "moment.");
+                                 "moment.",
+                           state != "55P03");
         if (state.starts_with("23"))
             return DbError(DbError::Kind::Constraint, "The data could not be saved: " + msg);
+        if (state == "25006")
+            return DbError(DbError::Kind::ReadOnly, "The data of " + describe()
+                                                        + " is open for reading only: nothing "
+                                                          "can be saved in it.");
         return DbError(DbError::Kind::Other, msg + " (" + describe() + ")");
     }
 
@@ -243,6 +287,8 @@ public:
                                                          + PQerrorMessage(m_pg));
         ++m_generation;  // the server forgot the prepared statements
         setUp();
+        if (m_readOnly)
+            exec(kReadOnlySession, "keeping the data read-only");
         if (!m_target.schema.empty())
             exec("SET search_path TO " + quotedName(m_target.schema), "choosing the schema");
     }
@@ -258,7 +304,14 @@ protected:
             ++m_generation;
         return std::make_unique<PgStatement>(*this, sql);
     }
-    void beginImpl(TxMode) override { exec("BEGIN", "starting a transaction"); }
+    void beginImpl(TxMode mode) override
+    {
+        // A repeatable-read transaction takes its snapshot at its first statement: now.
+        exec(mode == TxMode::Snapshot
+                 ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY; SELECT 1"
+                 : "BEGIN",
+             "starting a transaction");
+    }
     void commitImpl() override
     {
         auto r = exec("COMMIT", "saving");
@@ -464,11 +517,14 @@ Value PgStatement::column(int i) const
     case kNumeric:
     case kFloat4:
     case kFloat8: {
-        // Sums of whole numbers come back as numeric: keep them whole.
-        if (text.find_first_of(".eE") == std::string_view::npos && text != "NaN")
-            return Value(int64_t(std::atoll(text.data())));
-        auto d = Decimal::parse(text);
-        return d ? Value(*d) : Value();
+        auto d = Decimal::parseExact(text);
+        if (!d)
+            throw inexactNumber(columnName(i), std::string(text));
+        // Sums of whole numbers come back as numeric: keep them whole while they fit.
+        if (text.find_first_of(".eE") == std::string_view::npos && d->scale() == 0
+            && *d >= Decimal(INT64_MIN) && *d <= Decimal(INT64_MAX))
+            return Value(d->wholePart());
+        return Value(*d);
     }
     case kBytea: {
         size_t n = 0;

@@ -14,12 +14,15 @@ constexpr int kBusyTimeoutMs = 8000;
 DbError errorFor(sqlite3* db, int rc, const std::string& where)
 {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    int extended = db ? sqlite3_extended_errcode(db) : rc;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+        // A read transaction whose snapshot went stale cannot write: running it again can.
         return DbError(DbError::Kind::Busy,
                        "The data file " + where
-                           + " is busy with another clerk's work. Please try again in a moment.");
+                           + " is busy with another clerk's work. Please try again in a moment.",
+                       extended == SQLITE_BUSY_SNAPSHOT);
     case SQLITE_CONSTRAINT:
         return DbError(DbError::Kind::Constraint, "The data could not be saved: " + msg);
     case SQLITE_NOTADB:
@@ -27,6 +30,10 @@ DbError errorFor(sqlite3* db, int rc, const std::string& where)
         return DbError(DbError::Kind::Open,
                        "The data file " + where + " is damaged or is not a vemora data file ("
                            + msg + ").");
+    case SQLITE_READONLY:
+        return DbError(DbError::Kind::ReadOnly, "The data file " + where
+                                                    + " is open for reading only: nothing can "
+                                                      "be saved in it.");
     case SQLITE_CANTOPEN:
         return DbError(DbError::Kind::Open, "The data file " + where + " cannot be opened ("
                                                 + msg + ").");
@@ -98,9 +105,13 @@ public:
     {
         switch (sqlite3_column_type(m_st, i)) {
         case SQLITE_INTEGER: return Value(int64_t(sqlite3_column_int64(m_st, i)));
-        case SQLITE_FLOAT:
-            return Value(Decimal::parse(reinterpret_cast<const char*>(sqlite3_column_text(m_st, i)))
-                             .value_or(Decimal()));
+        case SQLITE_FLOAT: {
+            std::string text = reinterpret_cast<const char*>(sqlite3_column_text(m_st, i));
+            auto d = Decimal::parseExact(text);
+            if (!d)
+                throw inexactNumber(columnName(i), text);
+            return Value(*d);
+        }
         case SQLITE_TEXT:
             return Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(m_st, i)),
                                      size_t(sqlite3_column_bytes(m_st, i))));
@@ -111,6 +122,24 @@ public:
         }
         default: return Value();
         }
+    }
+
+    int64_t columnInteger(int i) const override
+    {
+        switch (sqlite3_column_type(m_st, i)) {
+        case SQLITE_INTEGER: return sqlite3_column_int64(m_st, i);
+        case SQLITE_NULL: return 0;
+        default: return column(i).toInt();
+        }
+    }
+
+    Date columnDate(int i) const override
+    {
+        if (sqlite3_column_type(m_st, i) != SQLITE_TEXT)
+            return column(i).toDate();
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_st, i));
+        return Date::fromIso(std::string_view(text, size_t(sqlite3_column_bytes(m_st, i))))
+            .value_or(Date());
     }
 
     void reset() override
@@ -133,7 +162,9 @@ public:
     {
         if (!create && !std::filesystem::exists(file))
             throw DbError(DbError::Kind::Open, "The data file " + m_where + " does not exist.");
-        int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+        // A connection is used by one thread at a time (a worker opens its own): SQLite need not
+        // lock its own mutex around every call.
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
         int rc = sqlite3_open_v2(m_where.c_str(), &m_db, flags, nullptr);
         if (rc != SQLITE_OK) {
             DbError e = errorFor(m_db, rc, m_where);
@@ -142,8 +173,11 @@ public:
         }
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         try {
-            // Reading the catalogue shows a damaged file at once rather than later.
-            script("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+            // Reading the catalogue shows a damaged file at once rather than later. With
+            // recursive triggers the rows that REPLACE deletes fire their delete triggers, so
+            // rows kept by triggers follow them too.
+            script("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; "
+                   "PRAGMA recursive_triggers=ON;");
             scalar("SELECT count(*) FROM sqlite_master");
         } catch (...) {
             sqlite3_close(m_db);
@@ -168,7 +202,7 @@ public:
             std::string msg = err ? err : "";
             sqlite3_free(err);
             if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_NOTADB
-                || (rc & 0xff) == SQLITE_CORRUPT)
+                || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_READONLY)
                 throw errorFor(m_db, rc, m_where);
             throw DbError(DbError::Kind::Other, msg + " (" + m_where + ")");
         }
@@ -178,6 +212,45 @@ public:
     void reindex(std::string_view table) override
     {
         script("REINDEX \"" + std::string(table) + "\"");
+    }
+
+    std::optional<std::vector<std::string>> checkIntegrity(
+        bool full, const std::function<bool()>& keepGoing) override
+    {
+        constexpr int kMostProblems = 20;
+        std::string sql = std::string(full ? "PRAGMA integrity_check(" : "PRAGMA quick_check(")
+            + std::to_string(kMostProblems) + ")";
+        auto handler = [](void* p) -> int {
+            const auto& go = *static_cast<const std::function<bool()>*>(p);
+            return go && !go() ? 1 : 0;
+        };
+        sqlite3_progress_handler(m_db, 1000, handler,
+                                 const_cast<std::function<bool()>*>(&keepGoing));
+        std::vector<std::string> problems;
+        bool interrupted = false;
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::string line = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (line != "ok")
+                problems.push_back(line);
+            rc = SQLITE_OK;
+        }
+        if (rc == SQLITE_INTERRUPT)
+            interrupted = true;
+        else if (rc != SQLITE_DONE && rc != SQLITE_OK)
+            problems.push_back(sqlite3_errmsg(m_db));
+        sqlite3_finalize(st);
+        sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+        if (interrupted)
+            return std::nullopt;
+        return problems;
+    }
+
+    void setReadOnly() override
+    {
+        script("PRAGMA query_only = 1");
+        m_readOnly = true;
     }
 
     bool tableExists(std::string_view table) override
@@ -222,7 +295,14 @@ protected:
     }
     void beginImpl(TxMode mode) override
     {
-        script(mode == TxMode::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+        switch (mode) {
+        case TxMode::Immediate: script("BEGIN IMMEDIATE"); break;
+        case TxMode::Deferred: script("BEGIN"); break;
+        case TxMode::Snapshot:
+            // In WAL mode the first read fixes what the whole transaction sees.
+            script("BEGIN; SELECT count(*) FROM sqlite_master");
+            break;
+        }
     }
     void commitImpl() override { script("COMMIT"); }
     void rollbackImpl() override { script("ROLLBACK"); }
@@ -237,6 +317,22 @@ private:
 std::unique_ptr<Connection> Connection::openSqlite(const std::filesystem::path& file, bool create)
 {
     return std::make_unique<SqliteConnection>(file, create);
+}
+
+bool Connection::sqliteFileHoldsTables(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    bool holds = true;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr)
+                == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            holds = sqlite3_column_int64(st, 0) > 0;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return holds;
 }
 
 }  // namespace vemora::db

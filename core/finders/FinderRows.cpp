@@ -3,7 +3,6 @@
 #include "balances/Balances.h"
 #include "controls/Choices.h"
 #include "controls/Lookups.h"
-#include "library/Lookups.h"
 #include "schema/Record.h"
 #include "settings/Settings.h"
 
@@ -56,21 +55,28 @@ const schema::Table& rowTypes()
             out.fields.push_back(*declared("deposit").field(f));
         for (const char* f : {"issuedt", "sancamt"})
             out.fields.push_back(*declared("loan").field(f));
+        out.fields.push_back({"memberac", schema::Type::C, 60, 0});
         return out;
     }();
     return t;
 }
 
 // The head's type-3 rows that meet the name and parent terms, with their deposit or loan
-// terms for those lists (accounts without such a row left out).
+// terms and the member's number for those lists (accounts without such a row left out), in
+// one query.
 db::Cursor accountsOfHead(Session& s, const Filter& f, int64_t supergrp, int64_t head)
 {
     std::string sql = "SELECT a.accode, a.account, a.caccode, a.name, a.prelation, a.pname, "
                       "a.\"add\", a.mno, a.pfix, a.vcno";
+    const char* member = " LEFT JOIN acmast m ON m.accode = a.mno AND a.mno <> 0";
     if (supergrp == kDeposits)
-        sql += ", d.acopndt, d.intlamt FROM acmast a JOIN deposit d ON d.accode = a.accode";
+        sql += std::string(", d.acopndt, d.intlamt, m.account AS memberac FROM acmast a "
+                           "JOIN deposit d ON d.accode = a.accode")
+               + member;
     else if (supergrp == kLoans)
-        sql += ", l.issuedt, l.sancamt FROM acmast a JOIN loan l ON l.accode = a.accode";
+        sql += std::string(", l.issuedt, l.sancamt, m.account AS memberac FROM acmast a "
+                           "JOIN loan l ON l.accode = a.accode")
+               + member;
     else
         sql += " FROM acmast a";
     sql += " WHERE a.type = 3 AND a.groupcode = ?";
@@ -196,12 +202,13 @@ db::Cursor matchRows(Session& s, const Filter& f, int64_t supergrp, int64_t head
         std::string account = accounts.at(r, "account").toText();
         if (!accountBegins(account, f.account))
             continue;
-        int64_t mno = accounts.at(r, "mno").toInt();
-        std::string member = ofParty && mno != 0 ? shownAccount(GETAC(s, mno).toText()) : "";
         auto col = [&](const char* name) {
             int c = accounts.column(name);
             return c < 0 ? Value() : accounts.at(r, c);
         };
+        std::string member = ofParty && col("mno").toInt() != 0
+                                 ? shownAccount(col("memberac").toText())
+                                 : "";
         out.append({col("accode"), Value(shownAccount(account)), col("caccode"), Value(member),
                     col("name"),
                     Value(parentText(col("prelation").toInt(), col("pname").toText())),

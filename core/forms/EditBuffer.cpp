@@ -127,15 +127,18 @@ void EditBuffer::save(db::Connection& conn,
 {
     for (const auto& rec : m_removed)
         schema::deleteRow(conn, *m_table, rec.read);
-    for (const auto& rec : m_rows) {
+    for (auto& rec : m_rows) {
         bool keep = !counts || counts(rec.now);
         if (rec.isNew) {
-            if (keep)
-                schema::insertRow(conn, *m_table, rec.now);
+            if (!keep)
+                continue;
+            int64_t id = schema::insertRow(conn, *m_table, rec.now);
+            if (m_table->rowIds)
+                rec.now.set(schema::kRowId, Value(id));
         } else if (!keep) {
             schema::deleteRow(conn, *m_table, rec.read);
         } else if (!(rec.now == rec.read)) {
-            schema::updateRow(conn, *m_table, rec.read, rec.now);
+            rec.now = schema::updateRow(conn, *m_table, rec.read, rec.now);
         }
     }
 }

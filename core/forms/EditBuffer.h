@@ -1,6 +1,7 @@
 // A buffered edit copy of rows of one table (the "E" copies and the views of the screens):
 // rows are read, edited in memory and written back in the caller's transaction, each over the
-// row as it was read, or dropped again by a revert.
+// row as it was read and by its key (a table's own key, or the row id the database gave it),
+// or dropped again by a revert.
 #pragma once
 
 #include "schema/Record.h"
@@ -48,8 +49,9 @@ public:
     bool hasChanges() const;
 
     // Writes the changes in the caller's transaction. Rows for which `counts` is false are
-    // not written (a stored one is deleted). Throws DbError (Conflict when another clerk
-    // changed a row since it was read).
+    // not written (a stored one is deleted). A new row keeps the row id it was given, an
+    // edited one its advanced version. Throws DbError (Conflict when another clerk changed or
+    // deleted a row since it was read, or a write would touch more than that row).
     void save(db::Connection& conn, const std::function<bool(const schema::Row&)>& counts = {});
     // After the caller's commit: the written rows become the rows as read.
     void acceptSaved(const std::function<bool(const schema::Row&)>& counts = {});

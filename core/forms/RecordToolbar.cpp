@@ -79,6 +79,9 @@ void RecordToolbar::loadMaster()
 
 void RecordToolbar::Init()
 {
+    if (!master().table().versioned())
+        throw std::logic_error("The master table " + master().table().name
+                               + " of a record toolbar carries no record version.");
     loadKeys();
     m_pos = int(m_keys.size());
     master().clear();
@@ -104,20 +107,49 @@ bool RecordToolbar::navigate(Direction d)
     return true;
 }
 
+int RecordToolbar::position(const Value& key) const
+{
+    for (size_t i = 0; i < m_keys.size(); ++i)
+        if (m_keys[i] == key)
+            return int(i);
+    return -1;
+}
+
+void RecordToolbar::reloadKeys(const Value& current)
+{
+    loadKeys();
+    int at = position(current);
+    m_pos = at >= 0 ? at : int(m_keys.size());
+    if (at < 0 && m_mode == Mode::Browse) {
+        master().clear();
+        m_mode = Mode::Empty;
+        viewrefresh();
+    }
+}
+
 bool RecordToolbar::seek(const Value& key)
 {
     if (editmode())
         return false;
-    loadKeys();
-    for (size_t i = 0; i < m_keys.size(); ++i)
-        if (m_keys[i] == key) {
-            m_pos = int(i);
-            loadMaster();
-            m_mode = Mode::Browse;
-            navrefresh();
-            return true;
-        }
-    return false;
+    Value current = master().empty() ? Value() : keyvalue();
+    int at = position(key);
+    if (at < 0) {  // a row added since the keys were read
+        reloadKeys(current);
+        at = position(key);
+        if (at < 0)
+            return false;
+    }
+    master().load(m_ws.year(), {{m_config.keyField, key}});
+    if (master().empty()) {  // deleted since the keys were read: stay where we were
+        if (!current.isNull())
+            master().load(m_ws.year(), {{m_config.keyField, current}});
+        reloadKeys(current);
+        return false;
+    }
+    m_pos = at;
+    m_mode = Mode::Browse;
+    navrefresh();
+    return true;
 }
 
 void RecordToolbar::setFindMode(bool on)
@@ -196,31 +228,42 @@ void RecordToolbar::filllink(const Value& key)
 bool RecordToolbar::save()
 {
     Session& s = m_ws.session();
+    EditBuffer& m = master();
+    const bool adding = addmode();
     Value key = keyvalue();
     try {
-        if (addmode() && isEmptyValue(key)) {
-            key = Value(NewID(s, master().table().name));
-            master().set(m_config.keyField, key);
+        db::Transaction tx(m_ws.year());
+        if (adding && isEmptyValue(key)) {
+            key = Value(NewID(s, m.table().name));
+            m.set(m_config.keyField, key);
         }
         filllink(key);
-        db::Transaction tx(m_ws.year());
-        master().save(m_ws.year());
+        m_hooks.insave(m_ws.year());
+        // The record as a whole: the master row as read is advanced to its next version first,
+        // also when only children changed, so that another clerk's save or delete since the
+        // read refuses this save before any child row is written.
+        if (!adding)
+            m.set(schema::kVersion, Value(m.original(0).get(schema::kVersion).toInt() + 1));
+        m.save(m_ws.year());
         for (const auto& c : m_config.children)
             m_ws.buffer(c.alias).save(m_ws.year(),
                                       [&](const schema::Row& r) { return counts(c, r); });
         m_hooks.updateit(m_ws.year());
         tx.commit();
     } catch (const std::exception& e) {
+        if (!adding)  // nothing was advanced
+            m.set(schema::kVersion, m.original(0).get(schema::kVersion));
         s.msgbox(e.what(), mb::IconExclamation);
         return false;  // the mode and every typed value stay
     }
-    master().acceptSaved();
     for (const auto& c : m_config.children)
         m_ws.buffer(c.alias).acceptSaved([&](const schema::Row& r) { return counts(c, r); });
+    // Read back as stored (triggers keep some fields, such as an account's master group), so
+    // that the next save starts from the record as it is; navrefresh reads the children.
+    m.load(m_ws.year(), {{m_config.keyField, key}});
     loadKeys();
-    for (size_t i = 0; i < m_keys.size(); ++i)
-        if (m_keys[i] == key)
-            m_pos = int(i);
+    if (int at = position(key); at >= 0)
+        m_pos = at;
     m_mode = Mode::Browse;
     navrefresh();
     return true;
@@ -242,6 +285,19 @@ void RecordToolbar::revert()
     }
 }
 
+std::string RecordToolbar::lockedBy()
+{
+    if (!master().table().hasField("vuserid"))
+        return {};
+    Session& s = m_ws.session();
+    int64_t owner = master().get("vuserid").toInt();
+    if (owner == 0 || owner == s.userId())
+        return {};
+    std::string name =
+        s.app().scalar("SELECT username FROM \"user\" WHERE userid = ?", {owner}).toText();
+    return name.empty() ? "user " + std::to_string(owner) : name;
+}
+
 bool RecordToolbar::editAllowed()
 {
     Session& s = m_ws.session();
@@ -251,19 +307,10 @@ bool RecordToolbar::editAllowed()
         s.msgbox(kNoEditRight, mb::IconExclamation);
         return false;
     }
-    if (master().table().hasField("vuserid")) {
-        int64_t owner = master().get("vuserid").toInt();
-        if (owner != 0 && owner != s.userId()) {
-            std::string name = s.app()
-                                   .scalar("SELECT username FROM \"user\" WHERE userid = ?",
-                                           {owner})
-                                   .toText();
-            if (name.empty())
-                name = "user " + std::to_string(owner);
-            s.msgbox("This record is locked by " + name + "; only that user may edit it.",
-                     mb::IconExclamation);
-            return false;
-        }
+    if (std::string owner = lockedBy(); !owner.empty()) {
+        s.msgbox("This record is locked by " + owner + "; only that user may edit it.",
+                 mb::IconExclamation);
+        return false;
     }
     return true;
 }
@@ -296,24 +343,34 @@ bool RecordToolbar::clickDelete()
         s.msgbox(kNoDeleteRight, mb::IconExclamation);
         return false;
     }
+    if (std::string owner = lockedBy(); !owner.empty()) {
+        s.msgbox("This record is locked by " + owner + "; only that user may delete it.",
+                 mb::IconExclamation);
+        return false;
+    }
     if (!m_hooks.mayDelete())
         return false;
     if (s.msgbox(kDeleteQuestion, mb::YesNo | mb::IconQuestion | mb::Default2) != mb::ResultYes)
         return false;
+    Value key = keyvalue();
     try {
+        // The master row first, only as it was read (its version with it): a record changed
+        // or deleted since is refused before any child row goes.
         db::Transaction tx(m_ws.year());
+        master().removeRow(0);
+        master().save(m_ws.year());
         for (const auto& c : m_config.children) {
             auto& b = m_ws.buffer(c.alias);
             while (!b.empty())
                 b.removeRow(0);
             b.save(m_ws.year());
         }
-        master().removeRow(0);
-        master().save(m_ws.year());
         tx.commit();
     } catch (const std::exception& e) {
         s.msgbox(e.what(), mb::IconExclamation);
-        revert();
+        revert();  // the record as it is stored now, if it still is
+        if (master().empty())
+            reloadKeys(key);
         return false;
     }
     loadKeys();

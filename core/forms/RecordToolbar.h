@@ -38,6 +38,10 @@ public:
     virtual ~ToolbarHooks() = default;
     // "ADDORSAVEBEFORE" or "ADDORSAVEAFTER"; clear the toolbar's mdodefaultok to refuse.
     virtual void addorsave(const std::string& phase) { (void)phase; }
+    // Numbers, codes and checks that must be taken inside the save's write transaction,
+    // before the rows are written (docs/locking.md); throw to refuse the save: the message is
+    // shown and nothing is written.
+    virtual void insave(db::Connection& conn) { (void)conn; }
     // Further buffered writes inside the save's transaction.
     virtual void updateit(db::Connection& conn) { (void)conn; }
     // The screen's own refusal of a delete (after the delete right), with its message.
@@ -70,6 +74,7 @@ public:
     void Init();
     bool navigate(Direction d);
     // Places the master on the row of `key` (a finder's result); false when there is none.
+    // The keys read by Init are kept; they are read again only for a key they lack.
     bool seek(const Value& key);
     void setFindMode(bool on);
     void navrefresh();
@@ -79,7 +84,8 @@ public:
     bool clickAdd();
     // cmdEdit: Edit in browse mode, revert in add or edit mode.
     bool clickEdit();
-    // cmdDelete: the master row and its children, after the delete right and a confirmation.
+    // cmdDelete: the master row and its children, after the delete right, the record's
+    // `vuserid` lock (as for an edit) and a confirmation.
     bool clickDelete();
 
 private:
@@ -87,9 +93,15 @@ private:
     bool save();
     void revert();
     bool editAllowed();
+    // The name of the user who holds the record's `vuserid` lock; empty when it is free or
+    // the logged-in user's own.
+    std::string lockedBy();
     void filllink(const Value& key);
     bool counts(const ChildSpec& c, const schema::Row& row) const;
     void loadKeys();
+    // Reads the keys again and places the pointer on `current` (past the end without it).
+    void reloadKeys(const Value& current);
+    int position(const Value& key) const;  // -1 when the kept keys lack it
     void loadMaster();
 
     Workspace& m_ws;

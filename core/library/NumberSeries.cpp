@@ -37,19 +37,24 @@ std::string fit(std::string s, int width)
     return s;
 }
 
-// Reads the run of digits at `pos` (0 when there is none, or when it does not fit).
-int64_t digitsAt(const std::string& s, size_t& pos)
+// Reads the run of digits at `pos`; a run of more than kMaxNumberDigits (after its leading
+// zeros) gives 0 and sets `tooMany`.
+int64_t digitsAt(const std::string& s, size_t& pos, bool& tooMany)
 {
     int64_t n = 0;
-    bool overflow = false;
+    int digits = 0;
     while (pos < s.size() && isDigit(s[pos])) {
-        if (n > (INT64_MAX - 9) / 10)
-            overflow = true;
-        else
+        if (n != 0 || s[pos] != '0')
+            ++digits;
+        if (digits <= kMaxNumberDigits)
             n = n * 10 + (s[pos] - '0');
         ++pos;
     }
-    return overflow ? 0 : n;
+    if (digits > kMaxNumberDigits) {
+        tooMany = true;
+        return 0;
+    }
+    return n;
 }
 
 std::string normalPrefix(const std::string& p)
@@ -81,7 +86,69 @@ bool NumberParts::isPlain() const
     return trim(pfix).size() == 15 && trim(sfix).size() > 1;
 }
 
+namespace {
+
+NumberParts splitTyped(const std::string& typed, int plen);
+
+bool sameParts(const NumberParts& a, const NumberParts& b)
+{
+    return a.pfix == b.pfix && a.vcno == b.vcno && a.sfix == b.sfix;
+}
+
+// A text in the canonical layout whose padding shows it (a prefix shorter than 15 characters,
+// or blanks before the number): read by its layout, as the parts it was made from.
+std::optional<NumberParts> canonicalLayout(const std::string& typed)
+{
+    std::string t = rtrim(typed);
+    if (t.size() < 16)
+        return std::nullopt;
+    NumberParts p;
+    p.pfix = rtrim(t.substr(0, 15));
+    if (!p.pfix.empty() && normalPrefix(p.pfix) != p.pfix)
+        return std::nullopt;
+    std::string rest = t.substr(15);
+    bool padded = p.pfix.size() < 15;
+    size_t digits = rest.size() >= 15 ? rest.find_first_not_of(' ') : std::string::npos;
+    if (digits != std::string::npos && digits < 15 && isNonZeroDigit(rest[digits])
+        && rest.substr(digits, 15 - digits).find_first_not_of("0123456789")
+               == std::string::npos) {
+        p.vcno = std::stoll(rest.substr(digits, 15 - digits));
+        p.sfix = rest.substr(15);
+        padded = padded || digits > 0;
+    } else {
+        p.sfix = rest;
+        if (rest[0] == ' ' || isNonZeroDigit(rest[0]))
+            return std::nullopt;  // would be a number typed after blanks
+    }
+    if (!padded || p.text() != t)
+        return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+// The reading of a text is read again from its own canonical text until both agree, so that
+// the text a number box shows always reads as the parts it shows.
 NumberParts splitNumber(const std::string& typed, int plen)
+{
+    if (auto c = canonicalLayout(typed))
+        return *c;
+    NumberParts p = splitTyped(typed, plen);
+    if (p.tooManyDigits)
+        return p;
+    for (int i = 0; i < 4; ++i) {
+        std::string t = p.text();
+        NumberParts again = canonicalLayout(t).value_or(splitTyped(t, 0));
+        if (sameParts(again, p))
+            break;
+        p = again;
+    }
+    return p;
+}
+
+namespace {
+
+NumberParts splitTyped(const std::string& typed, int plen)
 {
     if (plen <= 0)
         plen = int(typed.size());
@@ -127,7 +194,7 @@ NumberParts splitNumber(const std::string& typed, int plen)
         plain = true;
     } else if (dash == std::string::npos && !s.empty() && isNonZeroDigit(s[0])) {
         size_t pos = 0;
-        parts.vcno = digitsAt(s, pos);
+        parts.vcno = digitsAt(s, pos, parts.tooManyDigits);
         suffix = s.substr(pos);
     } else {
         size_t pos;
@@ -142,7 +209,7 @@ NumberParts splitNumber(const std::string& typed, int plen)
                 ++pos;
             prefix = s.substr(0, pos);
         }
-        parts.vcno = digitsAt(s, pos);
+        parts.vcno = digitsAt(s, pos, parts.tooManyDigits);
         suffix = pos < s.size() ? s.substr(pos) : std::string();
         if (trim(suffix).size() > 15) {
             prefix = s.substr(0, 15);
@@ -151,42 +218,87 @@ NumberParts splitNumber(const std::string& typed, int plen)
             plain = true;
         }
     }
-    if (plain)
+    if (plain) {
         parts.vcno = 0;
+        parts.tooManyDigits = false;
+    }
     parts.pfix = normalPrefix(prefix);
     parts.sfix = trim(suffix).empty() ? std::string() : rtrim(suffix);
     return parts;
 }
 
+}  // namespace
+
 NumberParts JAUTONOVALID(Session& s, const std::string& typed, int64_t noid, int plen,
                          NumberedTable table)
 {
     NumberParts parts = splitNumber(typed, plen);
-    if (parts.vcno != 0 || parts.isPlain())
+    if (parts.vcno != 0 || parts.isPlain() || parts.tooManyDigits)
         return parts;
     auto& conn = s.year();
-    // Two clerks numbering one series wait for each other: the caller's write transaction
-    // holds the database on SQLite; on PostgreSQL the series is locked until it ends.
-    if (conn.engine() == db::Engine::Postgres && conn.transactionDepth() > 0)
-        conn.scalar("SELECT pg_advisory_xact_lock(?)", {(int64_t(7301) << 32) ^ noid});
+    // Two clerks numbering one series wait for each other until the first one's save ends.
+    conn.lockSubject("series", noid);
     Value highest;
     Date from = s.yearStart(), to = s.yearEnd();
-    std::string pfix = trim(parts.pfix);
-    if (table == NumberedTable::Vouchers && !from.isEmpty() && !(to < from)) {
-        highest = conn.scalar("SELECT max(vcno) FROM billmast WHERE noid = ? AND trim(pfix) = ? "
-                              "AND dt >= ? AND dt <= ?",
-                              {noid, pfix, from, to});
-    } else {
-        const char* t = table == NumberedTable::Vouchers ? "billmast" : "acmast";
-        if (pfix.empty())
-            highest = conn.scalar(fmt::format("SELECT max(vcno) FROM {} WHERE noid = ?", t),
-                                  {noid});
-        else
-            highest = conn.scalar(
-                fmt::format("SELECT max(vcno) FROM {} WHERE noid = ? AND trim(pfix) = ?", t),
-                {noid, pfix});
-    }
+    const char* t = table == NumberedTable::Vouchers ? "billmast" : "acmast";
+    // Prefixes are stored trimmed, so the series' index finds the highest number at once:
+    // it is walked from the highest number down to the first one of the year (the dates are
+    // kept out of the index choice, which would read every voucher of the year).
+    if (table == NumberedTable::Vouchers && !from.isEmpty() && !(to < from))
+        highest = conn.scalar("SELECT vcno FROM billmast WHERE noid = ? AND pfix = ? AND "
+                              "dt || '' >= ? AND dt || '' <= ? ORDER BY vcno DESC LIMIT 1",
+                              {noid, parts.pfix, from, to});
+    else if (parts.pfix.empty())
+        highest = conn.scalar(
+            fmt::format("SELECT vcno FROM {} WHERE noid = ? ORDER BY vcno DESC LIMIT 1", t),
+            {noid});
+    else
+        highest = conn.scalar(fmt::format("SELECT vcno FROM {} WHERE noid = ? AND pfix = ? "
+                                          "ORDER BY vcno DESC LIMIT 1",
+                                          t),
+                              {noid, parts.pfix});
     parts.vcno = highest.toInt() + 1;
+    return parts;
+}
+
+bool numberTaken(Session& s, NumberedTable table, int64_t noid, const NumberParts& p,
+                 const Value& ownKey)
+{
+    const bool vouchers = table == NumberedTable::Vouchers;
+    std::string sql = fmt::format("SELECT count(*) FROM {} WHERE noid = ? AND vcno = ?",
+                                  vouchers ? "billmast" : "acmast");
+    db::Params params{noid, p.vcno};
+    if (p.vcno == 0) {  // a plain text number: prefix and suffix are the number
+        sql += " AND pfix = ? AND sfix = ?";
+        params.push_back(p.pfix);
+        params.push_back(p.sfix);
+    } else if (!p.pfix.empty()) {  // a bare number stands beside none of the same number
+        sql += " AND (pfix = ? OR pfix = '')";
+        params.push_back(p.pfix);
+    }
+    if (!ownKey.isNull()) {
+        sql += vouchers ? " AND lp <> ?" : " AND accode <> ?";
+        params.push_back(ownKey.toInt());
+    }
+    Date from = s.yearStart(), to = s.yearEnd();
+    if (vouchers && !from.isEmpty() && !(to < from)) {
+        // voucher numbers start again in each financial year
+        sql += " AND dt >= ? AND dt <= ?";
+        params.push_back(from);
+        params.push_back(to);
+    }
+    return s.year().scalar(sql, params).toInt() > 0;
+}
+
+NumberParts takeNumber(Session& s, const std::string& typed, int64_t noid, int plen,
+                       NumberedTable table, const Value& ownKey)
+{
+    s.year().lockSubject("series", noid);
+    NumberParts parts = JAUTONOVALID(s, typed, noid, plen, table);
+    if (parts.tooManyDigits)
+        throw NumberRefused(kTooManyDigits);
+    if (numberTaken(s, table, noid, parts, ownKey))
+        throw NumberRefused(kNumberTaken);
     return parts;
 }
 
@@ -196,13 +308,18 @@ void UPDATENOID(Session& s, int64_t noid, const std::string& pfix, int64_t vcno,
     auto& conn = s.year();
     db::Transaction tx(conn);
     std::string lock(conn.rowLockClause());
-    auto found = conn.scalar("SELECT noid FROM nomast WHERE noid = ?" + lock, {noid});
-    if (!found.isNull())
-        conn.execute("UPDATE nomast SET cpfix = ?, vcno = ?, csfix = ? WHERE noid = ?",
-                     {pfix, vcno, sfix, noid});
-    else
+    auto found = conn.query("SELECT cpfix, vcno FROM nomast WHERE noid = ?" + lock, {noid});
+    if (found.empty()) {
         conn.execute("INSERT INTO nomast (noid, cpfix, vcno, csfix) VALUES (?, ?, ?, ?)",
                      {noid, pfix, vcno, sfix});
+    } else if (vcno == 0) {  // a plain text: its prefix and suffix, the counter as it was
+        conn.execute("UPDATE nomast SET cpfix = ?, csfix = ? WHERE noid = ?",
+                     {pfix, sfix, noid});
+    } else if (vcno >= found.at(0, 1).toInt()) {
+        std::string prefix = pfix.empty() ? found.at(0, 0).toText() : pfix;
+        conn.execute("UPDATE nomast SET cpfix = ?, vcno = ?, csfix = ? WHERE noid = ?",
+                     {prefix, vcno, sfix, noid});
+    }
     tx.commit();
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace vemora {
 
@@ -14,6 +15,7 @@ struct NumberParts {
     std::string pfix;  // "" or the prefix ending with "-" (at most 15 characters)
     int64_t vcno = 0;
     std::string sfix;
+    bool tooManyDigits = false;  // the number typed has more than kMaxNumberDigits digits
     // The canonical text: the prefix in 15 characters, the number right-aligned in 15
     // (left out when 0), then the suffix.
     std::string text() const;
@@ -21,8 +23,15 @@ struct NumberParts {
     bool isPlain() const;
 };
 
+// A number takes at most 15 digits (the width of `vcno` and of its place in the text).
+constexpr int kMaxNumberDigits = 15;
+inline constexpr const char* kTooManyDigits = "A number may have at most 15 digits.";
+inline constexpr const char* kNumberTaken =
+    "This number is already given to another account or voucher of its series.";
+
 // Splits a typed number; `plen` is the length of the number field (0: the length of
-// `typed` as passed). The number stays 0 when none was typed.
+// `typed` as passed). The number stays 0 when none was typed. A canonical text splits into
+// the parts it was made from.
 NumberParts splitNumber(const std::string& typed, int plen = 0);
 
 // Where the numbers of a series are kept.
@@ -31,10 +40,33 @@ enum class NumberedTable { Vouchers, Accounts };
 // JAUTONOVALID: splits the typed text and, when no number was typed, gives the highest
 // number in use in the series (and prefix) plus one. For vouchers the numbering starts again
 // in each financial year; for accounts an empty prefix continues after the whole series.
+// The next number is read only inside the save's write transaction, under the series' lock
+// (Connection::lockSubject "series"), so that it is still free when the record is written;
+// elsewhere it throws std::logic_error. A typed number is taken as it is.
 NumberParts JAUTONOVALID(Session& s, const std::string& typed, int64_t noid, int plen,
                          NumberedTable table);
 
-// UPDATENOID: records prefix, number and suffix as the last number of series `noid`.
+// Whether another row of the series holds the number: the same number under the same prefix,
+// or under any prefix when either is a bare number (5 beside A-5); a plain text by its
+// prefix and suffix. `ownKey` is the key (`accode`, `lp`) of the row being numbered.
+bool numberTaken(Session& s, NumberedTable table, int64_t noid, const NumberParts& p,
+                 const Value& ownKey);
+
+// A save's number refused, with the message for the clerk.
+class NumberRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The number of a record being saved, inside the save's write transaction: JAUTONOVALID
+// under the series' lock, then refused (NumberRefused) when it has too many digits or is
+// already taken.
+NumberParts takeNumber(Session& s, const std::string& typed, int64_t noid, int plen,
+                       NumberedTable table, const Value& ownKey);
+
+// UPDATENOID: records prefix, number and suffix as the last number of series `noid`. The
+// recorded number never goes back (a lower number records nothing), a bare number keeps the
+// recorded prefix, and a plain text (number 0) records its prefix and suffix only.
 void UPDATENOID(Session& s, int64_t noid, const std::string& pfix, int64_t vcno,
                 const std::string& sfix);
 

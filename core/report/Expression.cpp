@@ -10,13 +10,17 @@
 namespace vemora::report {
 
 enum class Op { Literal, Name, Neg, Not, And, Or, Add, Sub, Mul, Div,
-                Eq, Ne, Lt, Le, Gt, Ge, Call, Aggregate };
+                Eq, Ne, Lt, Le, Gt, Ge, Call, Aggregate, Chain };
 
+// A run of one precedence level ("a + b - c", "a and b and c") is one node with all its
+// operands, so a long expression makes a wide tree, not a deep one; only true nesting
+// (brackets, signs, NOT, function arguments) makes it deeper, and that is bounded.
 struct Node {
     Op op = Op::Literal;
     Value literal;
     std::string name;  // lower case: a name or a function
     std::vector<std::shared_ptr<const Node>> args;
+    std::vector<Op> steps;  // Chain: steps[i] combines the value so far with args[i + 1]
     int aggregate = -1;
 };
 
@@ -32,6 +36,9 @@ struct Token {
 
 const char* const kFunctions[] = {"nf", "nfsmall", "day", "month", "year", "words", "trim",
                                   "upper", "str", "iif", "dmy", "number"};
+
+// Brackets, signs, NOT and function calls inside one another, at most.
+constexpr int kMaxNesting = 100;
 
 class Parser {
 public:
@@ -53,6 +60,22 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what) const { throw ExprError(m_line, what); }
+
+    // One level deeper for as long as it lives; too deep is a fault, not a crash.
+    class Nest {
+    public:
+        explicit Nest(Parser& p) : m_p(p)
+        {
+            if (++m_p.m_nesting > kMaxNesting)
+                m_p.fail("The expression is nested too deeply.");
+        }
+        ~Nest() { --m_p.m_nesting; }
+        Nest(const Nest&) = delete;
+        Nest& operator=(const Nest&) = delete;
+
+    private:
+        Parser& m_p;
+    };
 
     static bool isWord(const Token& t, const char* w)
     {
@@ -119,27 +142,28 @@ private:
 
     NodePtr orExpr()
     {
-        NodePtr l = andExpr();
+        std::vector<NodePtr> args{andExpr()};
         while (isWord(m_tok, "or")) {
             advance();
-            l = make(Op::Or, {l, andExpr()});
+            args.push_back(andExpr());
         }
-        return l;
+        return args.size() == 1 ? args[0] : make(Op::Or, std::move(args));
     }
 
     NodePtr andExpr()
     {
-        NodePtr l = notExpr();
+        std::vector<NodePtr> args{notExpr()};
         while (isWord(m_tok, "and")) {
             advance();
-            l = make(Op::And, {l, notExpr()});
+            args.push_back(notExpr());
         }
-        return l;
+        return args.size() == 1 ? args[0] : make(Op::And, std::move(args));
     }
 
     NodePtr notExpr()
     {
         if (isWord(m_tok, "not")) {
+            Nest nest(*this);
             advance();
             return make(Op::Not, {notExpr()});
         }
@@ -160,31 +184,29 @@ private:
         return l;
     }
 
-    NodePtr additive()
+    // Operands joined left to right by the operators of one level.
+    template <class Operand>
+    NodePtr chain(Operand operand, const char* first, Op firstOp, const char* second,
+                  Op secondOp)
     {
-        NodePtr l = term();
-        while (isSym("+") || isSym("-")) {
-            Op op = isSym("+") ? Op::Add : Op::Sub;
+        auto n = std::make_shared<Node>();
+        n->op = Op::Chain;
+        n->args.push_back((this->*operand)());
+        while (isSym(first) || isSym(second)) {
+            n->steps.push_back(isSym(first) ? firstOp : secondOp);
             advance();
-            l = make(op, {l, term()});
+            n->args.push_back((this->*operand)());
         }
-        return l;
+        return n->steps.empty() ? n->args[0] : n;
     }
 
-    NodePtr term()
-    {
-        NodePtr l = unary();
-        while (isSym("*") || isSym("/")) {
-            Op op = isSym("*") ? Op::Mul : Op::Div;
-            advance();
-            l = make(op, {l, unary()});
-        }
-        return l;
-    }
+    NodePtr additive() { return chain(&Parser::term, "+", Op::Add, "-", Op::Sub); }
+    NodePtr term() { return chain(&Parser::unary, "*", Op::Mul, "/", Op::Div); }
 
     NodePtr unary()
     {
         if (isSym("-")) {
+            Nest nest(*this);
             advance();
             return make(Op::Neg, {unary()});
         }
@@ -213,6 +235,7 @@ private:
         }
         case Token::Sym:
             if (t.text == "(") {
+                Nest nest(*this);
                 advance();
                 NodePtr inner = orExpr();
                 if (!isSym(")"))
@@ -236,6 +259,7 @@ private:
             n->name = name;
             return n;
         }
+        Nest nest(*this);
         advance();
         std::vector<NodePtr> args;
         if (!isSym(")")) {
@@ -266,7 +290,8 @@ private:
                 fail(shown + " takes " + std::to_string(want) + " argument(s)");
             n->op = Op::Aggregate;
             n->aggregate = int(m_aggregates->items.size());
-            m_aggregates->items.push_back({name == "count", want ? n->args[0] : nullptr, m_line});
+            m_aggregates->items.push_back(
+                {name == "count", want ? n->args[0] : nullptr, m_line, std::string(m_text)});
             return n;
         }
         if (std::find(std::begin(kFunctions), std::end(kFunctions), name) == std::end(kFunctions))
@@ -284,6 +309,7 @@ private:
     AggregateList* m_aggregates;
     size_t m_pos = 0;
     Token m_tok;
+    int m_nesting = 0;
 };
 
 bool isNumber(const Value& v)
@@ -423,12 +449,26 @@ Value evaluateNode(const Node& n, const Scope& scope, int line)
         return -a.toDecimal();
     }
     case Op::Not: return !arg(0).toBool();
-    case Op::And: return arg(0).toBool() && arg(1).toBool();
-    case Op::Or: return arg(0).toBool() || arg(1).toBool();
+    case Op::And:
+        for (size_t i = 0; i < n.args.size(); ++i)
+            if (!arg(i).toBool())
+                return false;
+        return true;
+    case Op::Or:
+        for (size_t i = 0; i < n.args.size(); ++i)
+            if (arg(i).toBool())
+                return true;
+        return false;
+    case Op::Chain: {
+        Value v = arg(0);
+        for (size_t i = 0; i < n.steps.size(); ++i)
+            v = arithmetic(n.steps[i], v, arg(i + 1), line);
+        return v;
+    }
     case Op::Add:
     case Op::Sub:
     case Op::Mul:
-    case Op::Div: return arithmetic(n.op, arg(0), arg(1), line);
+    case Op::Div: break;  // only the steps of a Chain
     case Op::Eq: return compare(arg(0), arg(1)) == 0;
     case Op::Ne: return compare(arg(0), arg(1)) != 0;
     case Op::Lt: return compare(arg(0), arg(1)) < 0;
@@ -462,7 +502,25 @@ Expression Expression::literal(Value v)
 
 Value Expression::evaluate(const Scope& scope) const
 {
-    return m_root ? evaluateNode(*m_root, scope, m_line) : Value();
+    // A date or an amount out of its range is a fault of the expression, told with its line.
+    try {
+        return m_root ? evaluateNode(*m_root, scope, m_line) : Value();
+    } catch (const std::overflow_error&) {
+        throw amountTooLarge(m_line, m_text);
+    } catch (const std::out_of_range& e) {
+        throw ExprError(m_line, e.what());
+    } catch (const std::domain_error& e) {
+        throw ExprError(m_line, e.what());
+    }
+}
+
+ExprError amountTooLarge(int line, std::string_view text)
+{
+    constexpr size_t kShown = 60;
+    std::string shown(text.substr(0, kShown));
+    if (text.size() > kShown)
+        shown += "...";
+    return ExprError(line, "The amount of " + shown + " is too large.");
 }
 
 std::vector<std::string> Expression::names() const

@@ -47,6 +47,7 @@ struct AggregateList {
         bool isCount = false;
         std::shared_ptr<const Node> argument;  // null for count()
         int line = 1;
+        std::string text;  // the expression it stands in, for messages
     };
     std::vector<Item> items;
 };
@@ -74,6 +75,9 @@ private:
 
 // Evaluates one node; used for aggregate arguments, which the renderer sums per row.
 Value evaluateNode(const Node& node, const Scope& scope, int line);
+
+// The fault of a figure beyond what an amount can hold, naming the expression.
+ExprError amountTooLarge(int line, std::string_view text);
 
 // A value as a report shows it: dates dd/mm/yyyy, numbers plain, bytes as they are.
 std::string displayText(const Value& v);

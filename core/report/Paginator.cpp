@@ -196,11 +196,15 @@ private:
         const auto& items = m_layout.aggregates.items;
         RowScope scope(m_data, row, m_page);
         for (size_t a = 0; a < items.size(); ++a) {
-            Decimal add = items[a].isCount
-                ? Decimal(1)
-                : evaluateNode(*items[a].argument, scope, items[a].line).toDecimal();
-            for (auto& t : m_totals)
-                t.sums[a] += add;
+            try {
+                Decimal add = items[a].isCount
+                    ? Decimal(1)
+                    : evaluateNode(*items[a].argument, scope, items[a].line).toDecimal();
+                for (auto& t : m_totals)
+                    t.sums[a] += add;
+            } catch (const std::overflow_error&) {
+                throw amountTooLarge(items[a].line, items[a].text);
+            }
         }
     }
 
@@ -230,6 +234,34 @@ int paginate(const Layout& layout, const ReportData& data, const RenderOptions& 
              const Measure& measure, PageSink& sink)
 {
     return Paginator(layout, data, options, measure, sink).run();
+}
+
+namespace {
+
+class CheckingSink : public PageSink {
+public:
+    void beginPage(int) override {}
+    void band(const Band& band, int, const RowScope& scope) override
+    {
+        for (const auto& it : band.items)
+            if (it.kind == Item::Text || it.kind == Item::Picture)
+                (void)it.expr.evaluate(scope);
+    }
+    void endPage() override {}
+};
+
+}  // namespace
+
+void checkReport(const Layout& layout, const ReportData& data, const RenderOptions& options)
+{
+    Measure m;
+    m.pageHeight = layout.paperLength() - layout.margins[1] - layout.margins[3];
+    m.height = [](const Band& b) { return b.height; };
+    CheckingSink sink;
+    RenderOptions all = options;  // every page, so that every row is evaluated
+    all.firstPage = 1;
+    all.lastPage = 0;
+    paginate(layout, data, all, m, sink);
 }
 
 }  // namespace vemora::report

@@ -76,4 +76,9 @@ Band headingBand(const Layout& layout, const std::string& text);
 int paginate(const Layout& layout, const ReportData& data, const RenderOptions& options,
              const Measure& measure, PageSink& sink);
 
+// Lays the report out on the layout's own paper and evaluates every expression it would
+// draw, drawing nothing: a report that fails throws here (ExprError), before any page
+// reaches a printer, a preview or a file.
+void checkReport(const Layout& layout, const ReportData& data, const RenderOptions& options);
+
 }  // namespace vemora::report

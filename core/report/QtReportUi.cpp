@@ -4,6 +4,7 @@
 #include "report/RepOutputDialog.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -42,8 +43,15 @@ void QtReportUi::preview(const ReportJob& job)
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, job);
     QPrintPreviewDialog dlg(&printer);
-    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested,
-                     [&job](QPrinter* p) { printJob(*p, job); });
+    // Drawing happens inside Qt's preview: an error stops the drawing and is shown, and
+    // never travels through Qt's own code.
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [&job, &dlg](QPrinter* p) {
+        try {
+            printJob(*p, job);
+        } catch (const std::exception& e) {
+            QMessageBox::critical(&dlg, "Error", QString::fromStdString(e.what()));
+        }
+    });
     dlg.setWindowState(Qt::WindowMaximized);
     dlg.exec();
 }

@@ -17,12 +17,23 @@ std::string feedCodes(bool back, int steps)
     return out + "\r\n";
 }
 
+const char* const kRawProgramFromSettings =
+    "The settings name a program for the printer text. A program is taken only from the "
+    "command line (--raw-output) or VEMORA_RAW_OUTPUT; the settings may name a file.";
+
 RawTarget rawTarget(const Session& s, const std::string& printer)
 {
-    std::string setting = s.hasGlobal("drawoutput") ? s.text("drawoutput") : "";
-    if (setting.empty() || setting == "0") {
+    std::string setting = s.rawOutput();
+    if (setting.empty()) {
         const char* env = std::getenv("VEMORA_RAW_OUTPUT");
         setting = env ? env : "";
+    }
+    if (setting.empty()) {
+        std::string shared = s.hasGlobal("drawoutput") ? s.text("drawoutput") : "";
+        if (shared.starts_with('|'))
+            throw RawOutputError(kRawProgramFromSettings);
+        if (shared != "0")
+            setting = shared;
     }
     RawTarget t;
     if (setting.empty()) {

@@ -83,6 +83,7 @@ std::optional<ReportJob> RepOutput::jobFor(const RepOutputValues& v,
         job.options.heading = trim(v.heading);
         job.options.plain = v.plain;
         job.options.summary = v.summary;
+        checkReport(job.layout, job.data, job.options);  // a failing report prints nothing
         return job;
     } catch (const std::exception& e) {
         m_s.msgbox(e.what(), mb::IconStop, "Error");

@@ -58,7 +58,7 @@ void textDraft(Session& s, const ReportJob& job, const std::filesystem::path& or
 
 void spreadsheetCopy(Session& s, const db::Cursor& cursor)
 {
-    auto file = workFolder() / "output.xlsx";
+    auto file = exportFolder() / "output.xlsx";
     try {
         writeRowsXlsx(cursor, file);
     } catch (const ExportError&) {
@@ -139,6 +139,7 @@ void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
                 ui.open(copy.file.path());
         }
         std::filesystem::path used = copy.file.empty() ? file : copy.file.path();
+        checkReport(job.layout, job.data, job.options);  // a failing report prints nothing
         switch (towhere) {
         case 1: ui.preview(job); break;
         case 2:
@@ -146,7 +147,8 @@ void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
             if (settingOn(s, 1692))
                 spreadsheetCopy(s, cursor);
             if (getdepoctrlvalue(s, 1734).toInt() == 1)
-                ui.outputDialog(s, job, {used, workFolder().string() + "/", used.stem().string()});
+                ui.outputDialog(s, job,
+                                {used, exportFolder().string() + "/", used.stem().string()});
             else
                 ui.print(job, true);
             feed(s, false, tearon, job.printer);

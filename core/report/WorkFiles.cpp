@@ -1,6 +1,10 @@
 #include "report/WorkFiles.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include <atomic>
+#include <cstdlib>
 #include <random>
 
 #include <unistd.h>
@@ -32,6 +36,21 @@ const std::filesystem::path& workFolder()
 {
     static RunFolder folder;
     return folder.path;
+}
+
+std::filesystem::path exportFolder()
+{
+    std::filesystem::path folder;
+    if (const char* named = std::getenv("VEMORA_EXPORTS"); named && *named)
+        folder = named;
+    else if (auto docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+             !docs.isEmpty())
+        folder = docs.toStdString();
+    else
+        folder = QDir::homePath().toStdString();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder;
 }
 
 std::filesystem::path uniqueWorkFile(const std::string& stem, const std::string& extension)

@@ -39,6 +39,7 @@ void declareAccountTables(Catalogue& c)
         .f("memhead", N(15)).f("mno", N(15)).f("expand", N(1)).f("source", N(15))
         .f("outstand", N(15)).f("userid", N(15)).f("vuserid", N(15))
         .f("cllp", N(15)).f("cldt", D())
+        .versioned()
         .key({"accode"})
         .index("ACCODE", {"accode"})
         .index("GROUPCODE", {"groupcode"})
@@ -48,7 +49,10 @@ void declareAccountTables(Catalogue& c)
         // two accounts of one head never share a number
         .index("GRPANDAC", {"groupcode", "account"}, true)
         .index("GRPANDNM", {"groupcode", "name"})
-        .index("NOIDANDAC", {"noid", "account"});
+        .index("NOIDANDAC", {"noid", "account"})
+        // the highest number of a series and prefix, and a number's owner in its series
+        .index("NOIDPFIXVC", {"noid", "pfix", "vcno"})
+        .index("NOIDVCNO", {"noid", "vcno"});
     c.add(acmast);
 
     // An individual account always carries its head's master group and supergroup.

@@ -13,6 +13,8 @@ void declareFoundationTables(Catalogue& c)
               .f("cstno", C(30)).f("kstno", C(30)).f("jurd", C(40))
               .f("copath", C(250)).f("yrpath", C(250)).f("photo", C(250))
               .f("yearstart", D()).f("yearend", D()).f("bookbfrm", D()).f("post", C(40))
+              // the society's branch code, which a restore started for a branch checks
+              .f("branch", C(10))
               // the order in which the companies were added (the list's record order)
               .f("addorder", N(10))
               .key({"cmpcode"})

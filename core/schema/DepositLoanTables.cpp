@@ -66,6 +66,7 @@ void declareDepositLoanTables(Catalogue& c)
               .f("intid", code()).f("ref", C(15)).f("dt", D()).f("entrydt", D())
               .f("remarks", C(100)).f("type", N(1)).f("accode", code()).f("renewfrom", D())
               .f("renewto", D())
+              .versioned()
               .key({"intid"})
               .index("INTID", {"intid"}));
 
@@ -135,6 +136,7 @@ void declareDepositLoanTables(Catalogue& c)
               .f("stdid", code()).f("lp", code()).f("source", code()).f("achead", code())
               .f("acno", code()).f("description", M()).f("fromdt", D()).f("todt", D())
               .f("intmonth", code()).f("intno", N(5)).f("pause", flag()).f("endofmth", flag())
+              .versioned()
               .key({"stdid"})
               .index("STDID", {"stdid"})
               .index("LP", {"lp"}));

@@ -247,10 +247,34 @@ Emitted emitPostgres(const Follow& f)
         "EXECUTE FUNCTION {}()",
         q(guard), q(f.target), q(guard)));
 
+    // TRUNCATE passes the row triggers by: emptying the source empties the target (the
+    // guard lets those deletes through, no row standing for a line any more); the target
+    // itself is never truncated.
+    const std::string emptied = f.source + "_" + f.target + "_truncate";
+    const std::string untruncated = f.target + "_guard_truncate";
+    out.triggers.push_back(emptied);
+    out.triggers.push_back(untruncated);
+    out.create.push_back(
+        plpgsql(emptied, fmt::format("  {};\n  RETURN NULL;\n", deleteStale(e, f, ""))));
+    out.create.push_back(fmt::format("DROP TRIGGER IF EXISTS {} ON {}", q(emptied), q(f.source)));
+    out.create.push_back(fmt::format("CREATE TRIGGER {} AFTER TRUNCATE ON {} FOR EACH STATEMENT "
+                                     "EXECUTE FUNCTION {}()",
+                                     q(emptied), q(f.source), q(emptied)));
+    out.create.push_back(plpgsql(untruncated, "  " + raise + "\n  RETURN NULL;\n"));
+    out.create.push_back(
+        fmt::format("DROP TRIGGER IF EXISTS {} ON {}", q(untruncated), q(f.target)));
+    out.create.push_back(fmt::format("CREATE TRIGGER {} BEFORE TRUNCATE ON {} FOR EACH STATEMENT "
+                                     "EXECUTE FUNCTION {}()",
+                                     q(untruncated), q(f.target), q(untruncated)));
+
     out.drop = {fmt::format("DROP TRIGGER IF EXISTS {} ON {}", q(follow), q(f.source)),
                 fmt::format("DROP TRIGGER IF EXISTS {} ON {}", q(guard), q(f.target)),
+                fmt::format("DROP TRIGGER IF EXISTS {} ON {}", q(emptied), q(f.source)),
+                fmt::format("DROP TRIGGER IF EXISTS {} ON {}", q(untruncated), q(f.target)),
                 fmt::format("DROP FUNCTION IF EXISTS {}()", q(follow)),
-                fmt::format("DROP FUNCTION IF EXISTS {}()", q(guard))};
+                fmt::format("DROP FUNCTION IF EXISTS {}()", q(guard)),
+                fmt::format("DROP FUNCTION IF EXISTS {}()", q(emptied)),
+                fmt::format("DROP FUNCTION IF EXISTS {}()", q(untruncated))};
     return out;
 }
 
@@ -378,6 +402,30 @@ Emitted emit(const Inherit& i, db::Engine engine)
     return out;
 }
 
+FollowCheck verify(db::Connection& conn, const Follow& f)
+{
+    const Engine e = conn.engine();
+    FollowCheck c;
+    for (const auto& r : f.rules)
+        c.missing += conn.scalar(fmt::format("SELECT count(*) FROM {} s WHERE {} AND NOT EXISTS "
+                                             "(SELECT 1 FROM {} t WHERE {})",
+                                             q(f.source), whenOf(r, "s"), q(f.target),
+                                             matchOf(e, f, r, "s", "t")))
+                         .toInt();
+    c.stale = conn.scalar(fmt::format("SELECT count(*) FROM {} WHERE NOT EXISTS ({})",
+                                      q(f.target), sourceOf(e, f, q(f.target))))
+                  .toInt();
+    return c;
+}
+
+const Follow* followOf(std::string_view target)
+{
+    for (const auto& f : Catalogue::instance().follows())
+        if (f.target == target)
+            return &f;
+    return nullptr;
+}
+
 const Table& schemaObjects()
 {
     static const Table t = table("schemaobj").f("name", C(60)).f("ddl", M()).key({"name"});
@@ -421,19 +469,53 @@ bool install(db::Connection& conn, const Emitted& e)
     return true;
 }
 
+namespace {
+
+Home homeOf(const std::string& table)
+{
+    const Table* t = Catalogue::instance().table(table);
+    return t ? t->home : Home::Year;
+}
+
+// The emitted declarations of a home's tables, in the order they are installed.
+std::vector<Emitted> emittedOf(db::Engine engine, Home home)
+{
+    const auto& c = Catalogue::instance();
+    std::vector<Emitted> out;
+    for (const auto& i : c.inherits())
+        if (homeOf(i.table) == home)
+            out.push_back(emit(i, engine));
+    for (const auto& f : c.follows())
+        if (homeOf(f.target) == home)
+            out.push_back(emit(f, engine));
+    return out;
+}
+
+}  // namespace
+
 void installDerived(db::Connection& conn, Home home)
 {
     const auto& c = Catalogue::instance();
-    auto homeOf = [&](const std::string& table) {
-        const Table* t = c.table(table);
-        return t ? t->home : Home::Year;
-    };
     for (const auto& i : c.inherits())
         if (homeOf(i.table) == home)
             install(conn, emit(i, conn.engine()));
-    for (const auto& f : c.follows())
-        if (homeOf(f.target) == home)
-            install(conn, emit(f, conn.engine()));
+    for (const auto& f : c.follows()) {
+        if (homeOf(f.target) != home)
+            continue;
+        Emitted e = emit(f, conn.engine());
+        // Kept rows that disagree with their sources (a run of an older program, a write
+        // that passed the triggers by) are made again from the sources.
+        if (!install(conn, e) && !verify(conn, f).ok())
+            for (const auto& stmt : e.reconcile)
+                conn.execute(stmt);
+    }
+}
+
+void dropDerived(db::Connection& conn, Home home)
+{
+    for (const auto& e : emittedOf(conn.engine(), home))
+        for (const auto& stmt : e.drop)
+            conn.script(stmt);
 }
 
 }  // namespace vemora::schema

@@ -27,8 +27,23 @@ Emitted emit(const Inherit& i, db::Engine engine);
 // missing, drops and creates the objects and reconciles. Returns true when it installed.
 bool install(db::Connection& conn, const Emitted& e);
 
-// Every Follow and Inherit of the tables of a home (the caller holds the transaction).
+// Every Follow and Inherit of the tables of a home (the caller holds the transaction); the
+// kept rows of a Follow that fail `verify` are made again from their sources.
 void installDerived(db::Connection& conn, Home home);
+// Removes them, so that kept rows can be written as they are (a restore); installDerived
+// puts them back.
+void dropDerived(db::Connection& conn, Home home);
+
+// How far the kept rows of a Follow stand from the rows its rules yield for the sources:
+// rows a source yields that are not kept, and kept rows that no source yields.
+struct FollowCheck {
+    int64_t missing = 0;
+    int64_t stale = 0;
+    bool ok() const { return missing == 0 && stale == 0; }
+};
+FollowCheck verify(db::Connection& conn, const Follow& f);
+// The declaration whose rows are kept in `target`; null when none.
+const Follow* followOf(std::string_view target);
 
 // The recorded fingerprints of installed objects (views and triggers), one row per name.
 const Table& schemaObjects();

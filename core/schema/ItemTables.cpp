@@ -114,6 +114,7 @@ void declareItemTables(Catalogue& c)
 
     c.add(table("ccreturn")
               .f("returnid", code()).f("dt", D()).f("reason", C(100)).f("ccmastid", code())
+              .versioned()
               .key({"returnid"})
               .index("RETURNID", {"returnid"}));
 

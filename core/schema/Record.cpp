@@ -1,12 +1,18 @@
 #include "schema/Record.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 namespace vemora::schema {
 
 const char* const kConflictMessage =
     "This record was changed by another user after you opened it. Your changes were not saved: "
     "reload the record to see the stored values.";
+const char* const kDeletedMessage =
+    "This record was deleted by another user after you opened it. Your changes were not saved.";
 
 namespace {
 
@@ -25,6 +31,12 @@ db::DbError tooLong(const Table& t, const Field& f)
     return db::DbError(db::DbError::Kind::TooLong,
                        fmt::format("The text for {} ({}) is longer than its {} characters.", f.name,
                                    t.name, f.width));
+}
+
+db::DbError tooLarge(const Table& t, const Field& f)
+{
+    return db::DbError(db::DbError::Kind::TooLong,
+                       fmt::format("The amount for {} ({}) is too large.", f.name, t.name));
 }
 
 std::string nullSafeEq(db::Engine e)
@@ -94,11 +106,15 @@ Value toStored(const Table& t, const Field& f, const Value& v)
     }
     case Type::M: return Value(v.toText());
     case Type::N:
-        if (f.decimals > 0)
-            return Value(v.toDecimal().toUnits(f.decimals));
-        return Value(v.kind() == Value::Kind::Decimal
-                         ? v.toDecimal().toUnits(0, Rounding::HalfAwayFromZero)
-                         : v.toInt());
+        try {
+            if (f.decimals > 0)
+                return Value(v.toDecimal().toUnits(f.decimals));
+            return Value(v.kind() == Value::Kind::Decimal
+                             ? v.toDecimal().toUnits(0, Rounding::HalfAwayFromZero)
+                             : v.toInt());
+        } catch (const std::overflow_error&) {
+            throw tooLarge(t, f);
+        }
     case Type::L: return Value(int64_t(v.toBool() ? 1 : 0));
     case Type::D: {
         Date d = v.toDate();
@@ -194,22 +210,58 @@ std::optional<Row> readRow(db::Connection& conn, const Table& t, const std::vect
     return rowOf(c, 0, t);
 }
 
-void insertRow(db::Connection& conn, const Table& t, const Row& row)
+int64_t insertRow(db::Connection& conn, const Table& t, const Row& row)
 {
     std::vector<std::string> names;
     std::vector<std::string> marks;
     db::Params params;
     for (const auto& f : t.fields) {
+        if (t.rowIds && f.name == kRowId)
+            continue;  // the database numbers the row
         names.push_back(ident(f.name));
         marks.push_back("?");
         params.push_back(toStored(t, f, row.has(f.name) ? row.get(f.name) : defaultFor(f)));
     }
-    conn.execute(fmt::format("INSERT INTO {} ({}) VALUES ({})", ident(t.name), fmt::join(names, ", "),
-                             fmt::join(marks, ", ")),
-                 params);
+    std::string sql = fmt::format("INSERT INTO {} ({}) VALUES ({})", ident(t.name),
+                                  fmt::join(names, ", "), fmt::join(marks, ", "));
+    if (!t.rowIds) {
+        conn.execute(sql, params);
+        return 0;
+    }
+    return conn.scalar(sql + " RETURNING " + ident(kRowId), params).toInt();
 }
 
-void updateRow(db::Connection& conn, const Table& t, const Row& original, const Row& changed)
+namespace {
+
+// After a write over the row as read: exactly that row, else nothing may stay written. When
+// no row matched, the message tells a changed record from a deleted one.
+void requireOneRow(db::Connection& conn, const Table& t, const Row& original, int64_t touched)
+{
+    if (touched == 1)
+        return;
+    if (touched > 1)
+        throw db::DbError(db::DbError::Kind::Conflict,
+                          fmt::format("The save would have changed {} rows of {} where one was "
+                                      "meant; nothing was saved.",
+                                      touched, t.name));
+    std::string where;
+    db::Params params;
+    for (const auto& k : t.primaryKey) {
+        if (!original.has(k))
+            throw db::DbError(db::DbError::Kind::Conflict, kConflictMessage);
+        where += (where.empty() ? "" : " AND ") + ident(k) + " = ?";
+        params.push_back(toStored(t, *t.field(k), original.get(k)));
+    }
+    bool gone = !where.empty()
+                && conn.query(fmt::format("SELECT 1 FROM {} WHERE {}", ident(t.name), where),
+                              params)
+                       .empty();
+    throw db::DbError(db::DbError::Kind::Conflict, gone ? kDeletedMessage : kConflictMessage);
+}
+
+}  // namespace
+
+Row updateRow(db::Connection& conn, const Table& t, const Row& original, const Row& changed)
 {
     std::vector<std::string> sets;
     db::Params params;
@@ -219,16 +271,25 @@ void updateRow(db::Connection& conn, const Table& t, const Row& original, const 
             continue;
         if (original.has(name) && original.get(name) == value)
             continue;
+        if (t.rowIds && f->name == kRowId)
+            throw std::logic_error("The row id of " + t.name + " is never changed.");
         sets.push_back(ident(f->name) + " = ?");
         params.push_back(toStored(t, *f, value));
     }
     if (sets.empty())
-        return;
+        return original;
+    Row stored = changed;
+    if (t.versioned() && original.has(kVersion)
+        && changed.get(kVersion) == original.get(kVersion)) {
+        stored.set(kVersion, Value(original.get(kVersion).toInt() + 1));
+        sets.push_back(ident(kVersion) + " = ?");
+        params.push_back(stored.get(kVersion));
+    }
     std::string where = originalWhere(conn, t, original, params);
     auto n = conn.execute(
         fmt::format("UPDATE {} SET {} WHERE {}", ident(t.name), fmt::join(sets, ", "), where), params);
-    if (n == 0)
-        throw db::DbError(db::DbError::Kind::Conflict, kConflictMessage);
+    requireOneRow(conn, t, original, n);
+    return stored;
 }
 
 void deleteRow(db::Connection& conn, const Table& t, const Row& original)
@@ -236,8 +297,7 @@ void deleteRow(db::Connection& conn, const Table& t, const Row& original)
     db::Params params;
     std::string where = originalWhere(conn, t, original, params);
     auto n = conn.execute(fmt::format("DELETE FROM {} WHERE {}", ident(t.name), where), params);
-    if (n == 0)
-        throw db::DbError(db::DbError::Kind::Conflict, kConflictMessage);
+    requireOneRow(conn, t, original, n);
 }
 
 }  // namespace vemora::schema

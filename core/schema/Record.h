@@ -1,6 +1,6 @@
 // Reading and writing rows of declared tables: values converted between their stored
 // form and their typed form, text widths enforced, and edits saved only over the row
-// as it was read (optimistic buffering).
+// as it was read (optimistic buffering), one row at a time.
 #pragma once
 
 #include "schema/Schema.h"
@@ -37,13 +37,18 @@ db::Cursor typed(db::Cursor c, const Table& t);
 Row rowOf(const db::Cursor& c, int row, const Table& t);
 
 std::optional<Row> readRow(db::Connection& conn, const Table& t, const std::vector<Value>& key);
-// Every field of the table: given values, the rest their defaults.
-void insertRow(db::Connection& conn, const Table& t, const Row& row);
-// Saves `changed` over `original` (both as read/edited); throws a Conflict DbError when the
-// stored row is no longer `original`.
-void updateRow(db::Connection& conn, const Table& t, const Row& original, const Row& changed);
+// Every field of the table: given values, the rest their defaults. A table with row ids gets
+// a new one whatever the row carries; it is returned (0 for other tables).
+int64_t insertRow(db::Connection& conn, const Table& t, const Row& row);
+// Saves `changed` over `original` (both as read/edited) and returns the row as now stored:
+// with a change, a versioned row's version is advanced unless `changed` sets it. Throws a
+// Conflict DbError when the stored row is no longer `original` (kConflictMessage, or
+// kDeletedMessage when it is gone) or when the write would touch more than one row.
+Row updateRow(db::Connection& conn, const Table& t, const Row& original, const Row& changed);
+// Deletes the row as read; the same errors as updateRow.
 void deleteRow(db::Connection& conn, const Table& t, const Row& original);
 
 extern const char* const kConflictMessage;
+extern const char* const kDeletedMessage;
 
 }  // namespace vemora::schema

@@ -52,17 +52,26 @@ struct SeedRow {
     std::vector<std::string> columns;  // empty: the table's seed columns
 };
 
+// A table declared without a key is given the key `rid`: a number the database assigns to
+// each new row and never uses again, so that every edit or delete names exactly one row.
+inline constexpr const char* kRowId = "rid";
+// A master table's record version (TableBuilder::versioned): every save of the master row or
+// of its child rows advances it, and checks it is still the version that was read.
+inline constexpr const char* kVersion = "rowver";
+
 struct Table {
     std::string name;
     Home home = Home::Year;
     std::vector<Field> fields;
     std::vector<std::string> primaryKey;
+    bool rowIds = false;  // the key is kRowId, assigned by the database
     std::vector<Index> indexes;
     std::vector<std::string> seedColumns;
     std::vector<SeedRow> seeds;  // inserted when the table is created, or when missing by key
 
     const Field* field(std::string_view name) const;
     bool hasField(std::string_view name) const { return field(name) != nullptr; }
+    bool versioned() const { return hasField(kVersion); }
 };
 
 // A declared view over the year database: a SELECT with named parameters (":paramcode").
@@ -136,16 +145,19 @@ struct Inherit {
 
 // Builder used by the declaration files, e.g.
 //   table("depoctrl", Home::Year).f("id", N(15)).f("vtype", C(1)).key({"id"}).index("ID", {"id"})
+// A table built without key() gets the key kRowId as its last field.
 class TableBuilder {
 public:
     TableBuilder(std::string name, Home home);
     TableBuilder& f(std::string name, FieldSpec type);
     TableBuilder& key(std::vector<std::string> fields);
+    // The table's rows are masters of a record toolbar: they carry the version kVersion.
+    TableBuilder& versioned();
     TableBuilder& index(std::string tag, std::vector<std::string> fields, bool unique = false);
     TableBuilder& seedColumns(std::vector<std::string> columns);
     TableBuilder& seed(std::vector<Value> values);
-    operator Table() const { return m_table; }
-    const Table& build() const { return m_table; }
+    operator Table() const { return build(); }
+    Table build() const;
 
 private:
     Table m_table;

@@ -37,6 +37,7 @@ void declareVoucherTables(Catalogue& c)
               .f("partybill", C(30)).f("pbilldt", D())
               .f("itmamt", N(15, 2)).f("termtot", N(15, 2)).f("totvat", N(15, 2))
               .f("amtandvat", N(15, 2)).f("netamt", N(15, 2))
+              .versioned()
               .key({"lp"})
               .index("LP", {"lp"})
               .index("SOURCE", {"source"})
@@ -44,7 +45,10 @@ void declareVoucherTables(Catalogue& c)
               .index("NOIDPFIXDT", {"noid", "pfix", "dt"})
               .index("ACNOOPBAL", {"acno", "opbal"})
               .index("ACANDOP", {"acno", "opbal"})
-              .index("DTACLP", {"dt", "aclp", "lp"}));
+              .index("DTACLP", {"dt", "aclp", "lp"})
+              // the highest number of a series and prefix in a year, a number's owner
+              .index("NOIDPFIXVC", {"noid", "pfix", "vcno", "dt"})
+              .index("NOIDVCNO", {"noid", "vcno"}));
 
     // The lines; `id` orders the lines of one voucher, so (lp, id) names a line.
     c.add(table("voucher")
@@ -101,11 +105,12 @@ void declareVoucherTables(Catalogue& c)
     c.add(Follow{"mwise",
                  "voucher",
                  {{"lp", "lp"}, {"id", "lineid"}},
+                 // a line without a head posted posts nothing
                  {{"head row",
-                   {{"elink", "=", 0}},
+                   {{"elink", "=", 0}, {"accode", "<>", 0}},
                    rowOf({"accode", "accode"}, {"desccode", "", 0})},
                   {"sub-account row",
-                   {{"elink", "=", 0}, {"acno", "<>", 0}},
+                   {{"elink", "=", 0}, {"accode", "<>", 0}, {"acno", "<>", 0}},
                    rowOf({"accode", "acno"}, {"desccode", "accode"})}},
                  "The balance rows follow the posted voucher lines and cannot be written "
                  "directly: save the voucher lines instead."});

@@ -3,9 +3,14 @@
 #include "session/Databases.h"
 #include "session/Session.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace vemora {
 
@@ -17,10 +22,13 @@ public:
     {
         auto file = companyFolder / "control.lock";
         m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (m_fd < 0)
+        if (m_fd < 0) {
+            std::string reason = std::strerror(errno);
             throw db::DbError(db::DbError::Kind::Open,
                               "The company folder " + companyFolder.string()
-                                  + " cannot be used.");
+                                  + " cannot be used: its lock file " + file.string()
+                                  + " cannot be opened (" + reason + ").");
+        }
     }
     ~FileLock() override { ::close(m_fd); }
 
@@ -30,6 +38,7 @@ public:
         while (::flock(m_fd, LOCK_SH) != 0) {
         }
     }
+    bool tryShared() override { return ::flock(m_fd, LOCK_SH | LOCK_NB) == 0; }
 
 private:
     int m_fd = -1;
@@ -64,6 +73,15 @@ public:
             m_conn->scalar("SELECT pg_advisory_unlock(?)", {m_key});
         m_exclusive = false;
     }
+    bool tryShared() override
+    {
+        if (!m_conn->scalar("SELECT pg_try_advisory_lock_shared(?)", {m_key}).toBool())
+            return false;
+        if (m_exclusive)
+            m_conn->scalar("SELECT pg_advisory_unlock(?)", {m_key});
+        m_exclusive = false;
+        return true;
+    }
 
 private:
     std::unique_ptr<db::Connection> m_conn;
@@ -73,13 +91,49 @@ private:
 
 }  // namespace
 
+namespace {
+
+template <class Try>
+bool keepTrying(std::chrono::milliseconds patience, Try attempt)
+{
+    auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (attempt())
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+}  // namespace
+
+bool CounterLock::tryExclusiveFor(std::chrono::milliseconds patience)
+{
+    return keepTrying(patience, [this] { return tryExclusive(); });
+}
+
+bool CounterLock::trySharedFor(std::chrono::milliseconds patience)
+{
+    return keepTrying(patience, [this] { return tryShared(); });
+}
+
 std::unique_ptr<CounterLock> CounterLock::forCompany(Session& s)
 {
-    const auto& dbs = s.databases();
-    auto folder = s.companyFolder();
+    return forCompanyFolder(s.databases(), s.companyFolder());
+}
+
+std::unique_ptr<CounterLock> CounterLock::forCompanyFolder(const Databases& dbs,
+                                                           const std::filesystem::path& folder)
+{
     if (dbs.engine() == db::Engine::Postgres)
         return std::make_unique<ServerLock>(dbs.openServer(), dbs.companySchema(folder));
-    return std::make_unique<FileLock>(folder);
+    return inFolder(folder);
+}
+
+std::unique_ptr<CounterLock> CounterLock::inFolder(const std::filesystem::path& companyFolder)
+{
+    return std::make_unique<FileLock>(companyFolder);
 }
 
 }  // namespace vemora

@@ -4,7 +4,14 @@
 
 namespace vemora {
 
+const char* const kEmptyOrDamaged = " is empty or damaged; restore it from a backup.";
+
 namespace {
+
+db::DbError emptyOrDamaged(const std::string& where)
+{
+    return db::DbError(db::DbError::Kind::Open, where + kEmptyOrDamaged);
+}
 
 // The last name of a folder, whatever separators end it.
 std::string lastName(const std::filesystem::path& folder)
@@ -64,7 +71,33 @@ std::unique_ptr<db::Connection> Databases::openSchema(const std::string& schema,
 {
     db::PgTarget t = m_setting.server;
     t.schema = schema;
+    if (schemaExists(schema)) {
+        auto tables = openServer()->scalar(
+            "SELECT count(*) FROM information_schema.tables WHERE table_schema = ?", {schema});
+        if (tables.toInt() == 0)
+            throw emptyOrDamaged("The " + schemaLocation(schema));
+        return db::Connection::openPostgres(t, false);
+    }
     return db::Connection::openPostgres(t, create);
+}
+
+std::unique_ptr<db::Connection> Databases::openFile(const std::filesystem::path& file,
+                                                    bool create) const
+{
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        auto size = std::filesystem::file_size(file, ec);
+        if ((!ec && size == 0) || !db::Connection::sqliteFileHoldsTables(file))
+            throw emptyOrDamaged("The data file " + file.string());
+        return db::Connection::openSqlite(file, false);
+    }
+    return db::Connection::openSqlite(file, create);
+}
+
+std::string Databases::schemaLocation(const std::string& schema) const
+{
+    return "schema " + schema + " on the database server "
+        + (m_setting.server.host.empty() ? "of this computer" : m_setting.server.host);
 }
 
 bool Databases::schemaExists(const std::string& schema) const
@@ -79,7 +112,7 @@ std::unique_ptr<db::Connection> Databases::openApp() const
 {
     if (engine() == db::Engine::Postgres)
         return openSchema(appSchema(), true);
-    return db::Connection::openSqlite(m_appFolder / kCompanyDb, true);
+    return openFile(m_appFolder / kCompanyDb, true);
 }
 
 std::unique_ptr<db::Connection> Databases::openControl(const std::filesystem::path& folder,
@@ -87,7 +120,7 @@ std::unique_ptr<db::Connection> Databases::openControl(const std::filesystem::pa
 {
     if (engine() == db::Engine::Postgres)
         return openSchema(companySchema(folder), create);
-    return db::Connection::openSqlite(folder / kControlDb, create);
+    return openFile(folder / kControlDb, create);
 }
 
 std::unique_ptr<db::Connection> Databases::openYear(const std::filesystem::path& folder,
@@ -95,7 +128,15 @@ std::unique_ptr<db::Connection> Databases::openYear(const std::filesystem::path&
 {
     if (engine() == db::Engine::Postgres)
         return openSchema(yearSchema(folder), create);
-    return db::Connection::openSqlite(folder / kYearDb, create);
+    return openFile(folder / kYearDb, create);
+}
+
+bool Databases::appExists() const
+{
+    if (engine() == db::Engine::Postgres)
+        return schemaExists(appSchema());
+    std::error_code ec;
+    return std::filesystem::exists(m_appFolder / kCompanyDb, ec);
 }
 
 bool Databases::controlExists(const std::filesystem::path& folder) const
@@ -117,8 +158,7 @@ bool Databases::yearExists(const std::filesystem::path& folder) const
 std::string Databases::yearLocation(const std::filesystem::path& folder) const
 {
     if (engine() == db::Engine::Postgres)
-        return "schema " + yearSchema(folder) + " on the database server "
-            + (m_setting.server.host.empty() ? "of this computer" : m_setting.server.host);
+        return schemaLocation(yearSchema(folder));
     return (folder / kYearDb).string();
 }
 

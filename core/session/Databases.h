@@ -11,6 +11,9 @@
 
 namespace vemora {
 
+// "<where> is empty or damaged; restore it from a backup."
+extern const char* const kEmptyOrDamaged;
+
 class Databases {
 public:
     explicit Databases(std::filesystem::path appFolder);
@@ -18,11 +21,15 @@ public:
     const DataSetting& setting() const { return m_setting; }
     db::Engine engine() const { return m_setting.engine; }
 
+    // A database is made only where none exists (with `create`); one that is there but
+    // empty (a file of no bytes or without tables, a schema without tables) is refused
+    // with kEmptyOrDamaged naming it, and nothing is written into it.
     std::unique_ptr<db::Connection> openApp() const;
     std::unique_ptr<db::Connection> openControl(const std::filesystem::path& companyFolder,
                                                 bool create) const;
     std::unique_ptr<db::Connection> openYear(const std::filesystem::path& yearFolder,
                                              bool create) const;
+    bool appExists() const;  // the company list is there (never made by asking)
     bool controlExists(const std::filesystem::path& companyFolder) const;
     bool yearExists(const std::filesystem::path& yearFolder) const;
     // Where the year's database is, for messages: its file, or its schema and server.
@@ -39,6 +46,9 @@ public:
 
 private:
     std::unique_ptr<db::Connection> openSchema(const std::string& schema, bool create) const;
+    std::unique_ptr<db::Connection> openFile(const std::filesystem::path& file,
+                                             bool create) const;
+    std::string schemaLocation(const std::string& schema) const;
     bool schemaExists(const std::string& schema) const;
 
     std::filesystem::path m_appFolder;

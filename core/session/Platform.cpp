@@ -2,10 +2,8 @@
 
 #include "db/Cursor.h"
 
-#include <sys/utsname.h>
 #include <unistd.h>
 
-#include <cstdlib>
 
 namespace vemora::platform {
 
@@ -19,10 +17,7 @@ std::string hostName()
 
 int osMajorVersion()
 {
-    utsname u{};
-    if (uname(&u) != 0)
-        return 0;
-    return std::atoi(u.release);
+    return kCurrentOsMajorVersion;
 }
 
 std::filesystem::path toPath(std::string_view stored)
@@ -34,6 +29,15 @@ std::filesystem::path toPath(std::string_view stored)
     while (!s.empty() && s.back() == ' ')
         s.pop_back();
     return std::filesystem::path(s);
+}
+
+std::filesystem::path inDataFolder(const std::filesystem::path& dataFolder,
+                                   std::string_view stored)
+{
+    auto p = toPath(stored);
+    if (p.empty() || p.is_absolute())
+        return p;
+    return dataFolder / p;
 }
 
 std::string serverName(std::string_view s)

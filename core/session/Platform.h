@@ -9,10 +9,17 @@
 namespace vemora::platform {
 
 std::string hostName();
-// The kernel's major version (never 4 on current systems).
+// The operating system's major version as the folder and paper checks mean it: 4 stands for
+// the old Windows systems (95, 98, NT 4), so this always answers a current system's
+// version, whatever the release of the Linux kernel.
 int osMajorVersion();
+inline constexpr int kCurrentOsMajorVersion = 10;
 // A stored folder or file name, with '\' or '/' as separators, as a path of this system.
 std::filesystem::path toPath(std::string_view stored);
+// A folder or file as a company row stores it, read against the data folder it came from:
+// a relative one lies inside that folder.
+std::filesystem::path inDataFolder(const std::filesystem::path& dataFolder,
+                                   std::string_view stored);
 // The server name of a network path: the text after its two leading separators up to
 // the next one, upper case; empty when the path has fewer than three separators.
 std::string serverName(std::string_view stored);

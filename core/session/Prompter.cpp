@@ -20,6 +20,22 @@ int ScriptedPrompter::message(const std::string& text, int type, const std::stri
     }
 }
 
+Value Prompter::input(const Value& initial, const std::string&, const std::string&)
+{
+    return initial;
+}
+
+Value ScriptedPrompter::input(const Value& initial, const std::string& caption,
+                              const std::string& remark)
+{
+    asked.push_back({initial, caption, remark});
+    if (inputs.empty())
+        return initial;
+    Value v = std::move(inputs.front());
+    inputs.pop_front();
+    return v;
+}
+
 int ScriptedPrompter::chooseRow(const std::string&, const db::Cursor& rows, int start)
 {
     if (!rowChoices.empty()) {

@@ -29,6 +29,14 @@ public:
     virtual void note(const std::string& text) = 0;
     // A list of rows to move in; returns the row left on, or -1 when there is none.
     virtual int chooseRow(const std::string& title, const db::Cursor& rows, int start) = 0;
+    // How far long work has come: `done` of `total` (a total of 0: busy, no measure). Called
+    // often; a window shows a bar and keeps painting.
+    virtual void progress(const std::string& what, int64_t done, int64_t total) {}
+    // `getvalue`: one value asked in the window "Input", a caption and a remark over a box that
+    // starts with `initial`; returns what the box holds when the clerk leaves it. A prompter
+    // that cannot ask gives `initial` back, as a clerk leaving the box unchanged would.
+    virtual Value input(const Value& initial, const std::string& caption,
+                        const std::string& remark);
 };
 
 // Answers from a script and remembers what was shown; for tests and unattended runs.
@@ -43,11 +51,29 @@ public:
     int message(const std::string& text, int type, const std::string& title) override;
     void note(const std::string& text) override { notes.push_back(text); }
     int chooseRow(const std::string& title, const db::Cursor& rows, int start) override;
+    void progress(const std::string& what, int64_t done, int64_t total) override
+    {
+        progressShown.push_back({what, done, total});
+    }
+    Value input(const Value& initial, const std::string& caption,
+                const std::string& remark) override;
 
+    struct Asked {
+        Value initial;
+        std::string caption, remark;
+    };
+
+    struct Progress {
+        std::string what;
+        int64_t done, total;
+    };
     std::deque<int> answers;  // message results to give, in order; then the default button
     std::deque<int> rowChoices;
+    std::deque<Value> inputs;  // values typed at the input window, in order; then `initial`
     std::vector<Shown> shown;
+    std::vector<Asked> asked;
     std::vector<std::string> notes;
+    std::vector<Progress> progressShown;
 };
 
 }  // namespace vemora

@@ -5,11 +5,33 @@
 #include "session/Platform.h"
 #include "schema/Schema.h"
 
+#include <stdexcept>
+
 namespace vemora {
 
 namespace {
+
 const Value kUnset;
+
+constexpr const char* kIdentityNames[] = {"duserid",      "dusername", "dalowedit", "dalowdel",
+                                          "drestrictpic", "dalowauth", "dalowdis",  "dlock"};
+
+// The globals that read the user: his values, or no user and no right before a login.
+void publishIdentity(std::unordered_map<std::string, Value>& out, const std::optional<User>& u)
+{
+    Rights none{false, false, true, false, false, false};
+    const Rights& r = u ? u->rights : none;
+    out["duserid"] = Value(u ? u->id : 0);
+    out["dusername"] = Value(u ? u->name : std::string());
+    out["dalowedit"] = Value(int64_t(r.allowEdit));
+    out["dalowdel"] = Value(int64_t(r.allowDelete));
+    out["drestrictpic"] = Value(int64_t(r.restrictPicture));
+    out["dalowauth"] = Value(int64_t(r.allowAuth));
+    out["dalowdis"] = Value(int64_t(r.allowDiscount));
+    out["dlock"] = Value(int64_t(r.lock));
 }
+
+}  // namespace
 
 Session::Session(Prompter& prompter, std::filesystem::path appFolder)
     : m_prompter(&prompter), m_appFolder(std::move(appFolder)), m_current(m_appFolder)
@@ -26,14 +48,7 @@ Session::Session(Prompter& prompter, std::filesystem::path appFolder)
         setGlobal(name, false);
     setGlobal("menusuf", "");
     setGlobal("dcust", " ");
-    setGlobal("duserid", 1);
-    setGlobal("dusername", "MANAGER");
-    setGlobal("dalowedit", 1);
-    setGlobal("dalowdel", 1);
-    setGlobal("drestrictpic", 0);
-    setGlobal("dalowauth", 1);
-    setGlobal("dalowdis", 1);
-    setGlobal("dlock", 1);
+    publishIdentity(m_identity, m_user);
 }
 
 Session::~Session() = default;
@@ -84,32 +99,63 @@ void Session::closeCompany()
     m_year.reset();
 }
 
+bool Session::isIdentityName(std::string_view name)
+{
+    std::string n = db::lower(name);
+    for (const char* id : kIdentityNames)
+        if (n == id)
+            return true;
+    return false;
+}
+
+void Session::signIn(const User& u)
+{
+    m_user = u;
+    publishIdentity(m_identity, m_user);
+}
+
 const Value& Session::global(std::string_view name) const
 {
-    auto it = m_globals.find(db::lower(name));
+    std::string n = db::lower(name);
+    if (auto it = m_identity.find(n); it != m_identity.end())
+        return it->second;
+    auto it = m_globals.find(n);
     return it == m_globals.end() ? kUnset : it->second;
 }
 
 void Session::setGlobal(std::string_view name, Value v)
 {
+    if (isIdentityName(name))
+        throw std::logic_error(std::string(name) + " is the logged-in user's and only the "
+                                                   "login sets it.");
     m_globals[db::lower(name)] = std::move(v);
 }
 
 bool Session::hasGlobal(std::string_view name) const
 {
-    return m_globals.count(db::lower(name)) > 0;
+    return isIdentityName(name) || m_globals.count(db::lower(name)) > 0;
+}
+
+std::filesystem::path Session::dataPath(std::string_view stored) const
+{
+    return platform::inDataFolder(m_appFolder, stored);
 }
 
 std::filesystem::path Session::companyFolder() const
 {
-    auto p = text("dcopath");
-    return p.empty() ? std::filesystem::path() : platform::toPath(p);
+    return dataPath(text("dcopath"));
 }
 
 std::filesystem::path Session::yearFolder() const
 {
-    auto p = text("dyrpath");
-    return p.empty() ? std::filesystem::path() : platform::toPath(p);
+    return dataPath(text("dyrpath"));
+}
+
+void Session::restore(Published p)
+{
+    m_globals = std::move(p.globals);
+    m_path = std::move(p.path);
+    m_caption = std::move(p.caption);
 }
 
 std::filesystem::path Session::find(const std::string& file) const

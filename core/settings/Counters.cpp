@@ -60,9 +60,20 @@ int64_t NewID(Session& s, std::string_view rawName)
     return id;
 }
 
+int64_t NewID(Session& s)
+{
+    if (s.selectedTable().empty())
+        throw CounterError("No new number could be had: no table is selected.");
+    return NewID(s, s.selectedTable());
+}
+
 bool counterUpkeep(Session& s)
 {
-    auto lock = CounterLock::forCompany(s);
+    return counterUpkeep(s, CounterLock::forCompany(s));
+}
+
+bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock)
+{
     bool ran = false;
     try {
         if (lock->tryExclusive()) {

@@ -18,10 +18,14 @@ public:
 // highest key of the table of that name + 1, never below 2001, after the warning
 // " Control table not showing record". Throws CounterError when no id can be had.
 int64_t NewID(Session& s, std::string_view name);
+// NewID of the session's selected table; CounterError when none is selected.
+int64_t NewID(Session& s);
 
 // The start-up upkeep: takes the company's counter lock; when no other run holds it, rebuilds
 // the counter index and adds 2 to every counter. Returns true when the upkeep ran. The lock
 // is then held shared by the session for the rest of the run.
 bool counterUpkeep(Session& s);
+// The same with the company's lock made beforehand (CounterLock::forCompany).
+bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock);
 
 }  // namespace vemora

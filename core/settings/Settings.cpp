@@ -83,8 +83,8 @@ void publishSettings(Session& s)
         depoctrl());
     for (const auto& r : c.rows()) {
         std::string name = trim(r[0].toText());
-        if (name.empty())
-            continue;
+        if (name.empty() || Session::isIdentityName("d" + name))
+            continue;  // the user and his rights come from the login only
         bool text = trim(r[1].toText()) == "C";
         s.setGlobal("d" + name, text ? Value(trim(r[3].toText())) : r[2]);
     }

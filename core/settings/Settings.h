@@ -17,7 +17,9 @@ std::string settingText(Session& s, int64_t id);
 Date settingDate(Session& s, int64_t id);
 bool settingOn(Session& s, int64_t id);  // nvalue is 1
 
-// Publishes every row with a variable name as "D" + trimmed name, then sets `menusuf`.
+// Publishes every row with a variable name as "D" + trimmed name, then sets `menusuf`. A
+// name of the user or his rights (`duserid`, `dalowdel` ...) is skipped: only the login sets
+// those.
 void publishSettings(Session& s);
 
 // Writes one setting (the company configuration screen); creates the row when missing.

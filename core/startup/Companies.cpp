@@ -1,6 +1,7 @@
 #include "startup/Companies.h"
 
 #include "schema/Record.h"
+#include "session/Platform.h"
 
 #include <array>
 
@@ -31,6 +32,42 @@ db::Cursor list(Session& s)
                          companyTable());
 }
 
+std::string storedFolder(const Session& s, std::string_view folder)
+{
+    size_t b = folder.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return std::string(folder);
+    auto p = platform::toPath(folder.substr(b));
+    if (!p.is_absolute())
+        return std::string(folder);
+    auto data = std::filesystem::absolute(s.appFolder()).lexically_normal();
+    auto inside = p.lexically_normal().lexically_relative(data);
+    if (inside.empty() || *inside.begin() == "..")
+        return std::string(folder);
+    return inside.generic_string();  // "." for the data folder itself
+}
+
+void storeFoldersRelative(Session& s)
+{
+    const auto& t = companyTable();
+    auto rows = schema::typed(s.app().query("SELECT * FROM company ORDER BY cmpcode"), t);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        schema::Row before = schema::rowOf(rows, r, t);
+        schema::Row after = before;
+        bool changed = false;
+        for (auto f : kFolderFields) {
+            std::string was = before.get(f).toText();
+            std::string now = storedFolder(s, was);
+            if (now != was) {
+                after.set(f, now);
+                changed = true;
+            }
+        }
+        if (changed)
+            schema::updateRow(s.app(), t, before, after);
+    }
+}
+
 bool isPanelField(std::string_view field)
 {
     for (auto f : kPanelFields)
@@ -57,7 +94,7 @@ void storeField(Session& s, const db::Cursor& rows, int row, std::string_view fi
     const auto& t = companyTable();
     schema::Row before = schema::rowOf(rows, row, t);
     schema::Row after = before;
-    after.set(field, value);
+    after.set(field, isFolderField(field) ? Value(storedFolder(s, value.toText())) : value);
     schema::updateRow(s.app(), t, before, after);
 }
 

@@ -19,6 +19,12 @@ extern const char* const kRecordOrder;
 // Every company row, typed, in record order.
 db::Cursor list(Session& s);
 
+// A folder as a company row stores it: relative to the data folder when it lies inside it
+// (so that a copied data folder keeps to its own books), else as given.
+std::string storedFolder(const Session& s, std::string_view folder);
+// Stores the folders of the company rows that lie inside the data folder relative to it.
+void storeFoldersRelative(Session& s);
+
 // Fields the panel edits. Folder fields (copath, yrpath, photo) need the manager.
 bool isPanelField(std::string_view field);
 bool isFolderField(std::string_view field);

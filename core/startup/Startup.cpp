@@ -1,11 +1,13 @@
 #include "startup/Startup.h"
 
 #include "schema/Record.h"
+#include "session/CounterLock.h"
 #include "session/Databases.h"
 #include "session/Platform.h"
 #include "settings/Counters.h"
 #include "settings/Settings.h"
 #include "startup/Companies.h"
+#include "startup/DataCheck.h"
 
 namespace vemora {
 
@@ -50,26 +52,12 @@ bool yearFolderNeedsWarning(std::string_view yrpath, const std::filesystem::path
     return !platform::comparable(yrpath).starts_with(platform::comparable(current.string()));
 }
 
-void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
+namespace {
+
+// The company row chosen by code (empty: the first), or from the list when asked.
+int chooseRow(Session& s, const db::Cursor& rows, std::string_view pcocode,
+              bool isshowselectcompany)
 {
-    // 1. Working dates and pictures.
-    Date now = Date::today();
-    for (const char* d : {"today", "mfdt", "mtdt"})
-        s.setGlobal(d, now);
-    s.setGlobal("nf", "999,99,99,999.99");
-    s.setGlobal("nfsmall", "9,99,999.99");
-    for (const char* f : {"drtitle", "dtowhere", "drepname"})
-        s.setGlobal(f, false);
-
-    // 2. Nothing of an earlier company stays open.
-    s.closeCompany();
-
-    // 3, 4. The company row.
-    const auto& companyTable = *schema::Catalogue::instance().table("company");
-    schema::createOrUpgrade(s.app(), schema::Home::App);
-    auto rows = schema::typed(
-        s.app().query(std::string("SELECT * FROM company ORDER BY ") + companies::kRecordOrder),
-        companyTable);
     if (rows.empty())
         throw StartupError("The company list is empty: add a company first.");
     int chosen = 0;
@@ -95,46 +83,101 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
         if (r >= 0 && r < rows.rowCount())
             chosen = r;
     }
+    return chosen;
+}
 
-    // 5, 6. Every field as "D" + name.
+// Steps 1 and 5 to 9: the globals, the search path, the folder check and the caption.
+void publishCompany(Session& s, const db::Cursor& rows, int chosen, bool isshowselectcompany)
+{
+    Date now = Date::today();
+    for (const char* d : {"today", "mfdt", "mtdt"})
+        s.setGlobal(d, now);
+    s.setGlobal("nf", "999,99,99,999.99");
+    s.setGlobal("nfsmall", "9,99,999.99");
+    for (const char* f : {"drtitle", "dtowhere", "drepname"})
+        s.setGlobal(f, false);
+
     for (int c = 0; c < rows.columnCount(); ++c)
-        s.setGlobal("d" + db::lower(rows.columnName(c)), rows.at(chosen, c));
+        if (!Session::isIdentityName("d" + rows.columnName(c)))  // those are the login's
+            s.setGlobal("d" + db::lower(rows.columnName(c)), rows.at(chosen, c));
     if (rows.column("post") < 0)
         s.setGlobal("dpost", "");
     s.setGlobal("dphoto", withClosingSeparator(s.text("dphoto")));
     s.setGlobal("dcopath", trim(s.text("dcopath")));
     s.setGlobal("dyrpath", trim(s.text("dyrpath")));
 
-    // 7. Search path.
-    s.searchPath().push_back(platform::toPath(s.text("dcopath")));
-    s.searchPath().push_back(platform::toPath(s.text("dyrpath")));
+    // Folders inside the data folder are stored relative to it.
+    s.searchPath().push_back(s.companyFolder());
+    s.searchPath().push_back(s.yearFolder());
 
-    // 8. Folder check; the warning does not stop the start-up.
+    // The warning does not stop the start-up.
     if (!isshowselectcompany
-        && yearFolderNeedsWarning(s.text("dyrpath"), s.currentFolder(), platform::hostName(),
-                                  platform::osMajorVersion()))
-        s.msgbox(kFolderWarning, mb::IconStop, "Warning");
+        && yearFolderNeedsWarning(s.yearFolder().string(), s.currentFolder(),
+                                  platform::hostName(), platform::osMajorVersion()))
+        s.msgbox(folderWarning(trim(s.text("dcmpname")), s.yearFolder(), s.currentFolder()),
+                 mb::IconStop, "Warning");
 
-    // 9. Caption.
     s.setCaption(captionOf(s));
+}
 
-    // 11. The year's database; without it this company cannot start.
+}  // namespace
+
+std::string folderWarning(const std::string& company, const std::filesystem::path& yearFolder,
+                          const std::filesystem::path& dataFolder)
+{
+    return std::string(kFolderWarning) + "\n\nThe year of " + company + " lies in "
+        + yearFolder.string() + ", outside the data folder " + dataFolder.string()
+        + " it was opened from.";
+}
+
+void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
+{
+    // The new company is checked before anything of the open one is let go: a choice that
+    // fails leaves the run exactly as it was.
+    const auto& companyTable = *schema::Catalogue::instance().table("company");
+    schema::createOrUpgrade(s.app(), schema::Home::App);
+    companies::storeFoldersRelative(s);
+    auto rows = schema::typed(s.app().query(std::string("SELECT * FROM company ORDER BY ")
+                                            + companies::kRecordOrder),
+                              companyTable);
+    int chosen = chooseRow(s, rows, pcocode, isshowselectcompany);
+
+    auto before = s.published();
+    std::unique_ptr<db::Connection> year;
+    std::unique_ptr<CounterLock> lock;
     try {
+        publishCompany(s, rows, chosen, isshowselectcompany);
+
+        // 11. The year's database; without it this company cannot start.
         const auto& dbs = s.databases();
         if (s.yearFolder().empty() || !dbs.yearExists(s.yearFolder()))
             throw StartupError("The year's database was not found: "
                                + dbs.yearLocation(s.yearFolder())
                                + "\nPlease check the file->Company Setting.");
-        s.setYear(dbs.openYear(s.yearFolder(), false));
-        schema::createOrUpgrade(s.year(), schema::Home::Year);
-
-        // 12. Counter upkeep when the company's counters are there.
-        if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder()))
-            counterUpkeep(s);
+        year = dbs.openYear(s.yearFolder(), false);
+        // Damage found opens the year read-only, never silently; a sound year is upgraded.
+        if (!checkYearOnOpen(s, *year, dbs.yearLocation(s.yearFolder())))
+            schema::createOrUpgrade(*year, schema::Home::Year);
+        if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder())) {
+            // an empty or damaged counter table stops the company here, not at its first id
+            schema::createOrUpgrade(*dbs.openControl(s.companyFolder(), true),
+                                    schema::Home::Company);
+            lock = CounterLock::forCompany(s);
+        }
     } catch (const db::DbError& e) {
-        s.closeCompany();
+        s.restore(std::move(before));
         throw StartupError(e.what());
+    } catch (...) {
+        s.restore(std::move(before));
+        throw;
     }
+
+    // 2, 10. Nothing of the earlier company stays open.
+    s.closeCompany();
+    s.setYear(std::move(year));
+    // 12. Counter upkeep when the company's counters are there.
+    if (lock)
+        counterUpkeep(s, std::move(lock));
 }
 
 void openCompany(Session& s, std::string_view pcocode)
@@ -168,9 +211,9 @@ void createCompany(Session& s, const NewCompany& c)
                       {{"cmpcode", c.code},
                        {"addorder", order},
                        {"cmpname", c.name},
-                       {"copath", c.companyFolder.string()},
-                       {"yrpath", c.yearFolder.string()},
-                       {"photo", c.photoFolder.string()},
+                       {"copath", companies::storedFolder(s, c.companyFolder.string())},
+                       {"yrpath", companies::storedFolder(s, c.yearFolder.string())},
+                       {"photo", companies::storedFolder(s, c.photoFolder.string())},
                        {"yearstart", c.yearStart},
                        {"yearend", c.yearEnd},
                        {"bookbfrm", c.booksFrom}});

@@ -27,6 +27,9 @@ bool yearFolderNeedsWarning(std::string_view yrpath, const std::filesystem::path
                             std::string_view hostName, int osMajorVersion);
 
 extern const char* const kFolderWarning;
+// The warning with the company and both folders named.
+std::string folderWarning(const std::string& company, const std::filesystem::path& yearFolder,
+                          const std::filesystem::path& dataFolder);
 
 struct NewCompany {
     int64_t code = 1;

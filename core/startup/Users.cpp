@@ -116,14 +116,7 @@ std::optional<User> login(Session& s, const std::string& name, const std::string
 
 void applyToSession(Session& s, const User& u)
 {
-    s.setGlobal("duserid", u.id);
-    s.setGlobal("dusername", u.name);
-    s.setGlobal("dalowedit", u.rights.allowEdit ? 1 : 0);
-    s.setGlobal("dalowdel", u.rights.allowDelete ? 1 : 0);
-    s.setGlobal("drestrictpic", u.rights.restrictPicture ? 1 : 0);
-    s.setGlobal("dalowauth", u.rights.allowAuth ? 1 : 0);
-    s.setGlobal("dalowdis", u.rights.allowDiscount ? 1 : 0);
-    s.setGlobal("dlock", u.rights.lock ? 1 : 0);
+    s.signIn(u);
 }
 
 int64_t add(Session& s, const std::string& name, const std::string& password, const Rights& r)

@@ -3,26 +3,12 @@
 #pragma once
 
 #include "session/Session.h"
+#include "session/User.h"
 
 #include <optional>
 #include <stdexcept>
 
 namespace vemora {
-
-struct Rights {
-    bool allowEdit = true;     // dalowedit
-    bool allowDelete = true;   // dalowdel
-    bool restrictPicture = false;  // drestrictpic
-    bool allowAuth = true;     // dalowauth
-    bool allowDiscount = true; // dalowdis
-    bool lock = true;          // dlock
-};
-
-struct User {
-    int64_t id = 0;
-    std::string name;
-    Rights rights;
-};
 
 class UserError : public std::runtime_error {
 public:
@@ -37,7 +23,8 @@ std::vector<User> list(Session& s);
 void createManager(Session& s, const std::string& password);
 // The user whose name and password match, or nothing.
 std::optional<User> login(Session& s, const std::string& name, const std::string& password);
-// Fills `duserid`, `dusername` and the rights globals.
+// Makes `u` the session's user: his id, name and rights (`duserid`, `dusername`,
+// `dalowedit` ...). The login is the only caller.
 void applyToSession(Session& s, const User& u);
 
 // Manager only: new users, rights, and a new password for a user who forgot his.

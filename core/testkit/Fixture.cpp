@@ -5,6 +5,7 @@
 #include "startup/Startup.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 namespace vemora::testkit {
@@ -27,6 +28,17 @@ db::Engine testEngine()
         return db::Engine::Postgres;
     }();
     return engine;
+}
+
+std::string readFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
 }
 
 TempDir::TempDir()
@@ -96,12 +108,19 @@ CompanyFixture::CompanyFixture()
     c.photoFolder = dir.path() / "CO1" / "PHOTO";
     createCompany(*session, c);
     openCompany(*session, "1");
+    session->signIn(manager());
+}
+
+User CompanyFixture::manager()
+{
+    return {1, "MANAGER", {}};
 }
 
 std::unique_ptr<Session> CompanyFixture::newSession(Prompter& p) const
 {
     auto s = std::make_unique<Session>(p, dir.path());
     openCompany(*s, "1");
+    s->signIn(manager());
     return s;
 }
 

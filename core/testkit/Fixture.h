@@ -13,6 +13,10 @@ namespace vemora::testkit {
 
 db::Engine testEngine();
 
+// A whole file as bytes, and a file written with these bytes.
+std::string readFile(const std::filesystem::path& file);
+void writeFile(const std::filesystem::path& file, const std::string& bytes);
+
 class TempDir {
 public:
     TempDir();
@@ -37,7 +41,8 @@ private:
 std::unique_ptr<db::Connection> scratchDatabase(TempDir& dir, const std::string& name);
 
 // A data folder holding company 1 ("TEST SOCIETY", year 01/04/2026 to 31/03/2027) with its
-// company folder CO1 and year folder CO1/0001, and a session opened on it.
+// company folder CO1 and year folder CO1/0001, and a session opened on it with the manager
+// logged in (user 1, every right).
 struct CompanyFixture {
     CompanyFixture();
     TempDir dir;
@@ -46,8 +51,9 @@ struct CompanyFixture {
     std::filesystem::path appFolder() const { return dir.path(); }
     std::filesystem::path companyFolder() const { return dir.path() / "CO1"; }
     std::filesystem::path yearFolder() const { return dir.path() / "CO1" / "0001"; }
-    // A fresh session on the same folders (another clerk's run).
+    // A fresh session on the same folders (another clerk's run), the manager logged in.
     std::unique_ptr<Session> newSession(Prompter& p) const;
+    static User manager();
 };
 
 // A year's database of the session's data folder made or taken away, as a clerk's copy

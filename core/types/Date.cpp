@@ -31,6 +31,15 @@ void civilFromDays(long z, int& y, int& m, int& d)
     y = int(long(yoe) + era * 400 + (m <= 2));
 }
 
+constexpr int kFirstYear = 1, kLastYear = 9999;
+const long kFirstDay = daysFromCivil(kFirstYear, 1, 1);
+const long kLastDay = daysFromCivil(kLastYear, 12, 31);
+
+[[noreturn]] void outOfRange()
+{
+    throw std::out_of_range("The date lies outside the years 1 to 9999.");
+}
+
 bool readInt(std::string_view s, int& out)
 {
     if (s.empty() || s.size() > 4)
@@ -59,7 +68,7 @@ int Date::daysInMonth(int y, int m)
 
 Date::Date(int y, int m, int d)
 {
-    if (m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m))
+    if (y < kFirstYear || y > kLastYear || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m))
         throw std::invalid_argument("no such date");
     m_days = daysFromCivil(y, unsigned(m), unsigned(d));
     m_valid = true;
@@ -67,6 +76,8 @@ Date::Date(int y, int m, int d)
 
 Date Date::fromDays(long days)
 {
+    if (days < kFirstDay || days > kLastDay)
+        outOfRange();
     Date r;
     r.m_days = days;
     r.m_valid = true;
@@ -90,12 +101,19 @@ std::optional<Date> Date::fromIso(std::string_view s)
     if (s.size() != 10 || s[4] != '-' || s[7] != '-' || !readInt(s.substr(0, 4), y)
         || !readInt(s.substr(5, 2), m) || !readInt(s.substr(8, 2), d))
         return std::nullopt;
-    if (m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m))
+    if (y < kFirstYear || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m))
         return std::nullopt;
     return Date(y, m, d);
 }
 
-std::optional<Date> Date::fromDmy(std::string_view s)
+int Date::fullYear(int twoDigits, int workingYear)
+{
+    int last = workingYear + 20;  // the window's last year
+    int y = last - ((last - twoDigits) % 100 + 100) % 100;
+    return y;
+}
+
+std::optional<Date> Date::fromDmy(std::string_view s, const Date& workingDate)
 {
     while (!s.empty() && s.front() == ' ')
         s.remove_prefix(1);
@@ -112,8 +130,8 @@ std::optional<Date> Date::fromDmy(std::string_view s)
     }
     int d = parts[0], m = parts[1], y = parts[2];
     if (y < 100)
-        y += 2000;
-    if (m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m))
+        y = fullYear(y, (workingDate.isEmpty() ? today() : workingDate).year());
+    if (y < kFirstYear || y > kLastYear || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m))
         return std::nullopt;
     return Date(y, m, d);
 }
@@ -141,7 +159,19 @@ int Date::day() const
 
 Date Date::addDays(long n) const
 {
-    return isEmpty() ? *this : fromDays(m_days + n);
+    long days = 0;
+    if (isEmpty())
+        return *this;
+    if (__builtin_add_overflow(m_days, n, &days))
+        outOfRange();
+    return fromDays(days);
+}
+
+long Date::daysTo(const Date& later) const
+{
+    if (isEmpty() || later.isEmpty())
+        throw std::domain_error("No number of days can be counted from or to an empty date.");
+    return later.m_days - m_days;
 }
 
 Date Date::addMonths(int n) const
@@ -150,8 +180,10 @@ Date Date::addMonths(int n) const
         return *this;
     int y, m, d;
     civilFromDays(m_days, y, m, d);
-    int total = y * 12 + (m - 1) + n;
-    int ny = total / 12, nm = total % 12 + 1;
+    long total = long(y) * 12 + (m - 1) + n;
+    if (total < long(kFirstYear) * 12 || total > long(kLastYear) * 12 + 11)
+        outOfRange();
+    int ny = int(total / 12), nm = int(total % 12) + 1;
     return Date(ny, nm, std::min(d, daysInMonth(ny, nm)));
 }
 

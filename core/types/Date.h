@@ -1,5 +1,6 @@
 // Calendar dates without time: a day number with an "empty date" state, ISO text for
-// storage and day/month/year text for clerks.
+// storage and day/month/year text for clerks. Dates run from 01/01/0001 to 31/12/9999; an
+// operation whose result lies outside throws std::out_of_range.
 #pragma once
 
 #include <compare>
@@ -12,12 +13,17 @@ namespace vemora {
 class Date {
 public:
     Date() = default;  // the empty date
-    Date(int year, int month, int day);
+    Date(int year, int month, int day);  // throws std::invalid_argument when there is none
     static Date fromDays(long days);   // days since 1970-01-01
     static Date today();
     static std::optional<Date> fromIso(std::string_view text);  // "YYYY-MM-DD"; "" -> empty
-    // "dd/mm/yyyy" (also "-" or "." as separator, two-digit years taken as 20yy).
-    static std::optional<Date> fromDmy(std::string_view text);
+    // "dd/mm/yyyy" (also "-" or "." as separator). A two-digit year is the year of the 100
+    // years ending 20 years after the working date that ends in those digits: with a working
+    // date in 2026, "65" is 1965 and "30" is 2030. An empty working date counts as today.
+    static std::optional<Date> fromDmy(std::string_view text, const Date& workingDate);
+    static std::optional<Date> fromDmy(std::string_view text) { return fromDmy(text, today()); }
+    // The year that a two-digit year stands for around the working year.
+    static int fullYear(int twoDigits, int workingYear);
     static bool isLeap(int year);
     static int daysInMonth(int year, int month);
 
@@ -31,7 +37,8 @@ public:
     // Same day n months on, clipped to the month's last day.
     Date addMonths(int n) const;
     Date lastDayOfMonth() const;
-    long daysTo(const Date& later) const { return later.m_days - m_days; }
+    // Throws std::domain_error when either date is empty.
+    long daysTo(const Date& later) const;
 
     std::string toIso() const;  // "" for the empty date
     std::string toDmy() const;  // "dd/mm/yyyy", "" for the empty date

@@ -1,6 +1,7 @@
 // Exact decimal numbers for money, rates and quantities.
-// A Decimal is a 64-bit count of units of 10^-scale; arithmetic runs through 128-bit
-// intermediates, and rounding happens only where a caller names the rounding mode.
+// A Decimal is a count of units of 10^-scale of up to 38 digits (a 128-bit mantissa);
+// products and quotients are formed exactly in 256 bits, and rounding happens only where a
+// caller names the rounding mode. A result that cannot be held throws std::overflow_error.
 #pragma once
 
 #include <compare>
@@ -16,6 +17,7 @@ enum class Rounding { HalfAwayFromZero, Truncate, Up, Down };
 class Decimal {
 public:
     static constexpr int kMaxScale = 12;
+    static constexpr int kMaxDigits = 38;  // of the mantissa
 
     constexpr Decimal() = default;
     constexpr Decimal(int64_t whole) : m_units(whole), m_scale(0) {}
@@ -24,8 +26,13 @@ public:
     static std::optional<Decimal> parse(std::string_view text);
     // Throws std::invalid_argument on bad text.
     static Decimal fromString(std::string_view text);
+    // A number as a database writes it, also in exponent notation ("1.5e-07"), every digit
+    // kept; nullopt when it is no number or has more decimals than kMaxScale or too many
+    // digits, so that nothing is read otherwise than it stands.
+    static std::optional<Decimal> parseExact(std::string_view text);
 
-    int64_t units() const { return m_units; }
+    // The units as a 64-bit number; throws std::overflow_error when they do not fit.
+    int64_t units() const;
     int scale() const { return m_scale; }
     // The value as units of 10^-scale, rounded with the given mode; throws on overflow.
     int64_t toUnits(int scale, Rounding mode = Rounding::HalfAwayFromZero) const;
@@ -38,11 +45,13 @@ public:
     bool isZero() const { return m_units == 0; }
     int sign() const { return (m_units > 0) - (m_units < 0); }
     Decimal abs() const { return m_units < 0 ? -*this : *this; }
-    int64_t wholePart() const;  // truncated toward zero
+    int64_t wholePart() const;  // truncated toward zero; throws when beyond 64 bits
 
     Decimal operator-() const;
     Decimal operator+(const Decimal& o) const;
     Decimal operator-(const Decimal& o) const;
+    // The exact product, at the sum of the scales when it fits, else rounded half away from
+    // zero to the largest scale that fits (at most kMaxScale).
     Decimal operator*(const Decimal& o) const;
     Decimal& operator+=(const Decimal& o) { return *this = *this + o; }
     Decimal& operator-=(const Decimal& o) { return *this = *this - o; }
@@ -59,7 +68,9 @@ public:
     std::string toIndian(int decimals = 2) const;
 
 private:
-    int64_t m_units = 0;
+    static Decimal ofMantissa(__int128 units, int scale);
+
+    __int128 m_units = 0;
     int m_scale = 0;
 };
 

@@ -135,7 +135,7 @@ void CompanyConfigScreen::save()
         }
         v = *d;
     } else if (vtype == "D") {
-        auto d = Date::fromDmy(typed);
+        auto d = Date::fromDmy(typed, m_s.today());
         if (!d) {
             m_s.msgbox("Please type the date as day/month/year.", mb::IconExclamation);
             return;

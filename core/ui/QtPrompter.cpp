@@ -1,6 +1,7 @@
 #include "ui/QtPrompter.h"
 
 #include "ui/CursorModel.h"
+#include "ui/MessageBox.h"
 #include "widgets/Columns.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolTip>
@@ -17,43 +17,6 @@
 namespace vemora::ui {
 
 namespace {
-
-QMessageBox::StandardButtons buttonsOf(int type)
-{
-    switch (type & 0x0f) {
-    case mb::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case mb::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case mb::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case mb::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case mb::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    default: return QMessageBox::Ok;
-    }
-}
-
-QMessageBox::Icon iconOf(int type)
-{
-    switch (type & 0xf0) {
-    case mb::IconStop: return QMessageBox::Critical;
-    case mb::IconQuestion: return QMessageBox::Question;
-    case mb::IconExclamation: return QMessageBox::Warning;
-    case mb::IconInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
-int resultOf(int button)
-{
-    switch (button) {
-    case QMessageBox::Ok: return mb::ResultOk;
-    case QMessageBox::Cancel: return mb::ResultCancel;
-    case QMessageBox::Abort: return mb::ResultAbort;
-    case QMessageBox::Retry: return mb::ResultRetry;
-    case QMessageBox::Ignore: return mb::ResultIgnore;
-    case QMessageBox::Yes: return mb::ResultYes;
-    case QMessageBox::No: return mb::ResultNo;
-    default: return mb::ResultCancel;
-    }
-}
 
 // A read-only list left with Esc or Enter; the row under the cursor is the answer.
 class RowChooser : public QDialog {
@@ -125,18 +88,7 @@ int QtPrompter::message(const std::string& text, int type, const std::string& ti
 {
     QPointer<QWidget> had = QApplication::focusWidget();
     QPointer<QWidget> owner = ownerWindow(m_parent);
-    QMessageBox box(iconOf(type), QString::fromStdString(title), QString::fromStdString(text),
-                    buttonsOf(type), owner);
-    auto buttons = box.standardButtons();
-    QList<QMessageBox::StandardButton> order;
-    for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Abort,
-                   QMessageBox::Retry, QMessageBox::Ignore, QMessageBox::Cancel})
-        if (buttons & b)
-            order.push_back(b);
-    int defaultIndex = (type & mb::Default3) ? 2 : (type & mb::Default2) ? 1 : 0;
-    if (defaultIndex < order.size())
-        box.setDefaultButton(order[defaultIndex]);
-    int result = resultOf(box.exec());
+    int result = showMessageBox(owner, text, type, title);
     giveFocusBack(had, owner);
     return result;
 }
@@ -166,6 +118,12 @@ int QtPrompter::chooseRow(const std::string& title, const db::Cursor& rows, int 
     chooser.exec();
     giveFocusBack(had, owner);
     return chooser.row();
+}
+
+Value QtPrompter::input(const Value& initial, const std::string& caption,
+                        const std::string& remark)
+{
+    return m_input ? m_input(initial, caption, remark) : Prompter::input(initial, caption, remark);
 }
 
 }  // namespace vemora::ui

@@ -1,6 +1,7 @@
 #include "ui/ScreenRegistry.h"
 
 #include "ui/CompanyConfigScreen.h"
+#include "ui/DataCheckDialog.h"
 #include "ui/HeadScreen.h"
 #include "ui/SelectCompanyDialog.h"
 #include "ui/UsersScreen.h"
@@ -64,10 +65,14 @@ void registerCoreScreens(ScreenRegistry& r)
     r.add("headmast", [](Session& s, QWidget* p, const std::vector<Value>&) -> QWidget* {
         return new HeadScreen(s, p);
     });
+    r.add("checkdata", [](Session& s, QWidget* p, const std::vector<Value>&) -> QWidget* {
+        return new DataCheckDialog(s, p);
+    });
     r.addMenuEntry({"&file", "Company &Setting", "selectco"});
     r.addMenuEntry({"&file", "&Users", "users"});
     r.addMenuEntry({"&masters", "&Groups and Heads", "headmast"});
     r.addMenuEntry({"&utility", "&CompanyConfiguration", "companyconfiguration"});
+    r.addMenuEntry({"&utility", "Check the &Data", "checkdata"});
 }
 
 }  // namespace vemora::ui

@@ -46,7 +46,8 @@ private:
     std::vector<MenuEntry> m_menu;
 };
 
-// The core's own screens: "selectco", "users", "companyconfiguration".
+// The core's own screens: "selectco", "users", "companyconfiguration", "headmast",
+// "checkdata".
 void registerCoreScreens(ScreenRegistry& r);
 
 }  // namespace vemora::ui

@@ -122,7 +122,7 @@ void SelectCompanyDialog::storeBox(const QString& field)
     e->setModified(false);
     Value v(e->text().toStdString());
     if (isDateField(field)) {
-        auto d = Date::fromDmy(e->text().toStdString());
+        auto d = Date::fromDmy(e->text().toStdString(), m_s.today());
         if (!d) {
             m_s.msgbox("Please type the date as day/month/year.", mb::IconExclamation);
             showRow(row);
@@ -150,7 +150,7 @@ void SelectCompanyDialog::choose()
     int64_t code = m_model.cursor().at(row, "cmpcode").toInt();
     try {
         COINISET(m_s, std::to_string(code));
-    } catch (const StartupError& e) {
+    } catch (const std::exception& e) {  // a missing year, a busy or damaged file ...
         m_s.msgbox(e.what(), mb::IconStop);
         return;  // this company cannot start; another may be chosen
     }

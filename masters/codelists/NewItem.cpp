@@ -119,8 +119,18 @@ void NewItem::addorsave(const std::string& phase)
     b.set("idgroup", Value(list));
     if (b.get("mastergrp").toInt() == 0)
         b.set("mastergrp", Value(list));
-    if (bar.addmode())
-        b.set("ccode", Value(NewID(session(), "ALLMAST")));
+}
+
+// The new item's code is drawn in the save's transaction once the row is written: a save
+// refused by its checks or by the write uses up no code.
+void NewItem::updateit(db::Connection& conn)
+{
+    if (!btns->bar().addmode())
+        return;
+    auto& b = eallmast();
+    Value code(NewID(session(), "ALLMAST"));
+    conn.execute("UPDATE allmast SET ccode = ? WHERE id = ?", {code, b.get("id")});
+    b.set("ccode", code);
 }
 
 }  // namespace vemora::codelists

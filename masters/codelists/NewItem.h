@@ -29,6 +29,7 @@ public:
     controls::KannadaPair* kannada;
 
     void addorsave(const std::string& phase) override;
+    void updateit(db::Connection& conn) override;
     void focusField(const std::string& field) override;
 
     // The item finder; `nonacfind` unless replaced.

@@ -615,10 +615,28 @@ void Sharemast::addorsave(const std::string& phase)
     }
 }
 
+// The member's number is given here, under the series' lock of the save's transaction; the
+// box keeps what was typed, so a refused save gives the number again when it is retried.
+void Sharemast::insave(db::Connection&)
+{
+    auto& e = m_rec.eacmast();
+    if (!m_rec.head() || e.current() < 0)
+        return;
+    const schema::Field* f = e.table().field("account");
+    Value own = e.isNew(e.current()) ? Value() : e.get("accode");
+    NumberParts p = takeNumber(session(), txtaccount->text().toStdString(),
+                               m_rec.head()->noid, f ? f->width : 0, NumberedTable::Accounts,
+                               own);
+    e.set("pfix", p.pfix);
+    e.set("vcno", p.vcno);
+    e.set("sfix", p.sfix);
+    e.set("account", p.text());
+}
+
 void Sharemast::updateit(db::Connection& conn)
 {
     auto& e = m_rec.eacmast();
-    if (m_rec.head() && e.get("vcno").toInt() != 0)
+    if (m_rec.head())
         UPDATENOID(session(), m_rec.head()->noid, e.get("pfix").toText(),
                    e.get("vcno").toInt(), e.get("sfix").toText());
     if (writeLinked)

@@ -84,6 +84,7 @@ public:
 
     // Toolbar hooks.
     void addorsave(const std::string& phase) override;
+    void insave(db::Connection& conn) override;
     void updateit(db::Connection& conn) override;
     bool mayDelete() override;
     void navrefreshed() override;

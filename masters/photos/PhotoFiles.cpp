@@ -35,7 +35,14 @@ std::vector<std::pair<std::string, fs::path>> filesOf(const fs::path& folder)
 
 }  // namespace
 
-fs::path photoFolder(Session& s) { return fs::path(trimmed(s.text("dphoto"))); }
+fs::path photoFolder(Session& s)
+{
+    // A folder inside the data folder is stored relative to it.
+    std::string stored = trimmed(s.text("dphoto"));
+    if (stored.find_first_not_of("\\/") == std::string::npos)
+        return fs::path(stored);
+    return s.dataPath(stored);
+}
 
 std::string pictureStem(int64_t accode, Picture p)
 {

@@ -52,7 +52,7 @@ PictureButtons::PictureButtons(Session& s, Master master, QWidget* parent)
     setBrowsing(true);
 }
 
-bool PictureButtons::allowed() const { return m_s.integer("drestrictpic") == 0; }
+bool PictureButtons::allowed() const { return !m_s.restrictPicture(); }
 
 void PictureButtons::setBrowsing(bool browsing)
 {

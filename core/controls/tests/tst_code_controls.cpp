@@ -34,7 +34,7 @@ schema::Table pickTable()
 {
     return schema::table("tpick").f("code", schema::N(15)).f("unit", schema::N(15))
         .f("village", schema::N(15)).f("head", schema::N(15)).f("sub", schema::N(15))
-        .key({"code"});
+        .versioned().key({"code"});
 }
 
 struct Fixture {
@@ -276,7 +276,7 @@ TEST(TextBound, FindsTheMemberUnderItsHeadOrAsksTheHook)
     delete &rows;
 }
 
-TEST(Slno, AnEmptyNumberTakesTheNextOfItsSeriesAndAUsedOneIsRefused)
+TEST(Slno, AnEmptyNumberWaitsForTheSaveAndAUsedOneIsRefused)
 {
     Fixture f;
     forms::EditBuffer accounts("eacmast", declared("acmast"));
@@ -285,18 +285,27 @@ TEST(Slno, AnEmptyNumberTakesTheNextOfItsSeriesAndAUsedOneIsRefused)
     accounts.appendBlank();
     number.bind(&accounts, "account");
 
+    // no number read outside the save: the prefix stays, the number comes with the save
     number.setText("SB-");
     EXPECT_EQ(number.lostFocusStep(), "");
-    EXPECT_EQ(accounts.get("vcno").toInt(), 14);
-    EXPECT_EQ(db::upper(accounts.get("pfix").toText()).substr(0, 3), "SB-");
-    EXPECT_EQ(number.text(), "SB-14");  // as clerks read it, stored padded
-    EXPECT_EQ(accounts.get("account").toText(), splitNumber("SB-14", 60).text());
-    EXPECT_EQ(number.value().toText(), splitNumber("SB-14", 60).text());
+    EXPECT_EQ(accounts.get("vcno").toInt(), 0);
+    EXPECT_EQ(accounts.get("pfix").toText(), "SB-");
+    EXPECT_EQ(number.text(), "SB-");  // as clerks read it; stored padded
+    EXPECT_EQ(number.value().toText(), splitNumber("SB-", 60).text());
+    EXPECT_EQ(accounts.get("account").toText(), splitNumber("SB-", 60).text());
+    number.setText("");
+    EXPECT_EQ(number.lostFocusStep(), "");
+    EXPECT_EQ(number.text().toStdString(), "");
+    EXPECT_EQ(f.s.year().transactionDepth(), 0);
 
     number.setText("SB-13");
     EXPECT_EQ(number.lostFocusStep(), kNumberInUse);
     number.setText("SB-15");
     EXPECT_EQ(number.lostFocusStep(), "");
+    EXPECT_EQ(number.text(), "SB-15");
+    EXPECT_EQ(accounts.get("account").toText(), splitNumber("SB-15", 60).text());
+    number.setText("1234567890123456789");
+    EXPECT_EQ(number.lostFocusStep(), "A number may have at most 15 digits.");
 
     // the stored account keeps its own number
     accounts.load(f.s.year(), {{"accode", 3102}});

@@ -78,6 +78,10 @@ TEST(GridEntry, CalcRunsAfterEditsAndTheDesignedColumnsOutliveASourceChange)
     // more decimals than the field keeps, or text too wide, is refused rather than cut
     EXPECT_FALSE(grid.model().setData(grid.model().index(0, 0), "7.255", Qt::EditRole));
     EXPECT_FALSE(grid.model().setData(grid.model().index(0, 1), QString(21, 'X'), Qt::EditRole));
+    // so is an amount beyond what the field can hold
+    EXPECT_FALSE(grid.model().setData(grid.model().index(0, 0), "9223372036854775807",
+                                      Qt::EditRole));
+    EXPECT_EQ(total.toString(), "7.25");
     EXPECT_EQ(f.ws.buffer("vdetail").get(0, "name").toText(), "A");
 }
 

@@ -105,6 +105,32 @@ TEST_F(Rows, ListsCarryTheColumnsOfTheirMaster)
         EXPECT_TRUE(c.choosesOnDoubleClick) << c.caption.toStdString();
 }
 
+// The list is read with one joined query: the statements it costs do not grow with the
+// accounts listed (the member's number of each deposit or loan comes from the same query).
+TEST_F(Rows, TheListCostsTheSameStatementsForFewOrManyAccounts)
+{
+    balanceOnly(false);
+    auto statementsFor = [&](int64_t supergrp, int64_t head) {
+        int64_t before = s.year().statementCount();
+        matchRows(s, {}, supergrp, head, Date());
+        return s.year().statementCount() - before;
+    };
+    int64_t fewDeposits = statementsFor(kDeposits, kDepositHead);
+    int64_t fewLoans = statementsFor(kLoans, kLoanHead);
+    for (int i = 0; i < 25; ++i) {
+        account(21000 + i, kDepositHead, "FD-", 100 + i, "MANY", {{"mno", 20101}});
+        deposit(21000 + i, Date(2026, 7, 1), "1.00");
+        account(22000 + i, kLoanHead, "GL-", 100 + i, "MANY", {{"mno", 20102}});
+        loan(22000 + i, Date(2026, 7, 1), "1.00");
+    }
+    EXPECT_EQ(statementsFor(kDeposits, kDepositHead), fewDeposits);
+    EXPECT_EQ(statementsFor(kLoans, kLoanHead), fewLoans);
+    db::Cursor d = matchRows(s, Filter::typed("FD-124", "", ""), kDeposits, kDepositHead, Date());
+    ASSERT_EQ(d.rowCount(), 1);
+    EXPECT_EQ(d.at(0, "mno").toText(), "1250");
+    EXPECT_EQ(matchRows(s, {}, kDeposits, kDepositHead, Date()).at(0, "mno").toText(), "");
+}
+
 TEST_F(Rows, ParentTextTakesTheRelationWord)
 {
     const std::pair<int64_t, const char*> cases[] = {

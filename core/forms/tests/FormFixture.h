@@ -9,7 +9,7 @@ namespace vemora::forms::test {
 inline schema::Table masterTable()
 {
     return schema::table("tmaster").f("code", schema::N(15)).f("name", schema::C(20))
-        .f("vuserid", schema::N(15)).key({"code"});
+        .f("vuserid", schema::N(15)).versioned().key({"code"});
 }
 inline schema::Table detailTable()
 {
@@ -68,6 +68,28 @@ struct FormFixture {
     {
         return s.year().scalar(std::string("SELECT count(*) FROM ") + table).toInt();
     }
+};
+
+// A second clerk's screen over the same tables, in a run of his own.
+struct Clerk {
+    ScriptedPrompter prompter;
+    std::unique_ptr<Session> s;
+    std::unique_ptr<Workspace> ws;
+    Hooks hooks;
+    std::unique_ptr<RecordToolbar> bar;
+
+    explicit Clerk(FormFixture& f) : s(f.fx.newSession(prompter))
+    {
+        ws = std::make_unique<Workspace>(*s);
+        ws->open("emaster", f.m);
+        ws->open("vdetail", f.d);
+        ws->open("eextra", f.x);
+        bar = std::make_unique<RecordToolbar>(*ws, f.bar->config(), hooks);
+        hooks.bar = bar.get();
+        hooks.s = s.get();
+        bar->Init();
+    }
+    std::string said() const { return prompter.shown.empty() ? "" : prompter.shown.back().text; }
 };
 
 }  // namespace vemora::forms::test

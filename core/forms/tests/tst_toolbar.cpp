@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "startup/Startup.h"
 
 #include <gtest/gtest.h>
 
@@ -117,11 +118,10 @@ TEST(RecordToolbar, RightsAreCheckedByTheToolbar)
 {
     FormFixture f;
     addOne(f);
-    f.s.setGlobal("dalowedit", 0);
+    f.s.signIn({1, "MANAGER", {.allowEdit = false}});
     EXPECT_FALSE(f.bar->clickEdit());
     EXPECT_EQ(f.fx.prompter.shown.back().text, kNoEditRight);
-    f.s.setGlobal("dalowedit", 1);
-    f.s.setGlobal("dalowdel", 0);
+    f.s.signIn({1, "MANAGER", {.allowDelete = false}});
     EXPECT_FALSE(f.bar->clickDelete());
     EXPECT_EQ(f.fx.prompter.shown.back().text, kNoDeleteRight);
 
@@ -130,8 +130,55 @@ TEST(RecordToolbar, RightsAreCheckedByTheToolbar)
     EXPECT_FALSE(f.bar->clickEdit());
     EXPECT_EQ(f.fx.prompter.shown.back().text,
               "This record is locked by user 7; only that user may edit it.");
-    f.s.setGlobal("duserid", 7);
+    f.s.signIn({7, "CLERK", {}});
     EXPECT_TRUE(f.bar->clickEdit());
+}
+
+// The record's `vuserid` lock holds for a delete as it does for an edit.
+TEST(RecordToolbar, DeleteObeysTheRecordsLock)
+{
+    FormFixture f;
+    addOne(f);
+    f.s.year().execute("UPDATE tmaster SET vuserid = 7");
+    f.bar->navigate(Direction::First);
+    size_t shown = f.fx.prompter.shown.size();
+    EXPECT_FALSE(f.bar->clickDelete());
+    ASSERT_EQ(f.fx.prompter.shown.size(), shown + 1);  // no question asked
+    EXPECT_EQ(f.fx.prompter.shown.back().text,
+              "This record is locked by user 7; only that user may delete it.");
+    EXPECT_EQ(f.count("tmaster"), 1);
+    EXPECT_EQ(f.count("tdetail"), 1);
+    EXPECT_EQ(f.bar->mode(), Mode::Browse);
+
+    f.s.signIn({7, "CLERK", {}});
+    f.fx.prompter.answers.push_back(mb::ResultYes);
+    EXPECT_TRUE(f.bar->clickDelete());
+    EXPECT_EQ(f.count("tmaster"), 0);
+}
+
+// Before a login the toolbar grants nothing.
+TEST(RecordToolbar, NoEditOrDeleteBeforeALogin)
+{
+    FormFixture f;
+    addOne(f);
+    ScriptedPrompter p;
+    Session nobody(p, f.fx.appFolder());
+    openCompany(nobody, "1");
+    Workspace ws(nobody);
+    ws.open("emaster", f.m);
+    ws.open("vdetail", f.d);
+    ws.open("eextra", f.x);
+    test::Hooks h;
+    RecordToolbar bar(ws, f.bar->config(), h);
+    h.bar = &bar;
+    h.s = &nobody;
+    bar.Init();
+    ASSERT_TRUE(bar.navigate(Direction::First));
+    EXPECT_FALSE(bar.clickEdit());
+    EXPECT_EQ(p.shown.back().text, kNoEditRight);
+    EXPECT_FALSE(bar.clickDelete());
+    EXPECT_EQ(p.shown.back().text, kNoDeleteRight);
+    EXPECT_EQ(f.count("tmaster"), 1);
 }
 
 TEST(RecordToolbar, DeleteTakesTheChildrenAfterConfirmation)
@@ -179,4 +226,39 @@ TEST(RecordToolbar, TwoWorkspacesSavingOneRow)
     EXPECT_EQ(f.s.year().scalar("SELECT name FROM tmaster").toText(), "FIRST");
     bar2.clickEdit();  // reload: the first clerk's change stands
     EXPECT_EQ(ws2.buffer("emaster").get("name").toText(), "FIRST");
+}
+
+// A seek keeps the keys read by Init: it costs what a move to the next row costs. A key that
+// the kept list lacks (a row another clerk added since) is still found, and a row another clerk
+// deleted since is not shown.
+TEST(RecordToolbar, SeekKeepsTheKeysAndStillFindsNewRows)
+{
+    FormFixture f;
+    for (int i = 0; i < 3; ++i)
+        addOne(f);
+    f.bar->Init();
+    auto& conn = f.s.year();
+    auto keys = conn.query("SELECT code FROM tmaster ORDER BY code");
+    int64_t first = keys.at(0, 0).toInt(), last = keys.at(2, 0).toInt();
+
+    int64_t before = conn.statementCount();
+    ASSERT_TRUE(f.bar->navigate(Direction::First));
+    ASSERT_TRUE(f.bar->navigate(Direction::Next));
+    int64_t perMove = (conn.statementCount() - before) / 2;
+    before = conn.statementCount();
+    ASSERT_TRUE(f.bar->seek(Value(last)));
+    EXPECT_EQ(conn.statementCount() - before, perMove);
+    EXPECT_EQ(f.bar->keyvalue().toInt(), last);
+
+    conn.execute("INSERT INTO tmaster (code, name, vuserid) VALUES (9999, 'OTHER', 0)");
+    ASSERT_TRUE(f.bar->seek(Value(9999)));
+    EXPECT_EQ(f.ws.buffer("emaster").get("name").toText(), "OTHER");
+    ASSERT_TRUE(f.bar->navigate(Direction::Last));
+    EXPECT_EQ(f.bar->keyvalue().toInt(), 9999);
+
+    conn.execute("DELETE FROM tmaster WHERE code = ?", {first});
+    EXPECT_FALSE(f.bar->seek(Value(first)));
+    EXPECT_EQ(f.bar->keyvalue().toInt(), 9999);  // still on the row shown before
+    ASSERT_TRUE(f.bar->navigate(Direction::First));
+    EXPECT_NE(f.bar->keyvalue().toInt(), first);
 }

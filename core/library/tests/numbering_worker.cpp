@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     for (int i = 0, n = std::atoi(argv[2]); i < n; ++i) {
         int64_t lp = NewID(s, "BILLMAST");
         db::Transaction tx(s.year());
-        auto parts = JAUTONOVALID(s, "RC-", 7, 20, NumberedTable::Vouchers);
+        auto parts = takeNumber(s, "RC-", 7, 20, NumberedTable::Vouchers, {});
         schema::insertRow(s.year(), billmast,
                           {{"lp", lp}, {"dt", s.yearStart()}, {"noid", 7}, {"no", parts.text()},
                            {"pfix", parts.pfix}, {"vcno", parts.vcno}, {"sfix", parts.sfix}});

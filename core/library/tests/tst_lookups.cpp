@@ -93,6 +93,7 @@ TEST_F(LookupTest, NextNumbersOfASeries)
         schema::insertRow(s.year(), acmast, {{"accode", code}, {"groupcode", 6001}, {"type", 3},
                                              {"noid", 55}, {"pfix", "SB-"}, {"vcno", no},
                                              {"account", "SB-" + std::to_string(no)}});
+    db::Transaction save(s.year());  // the next number is taken inside a save
     EXPECT_EQ(JAUTONOVALID(s, "", 55, 20, NumberedTable::Accounts).vcno, 301);
     auto sb = JAUTONOVALID(s, "SB", 55, 20, NumberedTable::Accounts);
     EXPECT_EQ(sb.vcno, 301);  // the highest of prefix SB-
@@ -107,6 +108,73 @@ TEST_F(LookupTest, NextNumbersOfASeries)
     UPDATENOID(s, 66, "RC-", 1, "");
     UPDATENOID(s, 66, "RC-", 2, "");
     EXPECT_EQ(s.year().scalar("SELECT vcno FROM nomast WHERE noid = 66").toInt(), 2);
+    save.commit();
+}
+
+TEST_F(LookupTest, TheNextNumberIsNeverReadOutsideASave)
+{
+    EXPECT_THROW(JAUTONOVALID(s, "", 55, 20, NumberedTable::Accounts), std::logic_error);
+    EXPECT_THROW(JAUTONOVALID(s, "SB-", 55, 20, NumberedTable::Accounts), std::logic_error);
+    {
+        db::Transaction read(s.year(), db::TxMode::Deferred);
+        EXPECT_THROW(JAUTONOVALID(s, "", 55, 20, NumberedTable::Accounts), std::logic_error);
+    }
+    // a typed number needs no look-up
+    EXPECT_EQ(JAUTONOVALID(s, "SB-12", 55, 20, NumberedTable::Accounts).vcno, 12);
+}
+
+TEST_F(LookupTest, ANumberIsTakenOnceInItsSeriesAndTheLastNumberNeverGoesBack)
+{
+    const auto& acmast = *cat.table("acmast");
+    auto account = [&](int64_t code, int64_t head, const char* pfix, int64_t no) {
+        schema::insertRow(s.year(), acmast,
+                          {{"accode", code}, {"groupcode", head}, {"type", 3}, {"noid", 8},
+                           {"pfix", pfix}, {"vcno", no},
+                           {"account", NumberParts{pfix, no, ""}.text()}});
+    };
+    account(8101, 6001, "A-", 5);  // two heads sharing series 8
+    account(8102, 6002, "", 7);
+    auto taken = [&](const char* typed, Value own = {}) {
+        return numberTaken(s, NumberedTable::Accounts, 8, splitNumber(typed, 20), own);
+    };
+    EXPECT_TRUE(taken("A-5"));
+    EXPECT_TRUE(taken("5"));    // a bare number beside A-5
+    EXPECT_TRUE(taken("A-7"));  // a prefixed number beside the bare 7
+    EXPECT_FALSE(taken("B-5"));
+    EXPECT_FALSE(taken("A-6"));
+    EXPECT_FALSE(taken("5", 8101));  // the account's own number
+
+    {
+        db::Transaction save(s.year());
+        try {
+            takeNumber(s, "5", 8, 20, NumberedTable::Accounts, {});
+            ADD_FAILURE() << "5 was given beside A-5";
+        } catch (const NumberRefused& e) {
+            EXPECT_STREQ(e.what(), kNumberTaken);
+        }
+        try {
+            takeNumber(s, "1234567890123456789", 8, 20, NumberedTable::Accounts, {});
+            ADD_FAILURE() << "a number of 19 digits was taken";
+        } catch (const NumberRefused& e) {
+            EXPECT_STREQ(e.what(), "A number may have at most 15 digits.");
+        }
+        EXPECT_TRUE(splitNumber("A-12345678901234567", 20).tooManyDigits);
+        EXPECT_FALSE(splitNumber("A-123456789012345", 20).tooManyDigits);
+        EXPECT_EQ(takeNumber(s, "", 8, 20, NumberedTable::Accounts, {}).vcno, 8);
+        EXPECT_EQ(takeNumber(s, "A-", 8, 20, NumberedTable::Accounts, {}).vcno, 6);
+    }
+
+    auto recorded = [&] {
+        auto r = s.year().query("SELECT cpfix, vcno, csfix FROM nomast WHERE noid = 8");
+        return r.at(0, 0).toText() + "|" + r.at(0, 1).toText() + "|" + r.at(0, 2).toText();
+    };
+    UPDATENOID(s, 8, "A-", 10, "");
+    UPDATENOID(s, 8, "", 11, "");  // a bare number keeps the prefix
+    EXPECT_EQ(recorded(), "A-|11|");
+    UPDATENOID(s, 8, "A-", 5, "");  // never back
+    EXPECT_EQ(recorded(), "A-|11|");
+    UPDATENOID(s, 8, "ABCDEFGHIJKLMNO", 0, "P-Q");  // a plain text
+    EXPECT_EQ(recorded(), "ABCDEFGHIJKLMNO|11|P-Q");
 }
 
 TEST_F(LookupTest, TwoProcessesNumberingOneSeriesNeverShareANumber)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using vemora::splitNumber;
 
 TEST(NumberSplit, TypedTextsAndTheirParts)
@@ -43,4 +45,42 @@ TEST(NumberSplit, PlainTextAndCanonicalForm)
     EXPECT_EQ(p.pfix, "SB-");
     EXPECT_EQ(p.text(), "SB-                         12/A");
     EXPECT_EQ(splitNumber("SB", 20).text(), "SB-            ");
+}
+
+TEST(NumberSplit, ACanonicalTextReadsAsThePartsItShows)
+{
+    auto same = [](const vemora::NumberParts& a, const vemora::NumberParts& b) {
+        return a.pfix == b.pfix && a.vcno == b.vcno && a.sfix == b.sfix;
+    };
+    struct Case {
+        const char* typed;
+        const char* pfix;
+        int64_t vcno;
+        const char* sfix;
+    } cases[] = {
+        {"-5-A", "", 5, "-A"},                 // no prefix, a suffix with a "-"
+        {"-8/9-5", "", 8, "/9-5"},
+        {"-A", "", 0, "A"},
+        {"-5", "", 5, ""},
+        {"ABCDEFGHIJKLMN 8-/B", "ABCDEFGHIJKLMN-", 8, "-/B"},  // a plain text made a number
+    };
+    for (const auto& c : cases) {
+        auto p = splitNumber(c.typed, 20);
+        EXPECT_EQ(p.pfix, c.pfix) << c.typed;
+        EXPECT_EQ(p.vcno, c.vcno) << c.typed;
+        EXPECT_EQ(p.sfix, c.sfix) << c.typed;
+        EXPECT_TRUE(same(splitNumber(p.text()), p)) << c.typed << " -> " << p.text();
+    }
+    // any text at all
+    std::mt19937 rnd(15);
+    const char letters[] = "0123456789-- AB/";
+    for (int i = 0; i < 20000; ++i) {
+        std::string typed;
+        for (int k = int(rnd() % 22); k > 0; --k)
+            typed += letters[rnd() % (sizeof letters - 1)];
+        auto p = splitNumber(typed, 20);
+        auto again = splitNumber(p.text());
+        ASSERT_TRUE(same(again, p)) << "[" << typed << "] -> [" << p.text() << "] -> ["
+                                    << again.text() << "]";
+    }
 }

@@ -94,3 +94,97 @@ TEST(Expression, FaultsNameTheLine)
     EXPECT_THROW(Expression::parse("mno / 0").evaluate(s), ExprError);
     EXPECT_THROW(Expression::parse("name * 2").evaluate(s), ExprError);
 }
+
+TEST(Expression, DeepNestingIsAFaultAndLongRunsAreFine)
+{
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    struct Deep {
+        std::string text;
+    } deep[] = {
+        {repeat("(", 6562) + "1" + repeat(")", 6562)},
+        {repeat("-", 30000) + "1"},
+        {repeat("not ", 30000) + "true"},
+        {repeat("trim(", 5000) + "'a'" + repeat(")", 5000)},
+    };
+    for (const auto& d : deep) {
+        try {
+            Expression::parse(d.text, 3);
+            ADD_FAILURE() << d.text.substr(0, 20);
+        } catch (const ExprError& e) {
+            EXPECT_EQ(e.detail(), "The expression is nested too deeply.");
+            EXPECT_EQ(e.line(), 3);
+        }
+    }
+    MapScope s = row();
+    // Long runs of one level are wide, not deep: they parse, evaluate and go away.
+    EXPECT_EQ(Expression::parse("1" + repeat("+1", 29218)).evaluate(s), Value(Decimal(29219)));
+    EXPECT_EQ(Expression::parse("mno" + repeat(" - 1 + 1", 20000)).evaluate(s),
+              Value(Decimal(42)));
+    EXPECT_EQ(Expression::parse("2" + repeat("*1", 30000) + "/4").evaluate(s),
+              Value(Decimal::fromString("0.5")));
+    EXPECT_EQ(Expression::parse("true" + repeat(" and mno = 42", 30000)).evaluate(s), true);
+    EXPECT_EQ(Expression::parse("false" + repeat(" or mno < 0", 30000)).evaluate(s), false);
+    // Nesting a clerk would write is well inside the bound.
+    EXPECT_EQ(Expression::parse(repeat("(", 50) + "mno" + repeat(")", 50)).evaluate(s),
+              Value(42));
+    EXPECT_EQ(Expression::parse("1 - 2 - 3").evaluate(s), Value(Decimal(-4)));
+    EXPECT_EQ(Expression::parse("12 / 2 / 3 * 4").evaluate(s), Value(Decimal(8)));
+}
+
+TEST(Expression, AnAmountTooLargeNamesItsExpression)
+{
+    MapScope s = row();
+    std::string big = "bal * 1000000000 * 1000000000 * 1000000000 * 1000000000 * 1000000000";
+    try {
+        Expression::parse(big, 4).evaluate(s);
+        FAIL();
+    } catch (const ExprError& e) {
+        EXPECT_EQ(e.line(), 4);
+        EXPECT_EQ(e.detail(), "The amount of " + big.substr(0, 60) + "... is too large.");
+    }
+    s.values["big"] = Decimal(INT64_MAX);
+    try {
+        Expression::parse("-(big * big * big) + 1").evaluate(s);
+        FAIL();
+    } catch (const ExprError& e) {
+        EXPECT_EQ(e.detail(), "The amount of -(big * big * big) + 1 is too large.");
+    }
+}
+
+TEST(Expression, DatesAndAmountsOutOfRangeAreFaultsOfTheLine)
+{
+    MapScope s = row();
+    s.values["nodate"] = Date();
+    s.values["huge"] = Decimal::fromString("99999999999999999999999999999999999999");
+    s.values["tiny"] = Decimal::fromString("0.000000000001");
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"dt + 9223372036854775807", "Line 7: The date lies outside the years 1 to 9999."},
+        {"dt - 3000000", "Line 7: The date lies outside the years 1 to 9999."},
+        {"dt - nodate",
+         "Line 7: No number of days can be counted from or to an empty date."},
+        {"huge * huge", "Line 7: The amount of huge * huge is too large."},
+        {"huge + 1", "Line 7: The amount of huge + 1 is too large."},
+        {"huge / tiny", "Line 7: The amount of huge / tiny is too large."},
+        {"-huge - huge", "Line 7: The amount of -huge - huge is too large."},
+        {"dt + huge", "Line 7: The amount of dt + huge is too large."},
+    };
+    for (const auto& c : cases) {
+        try {
+            Value v = Expression::parse(c.text, 7).evaluate(s);
+            ADD_FAILURE() << c.text << " gave " << v.toText();
+        } catch (const ExprError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.text;
+        }
+    }
+    EXPECT_EQ(Expression::parse("dt + 365").evaluate(s), Value(Date(2027, 4, 7)));
+    EXPECT_EQ(Expression::parse("(bal * 1.000260273973) / tiny").evaluate(s).toDecimal(),
+              Decimal::fromString("123488632513747675"));
+}

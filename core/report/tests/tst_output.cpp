@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 using namespace vemora;
@@ -39,8 +41,10 @@ struct RecordingUi : ReportUi {
                         + "'");
         return true;
     }
+    OutputDialogStart dialogStart;
     void outputDialog(Session&, const ReportJob& job, const OutputDialogStart& v) override
     {
+        dialogStart = v;
         calls.push_back("dialog " + v.reportPath.filename().string() + " " + v.outputName);
         if (onDialog)
             onDialog();
@@ -158,6 +162,37 @@ TEST_F(OutputTest, FeedCodesGoAroundAPrintWithoutPrompt)
     EXPECT_FALSE(fs::exists(raw));
 }
 
+// A program for the printer text comes only from this run's command line or environment;
+// the shared settings may name a file, and a program named there is refused, not run.
+TEST_F(OutputTest, AProgramForRawOutputComesOnlyFromTheRun)
+{
+    fs::path ran = fx.dir.path() / "ran.bin";
+    s.setGlobal("drawoutput", "|tee " + ran.string());
+    try {
+        sendRaw(s, "AB");
+        FAIL() << "a program named by the settings ran";
+    } catch (const RawOutputError& e) {
+        EXPECT_STREQ(e.what(), kRawProgramFromSettings);
+    }
+    EXPECT_FALSE(fs::exists(ran));
+
+    setenv("VEMORA_RAW_OUTPUT", ("|tee -a " + ran.string()).c_str(), 1);
+    sendRaw(s, "CD");  // the environment's program; the settings' is not asked
+    unsetenv("VEMORA_RAW_OUTPUT");
+    EXPECT_EQ(slurp(ran), "CD");
+
+    fs::path given = fx.dir.path() / "given.bin";
+    s.setRawOutput("|tee -a " + given.string());
+    s.setGlobal("drawoutput", raw.string());
+    sendRaw(s, "EF");  // the command line's program before the settings' file
+    EXPECT_EQ(slurp(given), "EF");
+    EXPECT_FALSE(fs::exists(raw));
+
+    s.setRawOutput("");
+    sendRaw(s, "GH");  // a file named by the settings stays usable
+    EXPECT_EQ(slurp(raw), "GH");
+}
+
 TEST_F(OutputTest, TextDraftGoesRawWithItsPageRange)
 {
     write(reports / "long.vrl", "setup PAPERWIDTH=2540\nband pageheader 42\n"
@@ -210,18 +245,43 @@ TEST_F(OutputTest, LayoutFaultIsShownAndNothingPrinted)
     EXPECT_EQ(fx.prompter.shown[0].text, "bad, line 3: the expression ends too early");
 }
 
+// An environment variable set for one test.
+struct EnvSet {
+    std::string name;
+    std::optional<std::string> was;
+    EnvSet(const char* n, const std::optional<std::string>& value) : name(n)
+    {
+        if (const char* v = std::getenv(n))
+            was = v;
+        value ? setenv(n, value->c_str(), 1) : unsetenv(n);
+    }
+    ~EnvSet() { was ? setenv(name.c_str(), was->c_str(), 1) : unsetenv(name.c_str()); }
+};
+
 TEST_F(OutputTest, OutputDialogInPlaceOfThePromptAfterTheSpreadsheetCopy)
 {
+    // What the clerk writes goes to a folder that outlasts the run, never the work folder.
+    testkit::TempDir keep;
+    EnvSet exports("VEMORA_EXPORTS", keep.path().string());
     storeSetting(s, 1734, 'N', Decimal(1));
     storeSetting(s, 1692, 'N', Decimal(1));
-    fs::path copy = workFolder() / "output.xlsx";
-    fs::remove(copy);
+    fs::path copy = keep.path() / "output.xlsx";
     bool written = false;
     ui.onDialog = [&] { written = fs::exists(copy); };
     s.setGlobal("towhere", 2);
     SENDPRN(s, cursor, "member");
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"dialog member.vrl member"}));
     EXPECT_TRUE(written);
+    EXPECT_EQ(ui.dialogStart.outputFolder, keep.path().string() + "/");
+    EXPECT_FALSE(fs::exists(workFolder() / "output.xlsx"));
+
+    // Without the setting: the user's documents folder.
+    testkit::TempDir home;
+    EnvSet noExports("VEMORA_EXPORTS", std::nullopt);
+    EnvSet homeSet("HOME", home.path().string());
+    EnvSet xdg("XDG_CONFIG_HOME", std::nullopt);
+    EXPECT_EQ(exportFolder(), home.path() / "Documents");
+    EXPECT_TRUE(fs::is_directory(home.path() / "Documents"));
 }
 
 TEST_F(OutputTest, RcontrolTakesTheKannadaLayoutWhenThereIsOne)
@@ -237,4 +297,27 @@ TEST_F(OutputTest, RcontrolTakesTheKannadaLayoutWhenThereIsOne)
     EXPECT_EQ(s.mfdt(), Date(2026, 4, 1));
     EXPECT_EQ(s.mtdt(), Date(2026, 9, 30));
     EXPECT_EQ(s.integer("dkannada"), 0);  // the form's value served this call only
+}
+
+TEST_F(OutputTest, AReportWhoseExpressionFailsShowsTheFaultAndPrintsNothing)
+{
+    write(reports / "zero.vrl", "band detail 42\n  text 0 0 500 42: trim(name)\n"
+                                "  text 600 0 500 42: str(bal / (bal - bal))\n");
+    write(reports / "unknown.vrl", "band detail 42\n  text 0 0 500 42: trim(name)\n"
+                                   "band summary 42\n  text 0 0 500 42: nosuchname\n");
+    struct Case {
+        const char* report;
+        const char* message;
+    } cases[] = {{"zero", "Line 3: division by zero"}, {"unknown", "Line 4: unknown name nosuchname"}};
+    for (const auto& c : cases)
+        for (int towhere : {1, 2, 3, 4}) {
+            fx.prompter.shown.clear();
+            s.setGlobal("towhere", towhere);
+            SENDPRN(s, cursor, c.report);
+            EXPECT_TRUE(ui.calls.empty()) << c.report << " " << towhere;
+            ASSERT_EQ(fx.prompter.shown.size(), 1u) << c.report << " " << towhere;
+            EXPECT_EQ(fx.prompter.shown[0].text, c.message);
+            EXPECT_EQ(fx.prompter.shown[0].title, "Error");
+            EXPECT_FALSE(fs::exists(raw));
+        }
 }

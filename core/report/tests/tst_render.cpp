@@ -176,3 +176,22 @@ TEST_F(RenderTest, KannadaLayoutDrawsGlyphCodesInTheKannadaFont)
     EXPECT_EQ(fonts("member").find("NotoSansKannada"), std::string::npos);
     setGlyphDecoder(nullptr);
 }
+
+TEST_F(RenderTest, ATotalTooLargeNamesItsLineAndExpression)
+{
+    Layout l = parseLayout(R"(band detail 42
+  text 0 0 254 42 right: str(mno)
+band summary 42
+  text 0 0 508 42 right: "total " + nf(sum(bal * big * big * big))
+)", "huge");
+    rows(2);
+    session.setGlobal("big", Decimal(INT64_MAX));
+    try {
+        draft(l);
+        FAIL();
+    } catch (const ExprError& e) {
+        EXPECT_EQ(e.line(), 4);
+        EXPECT_EQ(e.detail(),
+                  "The amount of \"total \" + nf(sum(bal * big * big * big)) is too large.");
+    }
+}

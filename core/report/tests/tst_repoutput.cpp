@@ -217,3 +217,19 @@ TEST_F(RepOutputTest, RowDataIsWrittenAsItIs)
     writeRowsXml(cursor, x);
     EXPECT_NE(slurp(x).find("<field name=\"bal\">99999999.99</field>"), std::string::npos);
 }
+
+TEST_F(RepOutputTest, AReportWhoseExpressionFailsIsNeitherShownNorWritten)
+{
+    std::ofstream(dir.path() / "members.vrl")
+        << "band detail 42\n  text 0 0 300 42: str(mno)\n  text 400 0 800 42: str(100 / mno)\n"
+           "band summary 42\n  text 0 0 300 42: str(1 / (mno - mno))\n";
+    output.print(values, true);
+    output.print(values, false);
+    auto file = output.exportAs(values, ExportKind::Pdf, {});
+    EXPECT_FALSE(file);
+    EXPECT_TRUE(ui.calls.empty());
+    EXPECT_FALSE(fs::exists(dir.path() / "members.pdf"));
+    ASSERT_EQ(prompter.shown.size(), 3u);
+    for (const auto& m : prompter.shown)
+        EXPECT_EQ(m.text, "Line 5: division by zero");
+}

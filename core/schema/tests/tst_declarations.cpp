@@ -78,6 +78,22 @@ TEST(Declarations, EveryTableAndViewOfThePartsIsDeclaredOnce)
     EXPECT_NE(cat().view("Interest"), nullptr);  // names are case-insensitive
 }
 
+// The child tables of the masters that have no key of their own are named by row ids; the
+// masters of the record toolbar carry their record version.
+TEST(Declarations, ChildRowsHaveIdsAndMastersVersions)
+{
+    for (const char* name : {"nominee", "addmember", "surity", "vorem", "lndmast", "gldloan",
+                             "drenewal", "intshdl", "inttran", "rshdlccl"}) {
+        const Table* t = cat().table(name);
+        ASSERT_TRUE(t) << name;
+        EXPECT_TRUE(t->rowIds) << name;
+        EXPECT_EQ(t->primaryKey, std::vector<std::string>{kRowId}) << name;
+    }
+    for (const char* name : {"acmast", "allmast", "billmast", "stdinst", "intmast", "ccreturn"})
+        EXPECT_TRUE(cat().table(name)->versioned()) << name;
+    EXPECT_FALSE(cat().table("kacmast")->rowIds);  // a table with a key keeps it
+}
+
 TEST(Declarations, FieldsIndexesKeysAndSeedsAreWellFormed)
 {
     for (const auto& t : cat().tables()) {
@@ -92,6 +108,8 @@ TEST(Declarations, FieldsIndexesKeysAndSeedsAreWellFormed)
                 EXPECT_LT(f.decimals, f.width) << t.name << "." << f.name;
             }
         }
+        // every row can be named: by the table's own key or by its row id
+        EXPECT_FALSE(t.primaryKey.empty()) << t.name << " has no key";
         for (const auto& k : t.primaryKey)
             EXPECT_TRUE(t.hasField(k)) << t.name << " key " << k;
         for (const auto& ix : t.indexes)

@@ -148,7 +148,11 @@ TEST_F(Followed, PostgresTriggersComeFromTheSameDeclaration)
     EXPECT_NE(all.find("BEFORE INSERT OR UPDATE OR DELETE ON \"posting\""), std::string::npos);
     EXPECT_NE(all.find("'rows follow lines'"), std::string::npos);
     EXPECT_EQ(all.find(" IS NEW."), std::string::npos);  // no SQLite-only comparison
-    EXPECT_EQ(pg.triggers, (std::vector<std::string>{"line_posting_follow", "posting_guard"}));
+    EXPECT_NE(all.find("AFTER TRUNCATE ON \"line\" FOR EACH STATEMENT"), std::string::npos);
+    EXPECT_NE(all.find("BEFORE TRUNCATE ON \"posting\" FOR EACH STATEMENT"), std::string::npos);
+    EXPECT_EQ(pg.triggers, (std::vector<std::string>{"line_posting_follow", "posting_guard",
+                                                     "line_posting_truncate",
+                                                     "posting_guard_truncate"}));
     // the reconcile statements are the same rule in the engine's words
     EXPECT_EQ(pg.reconcile.size(), 3u);
 }

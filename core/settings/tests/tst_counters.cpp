@@ -41,6 +41,15 @@ TEST_F(CounterTest, HandsOutAndAdvances)
     EXPECT_TRUE(fx.prompter.shown.empty());
 }
 
+TEST_F(CounterTest, WithoutANameTheSelectedTablesCounter)
+{
+    setCounter("ALLMAST", 2600);
+    EXPECT_THROW(NewID(s), CounterError);
+    s.selectTable("allmast");
+    EXPECT_EQ(NewID(s), 2600);
+    EXPECT_EQ(counter("ALLMAST"), 2601);
+}
+
 TEST_F(CounterTest, UpkeepRaisesByTwoWhenNoOtherRunHasTheCompany)
 {
     setCounter("ISDLTRANID", 2500);

@@ -22,6 +22,30 @@ struct SettingsTest : ::testing::Test {
 
 }  // namespace
 
+// Settings rows name no user and no right: a row `userid` 1 with `alowdel` 1 leaves the
+// clerk who logged in the clerk he is, with the rights the login gave him.
+TEST_F(SettingsTest, RowsNamingTheUserOrHisRightsAreNotPublished)
+{
+    s.signIn({5, "RAVI", {.allowEdit = false, .allowDelete = false}});
+    put(9011, "N", Decimal(1), "", Date(), "userid");
+    put(9012, "N", Decimal(1), "", Date(), " alowdel ");
+    put(9013, "N", Decimal(1), "", Date(), "ALOWEDIT");
+    put(9014, "C", Decimal(), "MANAGER", Date(), "username");
+    put(9015, "N", Decimal(0), "", Date(), "restrictpic");
+    put(9016, "N", Decimal(4), "", Date(), "intcalsys");
+    publishSettings(s);
+    EXPECT_EQ(s.userId(), 5);
+    EXPECT_FALSE(s.isManager());
+    EXPECT_EQ(s.userName(), "RAVI");
+    EXPECT_FALSE(s.mayEdit());
+    EXPECT_FALSE(s.mayDelete());
+    EXPECT_EQ(s.integer("duserid"), 5);
+    EXPECT_EQ(s.integer("dalowdel"), 0);
+    EXPECT_EQ(s.text("dusername"), "RAVI");
+    EXPECT_EQ(s.integer("drestrictpic"), 0);
+    EXPECT_EQ(s.integer("dintcalsys"), 4);  // the other rows are published as before
+}
+
 TEST_F(SettingsTest, TheRowsOwnTypeChoosesTheField)
 {
     clear(1531);

@@ -26,13 +26,15 @@ struct CoinisetTest : ::testing::Test {
 TEST_F(CoinisetTest, PublishesTheCompanyRow)
 {
     setCompany("add1", "MAIN ROAD   ");
-    setCompany("copath", "  " + fx.companyFolder().string() + "   ");
-    setCompany("yrpath", fx.yearFolder().string() + "  ");
+    setCompany("copath", "  CO1   ");
+    setCompany("yrpath", "CO1/0001  ");
     COINISET(s, "1");
     EXPECT_EQ(s.text("dcmpname"), "TEST SOCIETY");
     EXPECT_EQ(s.text("dadd1"), "MAIN ROAD   ");  // text keeps its trailing blanks
-    EXPECT_EQ(s.text("dcopath"), fx.companyFolder().string());
-    EXPECT_EQ(s.text("dyrpath"), fx.yearFolder().string());
+    EXPECT_EQ(s.text("dcopath"), "CO1");
+    EXPECT_EQ(s.text("dyrpath"), "CO1/0001");
+    EXPECT_EQ(s.companyFolder(), fx.companyFolder());
+    EXPECT_EQ(s.yearFolder(), fx.yearFolder());
     EXPECT_EQ(s.date("dyearstart"), Date(2026, 4, 1));
     EXPECT_EQ(s.text("dpost"), "");
     EXPECT_EQ(s.caption(), "TEST SOCIETY  01/04/2026 TO 31/03/2027");
@@ -98,7 +100,10 @@ TEST_F(CoinisetTest, FolderOutsideTheCurrentFolderWarnsAndGoesOn)
     COINISET(s, "1");
     ASSERT_EQ(fx.prompter.shown.size(), 1u);
     EXPECT_EQ(fx.prompter.shown[0].title, "Warning");
-    EXPECT_EQ(fx.prompter.shown[0].text, kFolderWarning);
+    EXPECT_EQ(fx.prompter.shown[0].text,
+              std::string(kFolderWarning) + "\n\nThe year of TEST SOCIETY lies in "
+                  + fx.yearFolder().string()
+                  + ", outside the data folder /somewhere/else it was opened from.");
     EXPECT_TRUE(s.hasYear());
     fx.prompter.shown.clear();
     COINISET(s, "1", true);  // the read-only list skips the check
@@ -116,7 +121,7 @@ TEST_F(CoinisetTest, MissingYearDatabaseStopsThisCompany)
                                              + s.databases().yearLocation(fx.yearFolder())
                                              + "\nPlease check the file->Company Setting.");
     }
-    EXPECT_FALSE(s.hasYear());
+    EXPECT_TRUE(s.hasYear());  // the run goes on with what it had open
 }
 
 TEST_F(CoinisetTest, CompanyTableWithoutPostStillGivesEmptyPost)
@@ -127,6 +132,78 @@ TEST_F(CoinisetTest, CompanyTableWithoutPostStillGivesEmptyPost)
     COINISET(s, "1");
     EXPECT_EQ(s.text("dpost"), "");
     EXPECT_EQ(s.text("dcmpname"), "NO POST");
+}
+
+TEST_F(CoinisetTest, AFailedChoiceLeavesTheRunExactlyAsItWas)
+{
+    schema::insertRow(s.app(), *schema::Catalogue::instance().table("company"),
+                      {{"cmpcode", 2}, {"cmpname", "NO YEAR"}, {"copath", "CO2"},
+                       {"yrpath", "CO2/0001"}, {"yearstart", Date(2025, 4, 1)},
+                       {"yearend", Date(2026, 3, 31)}});
+    s.setGlobal("mfdt", Date(2026, 5, 1));
+    s.searchPath().push_back("/extra/folder");
+    auto path = s.searchPath();
+    auto caption = s.caption();
+    EXPECT_THROW(COINISET(s, "2"), StartupError);
+    EXPECT_TRUE(s.hasYear());
+    EXPECT_EQ(s.year().scalar("SELECT count(*) FROM depoctrl WHERE id = 1599").kind(),
+              Value::Kind::Int);
+    EXPECT_EQ(s.text("dcmpname"), "TEST SOCIETY");
+    EXPECT_EQ(s.yearFolder(), fx.yearFolder());
+    EXPECT_EQ(s.mfdt(), Date(2026, 5, 1));
+    EXPECT_EQ(s.searchPath(), path);
+    EXPECT_EQ(s.caption(), caption);
+    EXPECT_TRUE(fx.prompter.shown.empty());
+}
+
+TEST_F(CoinisetTest, FoldersInsideTheDataFolderAreStoredRelativeToIt)
+{
+    auto stored = [&](const char* f) {
+        return s.app().scalar(std::string("SELECT ") + f + " FROM company WHERE cmpcode = 1")
+            .toText();
+    };
+    EXPECT_EQ(stored("copath"), "CO1");
+    EXPECT_EQ(stored("yrpath"), "CO1/0001");
+    EXPECT_EQ(stored("photo"), "CO1/PHOTO");
+    // A row written before folders were stored so is stored so when the company opens.
+    setCompany("yrpath", fx.yearFolder().string());
+    setCompany("photo", "/srv/photos");  // outside: kept as it is
+    COINISET(s, "1");
+    EXPECT_EQ(stored("yrpath"), "CO1/0001");
+    EXPECT_EQ(stored("photo"), "/srv/photos");
+    EXPECT_EQ(s.yearFolder(), fx.yearFolder());
+    EXPECT_TRUE(fx.prompter.shown.empty());
+
+    // A copy of the data folder works on its own books and warns of nothing.
+    testkit::TempDir copy;
+    std::filesystem::copy(fx.dir.path(), copy.path(),
+                          std::filesystem::copy_options::recursive
+                              | std::filesystem::copy_options::overwrite_existing);
+    ScriptedPrompter p;
+    Session other(p, copy.path());
+    openCompany(other, "1");
+    EXPECT_EQ(other.yearFolder(), copy.path() / "CO1" / "0001");
+    EXPECT_EQ(other.companyFolder(), copy.path() / "CO1");
+    EXPECT_TRUE(p.shown.empty());
+    if (s.databases().engine() == db::Engine::Sqlite) {
+        other.year().execute("UPDATE depoctrl SET nvalue = 1 WHERE id = 1599");
+        EXPECT_EQ(s.year().scalar("SELECT nvalue FROM depoctrl WHERE id = 1599").toInt(), 0);
+    }
+}
+
+TEST_F(CoinisetTest, ACompanyOutsideItsDataFolderIsNamedWithBothFolders)
+{
+    testkit::CompanyFixture original;  // the books a copied company row still points at
+    setCompany("copath", original.companyFolder().string());
+    setCompany("yrpath", original.yearFolder().string());
+    COINISET(s, "1");
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(fx.prompter.shown[0].text,
+              std::string(kFolderWarning) + "\n\nThe year of TEST SOCIETY lies in "
+                  + original.yearFolder().string() + ", outside the data folder "
+                  + fx.dir.path().string() + " it was opened from.");
+    EXPECT_EQ(s.app().scalar("SELECT yrpath FROM company WHERE cmpcode = 1").toText(),
+              original.yearFolder().string());
 }
 
 TEST_F(CoinisetTest, TheListAndTheFirstRowFollowTheOrderTheCompaniesWereAdded)

@@ -14,7 +14,7 @@ TEST(Companies, PanelEditsNeedRightsForFoldersAndDetectConflicts)
     companies::storeField(s, rows, 0, "add1", "NEW ROAD");
     EXPECT_EQ(companies::list(s).at(0, "add1").toText(), "NEW ROAD");
 
-    s.setGlobal("duserid", 2);
+    s.signIn({2, "CLERK", {}});
     rows = companies::list(s);
     try {
         companies::storeField(s, rows, 0, "yrpath", "/tmp/elsewhere");

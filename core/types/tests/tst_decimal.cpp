@@ -84,3 +84,93 @@ TEST(Decimal, CompareAcrossScalesAndOverflow)
     EXPECT_LT(Decimal::fromString("-0.01"), Decimal());
     EXPECT_THROW((void)Decimal(INT64_MAX).toUnits(2), std::overflow_error);
 }
+
+TEST(Decimal, BalancesTimesFactorsOfTwelveDecimals)
+{
+    // balances up to 999 crore by interest factors of 12 decimals: the exact product at 12
+    // decimals, and to the paisa
+    struct Case {
+        const char* balance;
+        const char* factor;
+        const char* product;
+        const char* paise;
+    } cases[] = {
+        {"9300001.37", "1.000260273973", "9302421.918305475343", "9302421.92"},
+        {"12345678.91", "1.000260273973", "12348892.168899288009", "12348892.17"},
+        {"12345678.91", "0.999739726027", "12342465.651100711991", "12342465.65"},
+        {"123456789.05", "12.345678901234", "1524157875.788681722688", "1524157875.79"},
+        {"9999999999.99", "1.000260273973", "10002602739.719997397260", "10002602739.72"},
+        {"-9999999999.99", "12.345678901234", "-123456789012.216543210988", "-123456789012.22"},
+        {"9999999999.99", "0.000000000001", "0.010000000000", "0.01"},
+        {"-4567.89", "0.000000000001", "-0.000000004568", "0.00"},
+        {"0.01", "0.999739726027", "0.009997397260", "0.01"},
+    };
+    for (const auto& c : cases) {
+        Decimal p = Decimal::fromString(c.balance) * Decimal::fromString(c.factor);
+        EXPECT_EQ(p.toString(), c.product) << c.balance << " x " << c.factor;
+        EXPECT_EQ(p.round2HalfAway().toString(), c.paise) << c.balance << " x " << c.factor;
+    }
+}
+
+TEST(Decimal, WideIntermediatesOnlyAResultThatDoesNotFitIsRefused)
+{
+    // 9,99,99,99,999.99 / 0.000000000001 needs 24 digits: it fits
+    EXPECT_EQ(Decimal::fromString("9999999999.99")
+                  .divided(Decimal::fromString("0.000000000001"), 2, Rounding::HalfAwayFromZero)
+                  .toString(),
+              "9999999999990000000000.00");
+    // a product beyond 12 decimals and 38 digits keeps the largest scale that fits
+    Decimal big = Decimal::fromString("99999999999999999999999999.999999999999");  // 38 digits
+    EXPECT_EQ((big * Decimal(10)).toString(), "999999999999999999999999999.99999999999");
+    EXPECT_EQ((big * Decimal::fromString("0.5")).toString(),
+              "50000000000000000000000000.000000000000");
+    EXPECT_THROW((void)(big * Decimal::fromString("1000000000000000")), std::overflow_error);
+    EXPECT_THROW((void)big.divided(Decimal::fromString("0.001"), 12, Rounding::Truncate),
+                 std::overflow_error);
+    EXPECT_THROW((void)(Decimal::fromString("99999999999999999999999999999999999999") + Decimal(1)),
+                 std::overflow_error);
+    // what is stored stays 64-bit paise, and says so when it cannot
+    EXPECT_THROW((void)Decimal::fromString("100000000000000000").toUnits(2), std::overflow_error);
+    EXPECT_THROW((void)Decimal::fromString("10000000000000000000").wholePart(),
+                 std::overflow_error);
+    EXPECT_EQ(Decimal::fromString("-92233720368547758.08").toUnits(2), INT64_MIN);
+    // rounding modes on quotients of wide operands
+    Decimal third = Decimal(1).divided(Decimal(3), 12, Rounding::HalfAwayFromZero);
+    EXPECT_EQ(third.toString(), "0.333333333333");
+    EXPECT_EQ(Decimal(-2).divided(Decimal(3), 2, Rounding::Down).toString(), "-0.67");
+    EXPECT_EQ(Decimal(-2).divided(Decimal(3), 2, Rounding::Up).toString(), "-0.66");
+    EXPECT_EQ(Decimal(2).divided(Decimal(3), 2, Rounding::Truncate).toString(), "0.66");
+    EXPECT_LT(big * Decimal(-1), Decimal::fromString("-99999999999999999999999999.99999999999"));
+}
+
+TEST(Decimal, ExactReadingOfNumbersAsDatabasesWriteThem)
+{
+    struct Case {
+        const char* text;
+        const char* value;  // nullptr: cannot be read exactly
+    } cases[] = {
+        {"1e20", "100000000000000000000"},
+        {"1.0e+20", "100000000000000000000"},
+        {"1e-7", "0.0000001"},
+        {"1.5E-07", "0.00000015"},
+        {"10000000.0000000000000000", "10000000.000000000000"},
+        {"-0.25", "-0.25"},
+        {"123", "123"},
+        {"0.3333333333333333333", nullptr},
+        {"1e-13", nullptr},
+        {"1e40", nullptr},
+        {"NaN", nullptr},
+        {"Infinity", nullptr},
+        {"1e", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto d = Decimal::parseExact(c.text);
+        if (!c.value) {
+            EXPECT_FALSE(d.has_value()) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(d.has_value()) << c.text;
+        EXPECT_EQ(d->toString(), c.value) << c.text;
+    }
+}

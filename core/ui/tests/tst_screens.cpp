@@ -2,22 +2,27 @@
 #include "schema/Record.h"
 #include "startup/Users.h"
 #include "testkit/Fixture.h"
+#include "session/Databases.h"
 #include "testkit/QtPrint.h"
 #include "ui/CompanyConfigScreen.h"
 #include "ui/CursorModel.h"
+#include "ui/DataCheckDialog.h"
 #include "ui/HeadScreen.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/UsersScreen.h"
 #include "widgets/AccessKeys.h"
+#include "widgets/Application.h"
 #include "widgets/Columns.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -87,7 +92,7 @@ TEST(CompanyConfigScreen, ManagerEditsASettingAndAClerkCannot)
     screen.save();
     EXPECT_EQ(fx.prompter.shown.back().text, "Please type a number.");
 
-    s.setGlobal("duserid", 2);
+    s.signIn({2, "CLERK", {}});
     ui::CompanyConfigScreen clerk(s);
     EXPECT_FALSE(clerk.saveButton()->isEnabled());
 }
@@ -105,6 +110,7 @@ TEST(MainWindow, MenusCarryTheNamedEntries)
             entries << menu->text().remove('&') + "/" + a->text().remove('&');
     EXPECT_TRUE(entries.contains("file/Company Setting"));
     EXPECT_TRUE(entries.contains("utility/CompanyConfiguration"));
+    EXPECT_TRUE(entries.contains("utility/Check the Data"));
     EXPECT_FALSE(w.openScreen("nosuchscreen"));
 }
 
@@ -233,4 +239,43 @@ TEST(ScreenRegistry, AButtonWhoseScreenIsNotThereYetSaysSo)
     EXPECT_TRUE(r.offer(&again, "SUBLEDGER", "The sub-account ledger"));
     EXPECT_TRUE(again.isEnabled());
     EXPECT_TRUE(again.toolTip().isEmpty());
+}
+
+TEST(LoginScreens, AFaultOfTheDataAtTheFirstPasswordIsShownAndTheDialogStays)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    std::vector<std::string> reports;
+    widgets::setErrorReporter([&](const std::string& t) { reports.push_back(t); });
+    ui::ManagerSetupDialog setup(s);
+    setup.show();
+    setup.passwordBox()->setText("first-pw");
+    setup.repeatBox()->setText("first-pw");
+    s.app().failAfter(1);  // as a read-only or locked company list would
+    auto* ok = setup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    widgets::setErrorReporter({});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("injected fault", 0), 0u) << reports[0];
+    EXPECT_TRUE(setup.isVisible());
+    EXPECT_NE(setup.result(), QDialog::Accepted);
+    QTest::mouseClick(ok, Qt::LeftButton);  // the fault has passed: the save goes through
+    EXPECT_EQ(setup.result(), QDialog::Accepted);
+    EXPECT_TRUE(users::any(s));
+}
+
+TEST(DataCheckDialog, TheFullCheckShowsItsOutcome)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    ui::DataCheckDialog d(s);
+    EXPECT_EQ(d.windowTitle(), "Check the Data");
+    EXPECT_EQ(d.button()->text(), "&Cancel");
+    d.run();
+    EXPECT_EQ(d.outcome().toStdString(),
+              "The year's database " + s.databases().yearLocation(fx.yearFolder()) + " is sound.");
+    EXPECT_EQ(d.button()->text(), "&Close");
+    d.show();
+    QTest::mouseClick(d.button(), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
 }

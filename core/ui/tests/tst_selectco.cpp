@@ -80,7 +80,7 @@ TEST_F(SelectcoTest, PanelValueIsStoredWhenTheBoxIsLeft)
 
 TEST_F(SelectcoTest, FoldersNeedTheManager)
 {
-    s.setGlobal("duserid", 3);
+    s.signIn({3, "CLERK", {}});
     ui::SelectCompanyDialog d(s);
     auto* yr = d.box("yrpath");
     std::string before = yr->text().toStdString();
@@ -103,4 +103,20 @@ TEST_F(SelectcoTest, CompanyWithoutItsYearDatabaseIsNotChosen)
     EXPECT_EQ(d.chosenCode(), 0);
     ASSERT_FALSE(fx.prompter.shown.empty());
     EXPECT_EQ(fx.prompter.shown.back().text.rfind("The year's database was not found: ", 0), 0u);
+}
+
+TEST_F(SelectcoTest, AFaultOfTheCompanyListIsShownAndTheOpenCompanyStays)
+{
+    ui::SelectCompanyDialog d(s);
+    d.list()->setCurrentIndex(d.list()->model()->index(1, 0));
+    s.app().failAfter(1);  // "database is locked" or any other fault of the company list
+    d.choose();
+    EXPECT_EQ(d.chosenCode(), 0);
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(fx.prompter.shown[0].text, "injected fault");
+    EXPECT_EQ(fx.prompter.shown[0].type, mb::IconStop);
+    EXPECT_TRUE(s.hasYear());
+    EXPECT_EQ(s.text("dcmpname"), "TEST SOCIETY");
+    d.choose();  // the fault has passed
+    EXPECT_EQ(d.chosenCode(), 2);
 }

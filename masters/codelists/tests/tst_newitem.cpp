@@ -14,7 +14,6 @@ namespace {
 struct NewItemTest : test::CodeListFixture, ::testing::Test {
     NewItemTest()
     {
-        s.setGlobal("dalowedit", Value(true));
         item(7001, 2, 205, 205, "ALUR");
         item(7002, 2, 205, 7100, "BELUR");  // behaves as a sub-group of the villages
         item(7100, 4, 205, 205, "HOBLI ONE");
@@ -62,6 +61,25 @@ TEST_F(NewItemTest, BlankAndDuplicateNamesAreRefusedWithoutDrawingACode)
     }
     EXPECT_EQ(counter(), before);
     EXPECT_EQ(items(205, "ALUR"), 1);
+
+    // a save whose write fails draws the row's id (kept for the retry), but no code
+    s.control().execute("DELETE FROM control WHERE key_name = 'ALLMAST'");
+    s.control().execute("INSERT INTO control (key_name, key_code) VALUES ('ALLMAST', 7200)");
+    item(7200, 2, 999, 999, "IN THE WAY");  // holds the id the save is given
+    auto e = adding("HOSUR");
+    e->btns->cmdAdd->click();
+    EXPECT_TRUE(e->btns->bar().addmode());
+    EXPECT_EQ(counter(), 7201);
+    EXPECT_EQ(items(205, "HOSUR"), 0);
+    s.year().execute("DELETE FROM allmast WHERE id = 7200");
+    e->btns->cmdAdd->click();  // and again, now that it goes through
+    EXPECT_FALSE(e->btns->bar().editmode());
+    EXPECT_EQ(counter(), 7202);
+    auto row = s.year().query("SELECT id, ccode FROM allmast WHERE mastergrp = 205 AND name = ?",
+                              {"HOSUR"});
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.at(0, 0).toInt(), 7200);
+    EXPECT_EQ(row.at(0, 1).toInt(), 7201);
 }
 
 TEST_F(NewItemTest, ASavedItemBehavesAsItsOwnListAndTakesItsCodes)

@@ -31,9 +31,6 @@ struct MemberFixture {
 
     MemberFixture()
     {
-        s.setGlobal("dalowedit", true);
-        s.setGlobal("dalowdel", true);
-        s.setGlobal("duserid", 1);
         s.setGlobal("today", Date(2026, 6, 15));
         for (int64_t head : {kHeadA, kHeadC})
             s.year().execute("UPDATE acmast SET noid = ? WHERE accode = ?", {head, head});

@@ -223,7 +223,7 @@ TEST(MemberEdit, AnAuthenticatedRecordIsRefusedToOtherUsers)
     r.rec.eacmast().set("vuserid", 7);
     EXPECT_EQ(r.rec.editRefusal(),
               "Sorry ..! This entry authonticated by:MANAGER you can't edit ");
-    f.s.setGlobal("duserid", 7);
+    f.s.signIn({7, "MANAGER", {}});
     EXPECT_EQ(r.rec.editRefusal(), "");
 }
 

@@ -1,5 +1,6 @@
 #include "MemberFixture.h"
 #include "controls/Lookups.h"
+#include "library/NumberSeries.h"
 #include "member/MemberScreens.h"
 #include "member/Sharemast.h"
 #include "settings/Settings.h"
@@ -154,6 +155,56 @@ TEST(Sharemast, EachSaveCheckStopsWithItsMessageAndFocus)
     }
 }
 
+TEST(Sharemast, TheNumberIsGivenInsideTheSaveAndNeverTwiceInItsSeries)
+{
+    Screen t;
+    auto prefixed = [&](int64_t code, int64_t no) {
+        t.f.member(code, kHeadA, "SITA", no,
+                   {{"pfix", "A-"}, {"account", splitNumber("A-" + std::to_string(no)).text()}});
+    };
+    prefixed(5001, 5);
+    prefixed(5002, 10);
+    UPDATENOID(t.s, kHeadA, "A-", 10, "");
+    // head C shares head A's series
+    t.s.year().execute("UPDATE acmast SET noid = ? WHERE accode = ?", {kHeadA, kHeadC});
+    auto recorded = [&] {
+        auto r = t.s.year().query("SELECT cpfix, vcno, csfix FROM nomast WHERE noid = ?",
+                                  {kHeadA});
+        return r.at(0, 0).toText() + "|" + r.at(0, 1).toText() + "|" + r.at(0, 2).toText();
+    };
+    auto add = [&](int64_t head, const char* typed) {
+        Sharemast& m = t.open(Value(head));
+        m.clickAdd();
+        t.fill("RAMA");
+        m.txtaccount->setText(typed);
+        m.clickAdd();
+        return !m.bar().editmode();
+    };
+
+    ASSERT_TRUE(add(kHeadA, "")) << t.shown().back().text;
+    EXPECT_EQ(t.e().get("vcno").toInt(), 11);  // after the whole series, as no prefix was typed
+    EXPECT_EQ(t.m->txtaccount->text(), "11");  // as clerks read it
+    EXPECT_EQ(t.e().get("account").toText(), splitNumber("11", 60).text());
+    EXPECT_EQ(recorded(), "A-|11|");  // the prefix is not erased by a bare number
+
+    ASSERT_TRUE(add(kHeadC, "")) << t.shown().back().text;
+    EXPECT_EQ(t.e().get("vcno").toInt(), 12);  // the other head of the series goes on
+    EXPECT_EQ(recorded(), "A-|12|");
+
+    size_t before = t.shown().size();
+    EXPECT_FALSE(add(kHeadC, "5"));  // A-5 is given in the series
+    ASSERT_EQ(t.shown().size(), before + 1);
+    EXPECT_EQ(t.shown().back().text, std::string("!Error ") + controls::kNumberInUse + " Retry");
+    EXPECT_FALSE(add(kHeadA, "1234567890123456789"));
+    EXPECT_EQ(t.shown().back().text, "!Error A number may have at most 15 digits. Retry");
+
+    ASSERT_TRUE(add(kHeadA, "A-3")) << t.shown().back().text;
+    EXPECT_EQ(recorded(), "A-|12|");  // never back to 3
+    ASSERT_TRUE(add(kHeadA, "ABCDEFGHIJKLMNOP-Q")) << t.shown().back().text;
+    EXPECT_EQ(recorded(), "ABCDEFGHIJKLMNO|12|P-Q");  // a plain text is recorded too
+    EXPECT_EQ(t.f.count("SELECT count(*) FROM acmast WHERE noid = ? AND vcno = 12", {kHeadA}), 1);
+}
+
 TEST(Sharemast, ReturnFlagAddsAtOnceAndClosesWithTheNewCode)
 {
     Screen t;
@@ -233,7 +284,7 @@ TEST(Sharemast, AuthenticatedRecordRefusesEditToAnotherUser)
     EXPECT_EQ(t.shown().back().text,
               "Sorry ..! This entry authonticated by:MANAGER you can't edit ");
     EXPECT_EQ(t.shown().back().title, "Message...");
-    t.s.setGlobal("duserid", 7);
+    t.s.signIn({7, "MANAGER", {}});
     m.btns->cmdEdit->click();
     EXPECT_TRUE(m.bar().editmode());
 }
@@ -301,10 +352,10 @@ TEST(Sharemast, DeleteNeedsTheRightAndIsRefusedWhileTheMemberHoldsAccounts)
     insert(t.s, "acmast", {{"accode", 5002}, {"groupcode", 9601}, {"type", 3}, {"mno", 5001},
                            {"pfix", "SB-"}, {"vcno", 3}, {"account", "SB-3"}});
     Sharemast& m = t.open(Value(kHeadA));
-    t.s.setGlobal("dalowdel", false);
+    t.s.signIn({1, "MANAGER", {.allowDelete = false}});
     m.btns->cmdDelete->click();
     EXPECT_EQ(t.shown().back().text, forms::kNoDeleteRight);
-    t.s.setGlobal("dalowdel", true);
+    t.s.signIn({1, "MANAGER", {}});
     m.btns->cmdDelete->click();
     EXPECT_EQ(t.shown().back().text,
               "The member SITA cannot be deleted while there are the account SAVINGS SB-3 in "

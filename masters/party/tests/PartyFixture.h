@@ -79,8 +79,6 @@ struct PartyFixture {
 
     PartyFixture()
     {
-        s.setGlobal("dalowedit", 1);
-        s.setGlobal("dalowdel", 1);
         insert(s, "acmast", {{"accode", kMemberHead}, {"type", 2}, {"supergrp", 2},
                              {"mastergrp", 3}, {"account", "MEMBERS"}, {"pfix", "M"}});
         insert(s, "acmast", {{"accode", kDepositHead}, {"type", 2}, {"supergrp", 50},

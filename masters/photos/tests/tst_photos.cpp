@@ -51,7 +51,6 @@ struct Photos : ::testing::Test {
         fs::create_directories(folder);
         fs::create_directories(camera);
         s.setGlobal("dphoto", Value(" " + folder.string() + "/ "));
-        s.setGlobal("drestrictpic", Value(0));
         s.setCurrentFolder(fx.dir.path());
         party(kMember, "1", "RAMA", 0);
         party(kAccount, "2", "RAMA SB", kMember);
@@ -302,7 +301,7 @@ TEST_F(Photos, RestrictedPicturesDisableTheButtons)
     deposit.setBrowsing(false);
     EXPECT_FALSE(deposit.cmdCapture->isEnabled());
 
-    s.setGlobal("drestrictpic", Value(1));
+    s.signIn({1, "MANAGER", {.restrictPicture = true}});
     PictureButtons member(s, Master::Member);
     EXPECT_EQ(member.cmdFourth->toolTip(), "Capture Signature From Web Camera");
     member.setBrowsing(true);

@@ -100,6 +100,8 @@ struct Books : ::testing::Test {
         auto c = year.query("SELECT lp, id, accode, acno, dt, cr, dr, location, subbranch "
                             "FROM voucher WHERE elink = 0");
         for (const auto& r : c.rows()) {
+            if (r[2].toInt() == 0)  // no head posted: no rows
+                continue;
             out.push_back(rowText({r[0], r[1], r[2], 0, r[4], r[5], r[6], r[7], r[8]}));
             if (r[3].toInt() != 0)
                 out.push_back(rowText({r[0], r[1], r[3], r[2], r[4], r[5], r[6], r[7], r[8]}));

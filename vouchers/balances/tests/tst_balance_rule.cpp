@@ -2,12 +2,18 @@
 // same transaction, whoever writes them, and refuse every other write.
 #include "Books.h"
 
+#include "balances/BalanceCheck.h"
 #include "balances/Balances.h"
 
 #include <random>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace vemora;
 using namespace vemora::testbooks;
+using balances::checkBalanceRows;
 using balances::clsubbal;
 
 namespace {
@@ -111,10 +117,13 @@ TEST_F(Rule, EditsThroughTheSchemaLayerFollowToo)
     auto line = *schema::readRow(year, voucher, {1, 2});
     auto changed = line;
     changed.set("cr", money("300.00"));
+    EXPECT_TRUE(checkBalanceRows(year).ok());
     schema::updateRow(year, voucher, line, changed);
+    EXPECT_TRUE(checkBalanceRows(year).ok());
     EXPECT_EQ(clsubbal(s, kA, d2), money("300.00"));  // lowered by 200.00 at once
     EXPECT_EQ(balances::curbal(s, kSavings), money("300.00"));
     schema::deleteRow(year, voucher, changed);
+    EXPECT_TRUE(checkBalanceRows(year).ok());
     EXPECT_EQ(clsubbal(s, kA, d2), money("0.00"));
     year.execute("DELETE FROM voucher WHERE lp = 1");  // the rest of the voucher
     EXPECT_EQ(count(), 0);
@@ -206,6 +215,7 @@ TEST_F(Rule, AnyMixOfWritesKeepsTheInvariant)
     }
     EXPECT_GT(count(), 20);
     EXPECT_EQ(stored(), expected());
+    EXPECT_EQ(checkBalanceRows(year).text(), "balance rows: 0 missing, 0 stale");
     for (int64_t a : {kA, kB, kMember})
         for (int64_t h : {kCash, kSavings, kLoans, kDividend}) {
             auto lines = year.scalar("SELECT coalesce(sum(cr) - sum(dr), 0) FROM voucher WHERE "
@@ -213,4 +223,139 @@ TEST_F(Rule, AnyMixOfWritesKeepsTheInvariant)
                                      {a, h});
             EXPECT_EQ(clsubbal(s, a, Date(2027, 3, 31), h), Decimal::fromUnits(lines.toInt(), 2));
         }
+}
+
+TEST_F(Rule, ALineReplacedWholeTakesItsOldRowsAlong)
+{
+    receipt();
+    receipt(2, "1000.00");
+    // line 2 of voucher 1 written again over its key, then line 1 moved onto line 2's key
+    std::vector<std::string> writes;
+    if (year.engine() == db::Engine::Sqlite)
+        writes = {"INSERT OR REPLACE INTO voucher (lp, id, dt, accode, acno, cr, dr, elink, "
+                  "location, subbranch) VALUES (1, 2, '2026-05-10', 2001, 3002, 800000, 0, 0, "
+                  "25, 0)",
+                  "REPLACE INTO voucher (lp, id, dt, accode, acno, cr, dr, elink, location, "
+                  "subbranch) VALUES (2, 2, '2026-05-11', 2001, 3001, 20000, 0, 0, 25, 0)",
+                  "UPDATE OR REPLACE voucher SET id = 2 WHERE lp = 1 AND id = 1"};
+    else
+        writes = {"INSERT INTO voucher (lp, id, dt, accode, acno, cr, dr, elink, location, "
+                  "subbranch) VALUES (1, 2, '2026-05-10', 2001, 3002, 800000, 0, 0, 25, 0) "
+                  "ON CONFLICT (lp, id) DO UPDATE SET acno = excluded.acno, cr = excluded.cr",
+                  "INSERT INTO voucher (lp, id, dt, accode, acno, cr, dr, elink, location, "
+                  "subbranch) VALUES (2, 2, '2026-05-11', 2001, 3001, 20000, 0, 0, 25, 0) "
+                  "ON CONFLICT (lp, id) DO UPDATE SET dt = excluded.dt, cr = excluded.cr",
+                  "DELETE FROM voucher WHERE lp = 1 AND id = 2; "
+                  "UPDATE voucher SET id = 2 WHERE lp = 1 AND id = 1"};
+    for (const auto& w : writes) {
+        year.script(w);
+        EXPECT_TRUE(checkBalanceRows(year).ok()) << w << ": " << checkBalanceRows(year).text();
+        EXPECT_EQ(stored(), expected()) << w;
+    }
+    // what is left: voucher 1's cash line (now line 2), voucher 2's cash and savings lines
+    EXPECT_EQ(balances::curbal(s, kSavings), money("200.00"));
+    EXPECT_EQ(balances::curbal(s, kCash), money("-1500.00"));
+    EXPECT_EQ(clsubbal(s, kA, d2), money("200.00"));
+    EXPECT_EQ(clsubbal(s, kB, d2), money("0.00"));
+    // a balance row written over its key is refused like any other write
+    std::string overwrite = year.engine() == db::Engine::Sqlite
+        ? "REPLACE INTO mwise SELECT * FROM mwise"
+        : "INSERT INTO mwise SELECT * FROM mwise ON CONFLICT (lp, lineid, accode, desccode) "
+          "DO UPDATE SET cr = excluded.cr + 1";
+    EXPECT_THROW(year.execute(overwrite), db::DbError);
+    EXPECT_TRUE(checkBalanceRows(year).ok());
+}
+
+TEST_F(Rule, EmptyingTheLinesEmptiesTheRowsAndTheRowsAreNeverEmptiedAlone)
+{
+    receipt();
+    receipt(2, "80.00");
+    if (year.engine() == db::Engine::Postgres) {
+        try {
+            year.script("TRUNCATE mwise");
+            ADD_FAILURE() << "TRUNCATE mwise went through";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.kind(), db::DbError::Kind::Constraint);
+            EXPECT_NE(std::string(e.what()).find("cannot be written directly"),
+                      std::string::npos);
+        }
+        EXPECT_EQ(count(), 6);
+        EXPECT_THROW(year.script("TRUNCATE voucher, mwise"), db::DbError);
+        EXPECT_EQ(count(), 6);
+        year.script("TRUNCATE voucher");
+    } else {
+        year.execute("DELETE FROM voucher");  // SQLite's way of emptying a table
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_TRUE(checkBalanceRows(year).ok());
+    receipt(3, "5.00");
+    EXPECT_EQ(clsubbal(s, kA, d2), money("5.00"));
+}
+
+TEST_F(Rule, ALineWithoutAHeadPostsNothing)
+{
+    post({.lp = 1, .id = 1, .dt = d1, .accode = 0, .acno = kA, .cr = "900.00"});
+    post({.lp = 1, .id = 2, .dt = d1, .accode = 0, .cr = "50.00"});
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(stored(), expected());
+    EXPECT_TRUE(checkBalanceRows(year).ok());
+    EXPECT_EQ(balances::curbal(s, kA), money("0.00"));  // never a head row of the account
+    EXPECT_EQ(clsubbal(s, kA, d2), money("0.00"));
+    year.execute("UPDATE voucher SET accode = ? WHERE lp = 1 AND id = 1", {kSavings});
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(clsubbal(s, kA, d2), money("900.00"));
+    EXPECT_TRUE(checkBalanceRows(year).ok());
+}
+
+TEST_F(Rule, ASaveKilledHalfWayLeavesTheRowsAsTheLines)
+{
+    receipt();
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // another clerk's run, killed in the middle of its save
+        ScriptedPrompter p;
+        auto other = fx.newSession(p);
+        auto& conn = other->year();
+        conn.begin(db::TxMode::Immediate);
+        for (int64_t id = 1; id <= 50; ++id)
+            schema::insertRow(conn, voucher,
+                              {{"lp", 9}, {"id", id}, {"dt", d1}, {"accode", kSavings},
+                               {"achead", kSavings}, {"acno", kB}, {"cr", money("1.00")},
+                               {"location", 25}});
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto again = fx.newSession(fx.prompter);  // the data as the next start finds it
+    EXPECT_EQ(checkBalanceRows(again->year()).text(), "balance rows: 0 missing, 0 stale");
+    EXPECT_TRUE(checkBalanceRows(year).ok());
+    EXPECT_EQ(clsubbal(s, kB, d2), money("0.00"));
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(Rule, TheCheckFindsRowsThatPassedTheTriggersByAndTheUpgradeMendsThem)
+{
+    receipt();
+    // a write that passes the triggers by: replaced lines whose delete fires nothing
+    if (year.engine() == db::Engine::Sqlite) {
+        year.script("PRAGMA recursive_triggers = OFF");
+        year.script("REPLACE INTO voucher (lp, id, dt, accode, acno, cr, dr, elink, location, "
+                    "subbranch) VALUES (1, 2, '2026-05-10', 2001, 3002, 800000, 0, 0, 25, 0)");
+        year.script("PRAGMA recursive_triggers = ON");
+    } else {
+        year.script("ALTER TABLE voucher DISABLE TRIGGER voucher_mwise_follow");
+        year.script("UPDATE voucher SET acno = 3002, cr = 800000 WHERE lp = 1 AND id = 2");
+        year.script("ALTER TABLE voucher ENABLE TRIGGER voucher_mwise_follow");
+    }
+    auto c = checkBalanceRows(year);
+    EXPECT_FALSE(c.ok());
+    EXPECT_GE(c.stale, 1);  // the old sub-account row of the line
+    schema::createOrUpgrade(year, schema::Home::Year);
+    EXPECT_EQ(checkBalanceRows(year).text(), "balance rows: 0 missing, 0 stale");
+    EXPECT_EQ(stored(), expected());
+    EXPECT_EQ(clsubbal(s, kB, d2), money("8000.00"));
+    EXPECT_EQ(clsubbal(s, kA, d2), money("0.00"));
 }

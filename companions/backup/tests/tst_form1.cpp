@@ -1,0 +1,76 @@
+// The backup's window: the options set the "Data Folder" box, "&Start Backup" runs the
+// backup of the option chosen into the folder chosen in the list, and the window is ready
+// for another run afterwards.
+#include "backup/Form1.h"
+
+#include "BackupFixture.h"
+#include "backup/SettingStamp.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace vemora;
+using namespace vemora::backup;
+using namespace vemora::backup::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Form1Test : BackupFixture, ::testing::Test {
+    Form1 form{fx.appFolder()};
+    Form1Test()
+    {
+        form.setPrompter(prompter);
+        form.setClock([] { return Moment{Date(2026, 12, 5), 18, 30, 12}; });
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.chooseFolder(b);
+    }
+};
+
+}  // namespace
+
+TEST_F(Form1Test, TheOptionsSetTheDataFolderBox)
+{
+    EXPECT_EQ(form.windowTitle(), "Select A Folder to store Backup  data");
+    EXPECT_EQ(form.Text2->text().toStdString(), fx.appFolder().string());
+    EXPECT_TRUE(form.optdata->isChecked());
+    EXPECT_EQ(form.optphoto->toolTip(), "Used for Backup Only");
+    form.optphoto->click();
+    EXPECT_EQ(form.Text2->text().toStdString(), (fx.companyFolder() / "PHOTO").string());
+    form.optdata->click();
+    EXPECT_EQ(form.Text2->text().toStdString(), fx.appFolder().string());
+    EXPECT_EQ(form.chosenFolder(), b);
+    QTest::keyClick(form.Dir1, Qt::Key_Return);  // Enter opens the folder
+    EXPECT_TRUE(form.Dir1->isExpanded(form.Dir1->currentIndex()));
+}
+
+TEST_F(Form1Test, StartBackupRunsTheChosenBackupIntoTheChosenFolder)
+{
+    EXPECT_EQ(form.Command1->shortcut(), QKeySequence("Alt+S"));
+    form.Command1->click();
+    EXPECT_EQ(lastMessage(), "over");
+    EXPECT_TRUE(fs::exists(b / "05_fil.ZIP"));
+    EXPECT_EQ(setting(kLastDataBackup), Value("2026-12-05"));
+    EXPECT_TRUE(form.Command1->isEnabled());
+    EXPECT_FALSE(form.bar->isVisible());
+
+    writeFile(fx.companyFolder() / "PHOTO" / "5101.jpg", "picture");
+    form.optphoto->click();
+    form.Command1->click();
+    EXPECT_EQ(lastMessage(), "photo Backup is over");
+    EXPECT_TRUE(fs::exists(b / "phot5.ZIP"));
+
+    // A folder typed into the box that holds no data is refused, and said so.
+    form.optdata->click();
+    form.Text2->setText(QString::fromStdString((fx.dir.path() / "elsewhere").string()));
+    form.Command1->click();
+    EXPECT_TRUE(lastMessage().ends_with("holds no vemora data: its company list is missing. "
+                                        "Nothing was backed up."));
+}

@@ -1,0 +1,100 @@
+// Damage in the year's database is found when the year opens and from the full check: the
+// clerk is told, and the year stays open for reading only.
+#include "session/Databases.h"
+#include "startup/DataCheck.h"
+#include "startup/Startup.h"
+#include "testkit/Fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace vemora;
+
+namespace {
+
+struct DataCheckTest : ::testing::Test {
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    bool pg() { return s.databases().engine() == db::Engine::Postgres; }
+    std::string where() { return s.databases().yearLocation(fx.yearFolder()); }
+
+    // Damage beyond the catalogue: junk over a page of a table on SQLite; on the server,
+    // where pages are the server's own, a relation that can no longer be read.
+    void damageTheYear()
+    {
+        if (pg()) {
+            s.year().script("CREATE VIEW junk AS SELECT 1 / (a - a) AS b FROM "
+                            "(SELECT 1 AS a) AS one");
+            return;
+        }
+        s.year().script("CREATE TABLE junk (a TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                        "SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO junk SELECT "
+                        "printf('%080d', i) FROM n");
+        int64_t root = s.year().scalar("SELECT rootpage FROM sqlite_master WHERE name = 'junk'")
+                           .toInt();
+        int64_t size = s.year().scalar("PRAGMA page_size").toInt();
+        s.closeCompany();  // the last connection writes the log back into the file
+        std::fstream f(fx.yearFolder() / kYearDb, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp((root - 1) * size);
+        f << std::string(size_t(size), '\x5a');
+    }
+};
+
+}  // namespace
+
+TEST_F(DataCheckTest, ASoundYearOpensAsItIs)
+{
+    EXPECT_EQ(checkOpenYear(s, {}), "The year's database " + where() + " is sound.");
+    EXPECT_FALSE(s.year().isReadOnly());
+    EXPECT_EQ(checkOpenYear(s, [] { return false; }),
+              "The check of the year's database " + where() + " was stopped before its end.");
+    EXPECT_TRUE(fx.prompter.shown.empty());
+}
+
+TEST_F(DataCheckTest, DamageFoundWhenTheYearOpensIsSaidAndTheYearIsReadOnly)
+{
+    damageTheYear();
+    openCompany(s, "1");
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);
+    const auto& m = fx.prompter.shown[0];
+    EXPECT_EQ(m.title, "Warning");
+    EXPECT_EQ(m.type, mb::IconStop);
+    EXPECT_EQ(m.text.rfind("The year's database " + where() + " is damaged:\n", 0), 0u) << m.text;
+    EXPECT_TRUE(m.text.ends_with(
+        "\nIt is open for reading only: nothing can be saved. Restore it from a backup."));
+    ASSERT_TRUE(s.hasYear());
+    EXPECT_TRUE(s.year().isReadOnly());
+    EXPECT_EQ(s.year().scalar("SELECT nvalue FROM depoctrl WHERE id = 1599").toInt(), 0);
+    try {
+        s.year().execute("UPDATE depoctrl SET nvalue = 1 WHERE id = 1599");
+        FAIL() << "a damaged year took a write";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.kind(), db::DbError::Kind::ReadOnly);
+    }
+    // The full check from the menu says the same.
+    std::string full = checkOpenYear(s, {});
+    EXPECT_EQ(full.rfind("The year's database " + where() + " is damaged:\n", 0), 0u) << full;
+}
+
+TEST_F(DataCheckTest, TheFullCheckFindsDamageAndStopsTheWriting)
+{
+    if (pg()) {
+        damageTheYear();
+    } else {
+        // an index that no longer matches its table is found by the full check only
+        s.year().script("CREATE TABLE junk (a INTEGER); CREATE INDEX junk_a ON junk (a);"
+                        "INSERT INTO junk VALUES (1), (2), (3);"
+                        "PRAGMA writable_schema = 1;"
+                        "UPDATE sqlite_master SET sql = 'CREATE INDEX junk_a ON junk (a DESC)'"
+                        " WHERE name = 'junk_a'; PRAGMA writable_schema = 0;");
+        s.closeCompany();
+        openCompany(s, "1");
+        ASSERT_TRUE(fx.prompter.shown.empty()) << fx.prompter.shown[0].text;
+    }
+    std::string full = checkOpenYear(s, {});
+    EXPECT_EQ(full.rfind("The year's database " + where() + " is damaged:\n", 0), 0u) << full;
+    EXPECT_TRUE(s.year().isReadOnly());
+    EXPECT_THROW(s.year().execute("UPDATE depoctrl SET nvalue = 1 WHERE id = 1599"),
+                 db::DbError);
+}

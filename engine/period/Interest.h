@@ -1,0 +1,22 @@
+// The interest formulas shared by the engine and the deposit screens: an amount at a yearly rate
+// for days (x rate x days / 36500) or whole months (x rate x months / 1200). Results keep the
+// engine's working precision; callers round where a rule says so, half away from zero.
+#pragma once
+
+#include "types/Decimal.h"
+
+namespace vemora::period {
+
+// Decimals kept by unrounded interest figures.
+inline constexpr int kWorkScale = 6;
+
+Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days);
+Decimal monthInterest(const Decimal& amount, const Decimal& rate, long months);
+
+// Rounded to `decimals` (0 = to the rupee), halves away from zero.
+inline Decimal roundTo(const Decimal& v, int decimals)
+{
+    return v.rounded(decimals, Rounding::HalfAwayFromZero);
+}
+
+}  // namespace vemora::period

@@ -1,0 +1,79 @@
+// The day ledger `JL` of a loan account: one row per date on which something happens to the loan,
+// kept in date order, rows of one date in the order they were added. A look-up by date finds the
+// first row of that date; a step that places something on a date works on that row, or adds one.
+#pragma once
+
+#include "types/Date.h"
+#include "types/Decimal.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace vemora::status {
+
+// The columns of `JL` (layout in Cursors.h). Rates keep three decimals; amounts are held
+// unrounded and carry two decimals in the cursor.
+struct LedgerRow {
+    int64_t accode = 0;
+    Date dt;
+    Decimal isd, rvd, bal;
+    Date tdt;
+    Decimal rshdl;
+    Date rshdldt;
+    Decimal od, runrshdl, runrvd, withnxtsdl;
+    int64_t calrow = 0, datarow = 0;
+    Decimal subcr, subdr, subbal, netbal, lmt, unusdamt, nonodamt;
+    int64_t crvctype = 0;
+    Decimal rvdints;
+    Date intdt, vointdt;
+    Decimal vrbtdue, vrbtadj;
+    int64_t ichange = 0, pchange = 0, rchange = 0, uchange = 0;
+    Decimal irate, prate, rrate, urate;
+    Decimal int_, pint, baserint, rint, lastrint, lastrintrf, uint;
+    Decimal roundints, addints, ints, ibalb4cint, pr4cint;
+    int64_t cintflag = 0;
+    Decimal cint;
+    int64_t sintflag = 0;
+    Decimal ibalb4sint, sint, totints, irunbal, opirunbal, pintrvd, roundpint, jladdpint;
+};
+
+class DayLedger {
+public:
+    void clear();
+    int size() const { return int(m_order.size()); }
+    bool empty() const { return m_order.empty(); }
+
+    // The k-th row in date order.
+    LedgerRow& at(int k) { return m_rows[size_t(m_order[size_t(k)])]; }
+    const LedgerRow& at(int k) const { return m_rows[size_t(m_order[size_t(k)])]; }
+
+    // Position of the first row dated `d`, or -1.
+    int find(const Date& d) const;
+    // A new row dated `d` after the rows of that date (datarow as given); its position.
+    int add(const Date& d, int64_t datarow);
+    // The first row dated `d`, or a new one with datarow 1 when there is none. The reference
+    // stays valid while rows are added; removing rows ends it.
+    LedgerRow& place(const Date& d);
+
+    void removeIf(const std::function<bool(const LedgerRow&)>& drop);
+
+    template <typename F>
+    void forEach(F&& f)
+    {
+        for (int k = 0; k < size(); ++k)
+            f(at(k));
+    }
+    template <typename F>
+    void forEach(F&& f) const
+    {
+        for (int k = 0; k < size(); ++k)
+            f(at(k));
+    }
+
+private:
+    std::deque<LedgerRow> m_rows;  // in the order added: references stay valid
+    std::vector<int> m_order;      // indexes into m_rows in date order
+};
+
+}  // namespace vemora::status

@@ -1,0 +1,268 @@
+#include "status/Status.h"
+
+#include "period/Maturity.h"
+#include "period/Slabs.h"
+#include "status/AccountList.h"
+#include "status/Cursors.h"
+#include "status/EngineSettings.h"
+#include "status/LedgerBuild.h"
+
+#include <stdexcept>
+
+namespace vemora::status {
+
+namespace {
+
+constexpr size_t kBatch = 1000;  // accounts read together
+
+// A run of the account list that shares one value (supergroup, master group or head).
+template <typename Key>
+size_t runEnd(const std::vector<JacRow>& jac, size_t from, Key key)
+{
+    size_t end = from;
+    while (end < jac.size() && key(jac[end]) == key(jac[from]))
+        ++end;
+    return end;
+}
+
+// fill2output101, as far as this part of the engine knows the figures: the account, its head,
+// its closing date, its instalment and the values of the day ledger.
+LoanFigures loanFigures(const LoanAccount& a, const CallValues& call)
+{
+    LoanFigures f;
+    f.groupcode = a.jac.groupcode;
+    f.accode = a.jac.accode;
+    f.cldt = a.jac.cldt;
+    f.emiamt = a.terms.memiamt;
+    f.firstrshdl = a.values.mfirstrshdl;
+    f.cursancdt = a.values.mcursancrenewaldt;
+    f.intfdt = call.dintdtwise ? a.values.mlastintdt : Date();
+    f.inttdt = call.pcalintupto.isEmpty() ? call.mvdt : call.pcalintupto;
+    return f;
+}
+
+// DPintcalculation, as far as this part of the engine knows the figures.
+DepositFigures depositFigures(const DepositAccount& d, const DepositScope& c)
+{
+    DepositFigures f;
+    f.accode = d.jac.accode;
+    f.intlamt = d.terms.mintlamt;
+    if (d.jac.mastergrp == kDailyCollection)
+        f.commirate = c.group.mcommirate;
+    return f;
+}
+
+class Walk {
+public:
+    Walk(Session& s, const StatusParams& p, StatusResult& out)
+        : m_s(s), m_p(p), m_out(out), m_call(callValues(s, p)), m_source(s)
+    {
+    }
+
+    void run()
+    {
+        std::vector<JacRow> jac = JACFILE(m_s, m_p);
+        for (size_t i = 0; i < jac.size();) {
+            size_t end = runEnd(jac, i, [](const JacRow& r) { return r.supergrp; });
+            supergroup(jac, i, end);
+            i = end;
+        }
+        if (m_loan)
+            append(m_out.JL, m_loan->JL);
+        m_out.lastLoan = std::move(m_loan);
+        m_out.lastDeposit = std::move(m_deposit);
+    }
+
+private:
+    void supergroup(std::vector<JacRow>& jac, size_t from, size_t to)
+    {
+        const int64_t sg = jac[from].supergrp;
+        const bool loans = isLoanSupergroup(sg);
+        if (!loans && !isDepositSupergroup(sg))
+            return;  // no figures for other supergroups
+        EngineSettingRows rows = readEngineSettings(m_s);
+        m_loanSettings = depoctrlvaluesLoans(rows);
+        m_depositSettings = depoctrlvaluesDeposits(rows);
+        if (loans && m_call.modprdid != 0) {
+            if (period::prdfile(m_s, m_call.modprdid).empty())
+                m_call.modprdid = 0;  // a set without slabs: no overdue classes in this call
+            else if (m_call.overdueSlabs.empty())
+                m_call.overdueSlabs = period::loadSlabs(m_s, m_call.modprdid);
+        }
+        for (size_t i = from; i < to;) {
+            size_t end = runEnd(jac, i, [](const JacRow& r) { return r.mastergrp; });
+            MasterGroupValues group = masterGroupValues(m_s, sg, jac[i].mastergrp, m_loanSettings);
+            for (size_t h = i; h < end;) {
+                size_t headEnd = runEnd(jac, h, [](const JacRow& r) { return r.groupcode; });
+                if (loans)
+                    loanHead(jac, h, headEnd, group);
+                else
+                    depositHead(jac, h, headEnd, group);
+                h = headEnd;
+            }
+            i = end;
+        }
+    }
+
+    // Batches of the head's accounts, read together; a code listed twice is computed twice.
+    template <typename Each>
+    void batches(std::vector<JacRow>& jac, size_t from, size_t to, Each each)
+    {
+        for (size_t i = from; i < to;) {
+            size_t end = i;
+            std::vector<int64_t> accounts;
+            while (end < to && (accounts.size() < kBatch || jac[end].accode == jac[end - 1].accode)) {
+                if (accounts.empty() || jac[end].accode != accounts.back())
+                    accounts.push_back(jac[end].accode);
+                ++end;
+            }
+            each(accounts, i, end);
+            i = end;
+        }
+    }
+
+    void loanHead(std::vector<JacRow>& jac, size_t from, size_t to,
+                  const MasterGroupValues& group)
+    {
+        const int64_t mg = jac[from].mastergrp;
+        LoanHeadValues head =
+            getacheaddata(m_source.headSwitches(jac[from].groupcode), mg, m_loanSettings);
+        LoanScope scope{m_call, m_loanSettings, group, head};
+        BatchNeeds needs;
+        needs.loans = true;
+        needs.voucherKinds = mg == kChequeDiscount;
+        needs.amendments = m_call.sw.mcalint;
+        needs.limits = (mg == kMkcc || mg == kCcl) && !head.mnood;
+        needs.openingBills = !m_call.dbookbfrm.isEmpty();
+        batches(jac, from, to, [&](const std::vector<int64_t>& accounts, size_t i, size_t end) {
+            m_source.load(accounts, needs);
+            for (size_t k = i; k < end; ++k)
+                loanAccount(jac[k], scope);
+        });
+    }
+
+    void loanAccount(const JacRow& row, const LoanScope& scope)
+    {
+        if (!m_loan)
+            m_loan = std::make_unique<LoanAccount>();
+        LoanAccount& a = *m_loan;
+        a.jac = row;
+        a.records = &m_source.records(row.accode);
+        a.terms = getmasterdata(a.records->loan, m_call, m_loanSettings);
+        a.values = LedgerValues{};
+        a.values.mcursancrenewaldt = a.terms.msancdt;
+        a.values.mopintupto = a.terms.mopintupto;
+        BASEFILE(a, scope);
+        LNalldatatoJL(a, scope, m_source);
+        // What each calculation pass starts with; marking the dates again changes nothing.
+        if (a.terms.minttype == kCompoundInterest && m_call.sw.mcalint)
+            ComoundintdtToJL(a, scope);
+        append(m_out.LF, loanFigures(a, m_call));
+        a.records = nullptr;  // the batch it points into is replaced
+    }
+
+    void depositHead(std::vector<JacRow>& jac, size_t from, size_t to,
+                     const MasterGroupValues& group)
+    {
+        const int64_t mg = jac[from].mastergrp;
+        const bool term = mg == kFixedDeposits || mg == kCashCertificates;
+        DepositScope scope{m_call, m_depositSettings, group};
+        BatchNeeds needs;
+        needs.loans = false;
+        needs.renewals = (term && m_call.sw.mcalmaturity) || mg == kDailyCollection;
+        batches(jac, from, to, [&](const std::vector<int64_t>& accounts, size_t i, size_t end) {
+            m_source.load(accounts, needs);
+            if (term && m_call.sw.mcalmaturity) {
+                auto dates = period::getdpmatdt(m_s, accounts, m_call.mvdt);
+                for (size_t k = i; k < end; ++k)
+                    jac[k].matdt = dates[jac[k].accode];
+            }
+            for (size_t k = i; k < end; ++k) {
+                if (term)
+                    if (const auto& d = m_source.records(jac[k].accode).deposit)
+                        jac[k].isdltranid = d->isdltranid;
+                depositAccount(jac[k], scope);
+            }
+        });
+    }
+
+    void depositAccount(const JacRow& row, const DepositScope& scope)
+    {
+        if (!m_deposit)
+            m_deposit = std::make_unique<DepositAccount>();
+        DepositAccount& d = *m_deposit;
+        d.jac = row;
+        d.records = &m_source.records(row.accode);
+        d.terms = getmasterdata(d.records->deposit);
+        d.JD.clear();  // BASEFILE
+        d.prematurityRate.reset();
+        d.interestUpto.reset();
+        Voucher2jsubv(d, scope, m_source);
+        askQuestions(m_s, d, scope, m_out.prompts);
+        append(m_out.DF, depositFigures(d, scope));
+        d.records = nullptr;
+    }
+
+    Session& m_s;
+    const StatusParams& m_p;
+    StatusResult& m_out;
+    CallValues m_call;
+    AccountSource m_source;
+    LoanSettings m_loanSettings;
+    DepositSettings m_depositSettings;
+    std::unique_ptr<LoanAccount> m_loan;
+    std::unique_ptr<DepositAccount> m_deposit;
+};
+
+}  // namespace
+
+const db::Cursor& StatusResult::cursor(std::string_view name) const
+{
+    const db::Cursor* all[] = {&LF, &DF, &LFO, &LFOTHER, &LFRBT, &OTR, &JL, &JD};
+    const auto& names = cursorNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return *all[i];
+    throw std::out_of_range("no result cursor " + std::string(name));
+}
+
+CallValues callValues(Session& s, const StatusParams& p)
+{
+    CallValues c;
+    c.today = s.today();
+    c.mvdt = p.pdt.isEmpty() ? c.today : p.pdt;
+    c.sw = switchesOf(p.pfind, p.pdcbfdt);
+    c.mlp = p.plp;
+    c.mvctype = p.pvctype;
+    c.mendday = p.pendday;
+    c.modprdid = p.podprdid;
+    c.pcalintupto = p.pcalintupto;
+    c.pignoretranfdt = p.pignoretranfdt;
+    c.pdcbfdt = p.pdcbfdt;
+    c.dbookbfrm = s.date("dbookbfrm");
+    c.dyearstart = s.date("dyearstart");
+    c.dintdtwise = s.integer("dintdtwise") == 1;
+    c.dfullodfrom = s.integer("dfullodfrom");
+    if (c.mlp != 0)
+        c.mediting = s.year().scalar("SELECT count(*) FROM billmast WHERE lp = ?", {c.mlp})
+                         .toInt()
+            > 0;
+    return c;
+}
+
+StatusResult status(Session& s, const StatusParams& p)
+{
+    StatusResult out;
+    out.LF = emptyCursor("LF");
+    out.DF = emptyCursor("DF");
+    out.LFO = emptyCursor("LFO");
+    out.LFOTHER = emptyCursor("LFOTHER");
+    out.LFRBT = emptyCursor("LFRBT");
+    out.OTR = emptyCursor("OTR");
+    out.JL = emptyCursor("JL");
+    out.JD = emptyCursor("JD");
+    Walk(s, p, out).run();
+    return out;
+}
+
+}  // namespace vemora::status
