@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -20,7 +21,10 @@ MainWindow::MainWindow(Session& s, const ScreenRegistry& screens, QWidget* paren
     : QMainWindow(parent), m_s(s), m_screens(screens)
 {
     setCentralWidget(new QWidget(this));
-    statusBar();
+    // the user stays in the status bar; passing notes take its other end for a moment
+    m_user = new QLabel(this);
+    m_user->setObjectName("user");
+    statusBar()->addPermanentWidget(m_user);
     buildMenus();
     refreshCaption();
     resize(1200, 800);
@@ -30,7 +34,7 @@ MainWindow::MainWindow(Session& s, const ScreenRegistry& screens, QWidget* paren
 void MainWindow::refreshCaption()
 {
     setWindowTitle(QString::fromStdString(m_s.caption()));
-    statusBar()->showMessage(QString::fromStdString("User: " + m_s.userName()));
+    m_user->setText(QString::fromStdString("User: " + m_s.userName()));
 }
 
 void MainWindow::buildMenus()

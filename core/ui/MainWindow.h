@@ -6,6 +6,7 @@
 #include "session/Session.h"
 #include "ui/ScreenRegistry.h"
 
+#include <QLabel>
 #include <QMainWindow>
 
 namespace vemora::ui {
@@ -33,6 +34,7 @@ private:
 
     Session& m_s;
     const ScreenRegistry& m_screens;
+    QLabel* m_user;
 };
 
 }  // namespace vemora::ui

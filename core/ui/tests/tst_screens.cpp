@@ -18,10 +18,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
@@ -278,4 +280,16 @@ TEST(DataCheckDialog, TheFullCheckShowsItsOutcome)
     d.show();
     QTest::mouseClick(d.button(), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST(MainWindow, TheUserStaysInTheStatusBarThroughPassingNotes)
+{
+    testkit::CompanyFixture fx;
+    ui::ScreenRegistry registry;
+    ui::MainWindow w(*fx.session, registry);
+    w.statusBar()->showMessage("LOADING ", 1);
+    QTest::qWait(20);
+    auto* user = w.findChild<QLabel*>("user");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->text(), "User: MANAGER");
 }
