@@ -18,9 +18,11 @@
 #include "widgets/TxtBtns.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,15 @@ void keepsTheRules(QWidget* w)
 
 TEST_F(Program, EveryScreenKeepsTheRulesAndLosesNothingTyped)
 {
+    // A screen that asks before it opens (the head it works on) is answered with its first
+    // choice, as Enter gives it.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            if (QWidget* at = d->focusWidget() ? d->focusWidget() : d)
+                QTest::keyClick(at, Qt::Key_Return);
+    });
+    answer.start(50);
     int editing = 0;
     for (const std::string& name : screens.names()) {
         SCOPED_TRACE(name);

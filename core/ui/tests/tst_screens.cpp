@@ -10,6 +10,7 @@
 #include "ui/HeadScreen.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/QtPrompter.h"
 #include "ui/UsersScreen.h"
 #include "widgets/AccessKeys.h"
 #include "widgets/Application.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -292,4 +294,24 @@ TEST(MainWindow, TheUserStaysInTheStatusBarThroughPassingNotes)
     auto* user = w.findChild<QLabel*>("user");
     ASSERT_TRUE(user);
     EXPECT_EQ(user->text(), "User: MANAGER");
+}
+
+TEST(QtPrompterBoxes, ABoxBelongsToTheWindowTheClerkWorksIn)
+{
+    QMainWindow main;
+    QDialog screen(&main);
+    main.show();
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ui::QtPrompter prompter;
+    prompter.setParent(&main);
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            owner = box->parentWidget();
+            box->close();
+        }
+    });
+    prompter.message("A question", mb::Ok, "Message...");
+    EXPECT_EQ(owner, &screen);  // closing it gives the screen the keyboard again
 }
