@@ -67,7 +67,7 @@ InterestSplit interestSplit(const LoanAccount& a, const LoanScope& c, int x)
     const Decimal balance = a.JL.at(x).irunbal;
     if (balance.sign() <= 0)
         return s;
-    Decimal opening, penalDue;
+    Decimal opening, penalDue, unapplied;  // receipts not yet applied carry to later rows
     for (int k = 0; k <= x; ++k) {
         const LedgerRow& r = a.JL.at(k);
         const Decimal penalPaid = r.pintrvd + r.roundpint;
@@ -76,7 +76,7 @@ InterestSplit interestSplit(const LoanAccount& a, const LoanScope& c, int x)
         if (call.beforeBooks(r.dt))
             opening += (call.beforeBooks(r.tdt) ? r.pint : Decimal()) - penalPaid;
         penalDue += r.pint - penalPaid;
-        Decimal unapplied = r.rvdints + r.roundints;
+        unapplied += r.rvdints + r.roundints;
         for (Decimal* bucket : {&s.other, &s.penal, &s.interest}) {
             Decimal give = std::min(*bucket, unapplied);
             *bucket -= give;

@@ -281,6 +281,17 @@ TEST_F(Figures, SplitOfTheInterestBalance)
         auto r = run(3001, d(2026, 4, 30));
         EXPECT_EQ(lf(r, 3001, {"irunbal", "int", "pint", "oint", "newint", "newpint"}), c.lf);
     }
+
+    // A receipt larger than the interest then due pays later interest: 10,000 on 01/05 at
+    // 12 %, 30 days to 31/05 = 98.630... = 98.63, 150 received on 31/05, 30 days more = 98.63.
+    // The 51.37 left over goes to the next rows' interest: 98.63 - 51.37 = 47.26, the balance.
+    simpleLoan(3002, d(2026, 5, 1));
+    repay(3002, d(2026, 5, 31), "0", "150.00", d(2026, 5, 31));
+    setting(1674, "1");
+    auto r = run(3002, d(2026, 6, 30));
+    EXPECT_EQ(lf(r, 3002, {"irunbal", "int", "pint", "oint", "newint", "newpint"}),
+              (std::vector<std::string>{"irunbal=47.26", "int=47.26", "pint=0.00", "oint=0.00",
+                                        "newint=47.26", "newpint=0.00"}));
 }
 
 TEST_F(Figures, DatewiseInterest)
