@@ -220,8 +220,8 @@ void AccountSource::readHeads(const std::vector<int64_t>& codes)
     if (codes.empty())
         return;
     period::forChunks(codes, [&](const std::string& in, const db::Params& params) {
-        auto q = m_s.year().prepare("SELECT accode, account, mastergrp FROM acmast WHERE accode IN ("
-                                    + in + ")");
+        auto q = m_s.year().prepare(
+            "SELECT accode, account, mastergrp FROM acmast WHERE accode IN (" + in + ")");
         q.bindAll(params);
         while (q.next())
             m_heads[q.integer(0)] = {q.value(1).toText(), q.integer(2)};

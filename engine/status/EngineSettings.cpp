@@ -52,7 +52,8 @@ EngineSettingRows readEngineSettings(Session& s)
         marks += marks.empty() ? "?" : ", ?";
         ids.push_back(id);
     }
-    auto q = s.year().prepare("SELECT id, nvalue, cvalue FROM depoctrl WHERE id IN (" + marks + ")");
+    auto q = s.year().prepare("SELECT id, nvalue, cvalue FROM depoctrl WHERE id IN (" + marks
+                              + ")");
     q.bindAll(ids);
     while (q.next()) {
         int64_t id = q.value(0).toInt();

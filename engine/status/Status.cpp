@@ -103,7 +103,8 @@ private:
         for (size_t i = from; i < to;) {
             size_t end = i;
             std::vector<int64_t> accounts;
-            while (end < to && (accounts.size() < kBatch || jac[end].accode == jac[end - 1].accode)) {
+            while (end < to
+                   && (accounts.size() < kBatch || jac[end].accode == jac[end - 1].accode)) {
                 if (accounts.empty() || jac[end].accode != accounts.back())
                     accounts.push_back(jac[end].accode);
                 ++end;

@@ -266,7 +266,8 @@ TEST_F(Ledger, BorrowingsReadReversed)
 {
     // A borrowing: the credit of the amount borrowed is its "issue", the debit of a repayment its
     // "receipt", and the interest paid (a debit on 1100) interest received.
-    voucher(30, d(2026, 5, 1), 1, {{kCash, 0, "50000.00", "0"}, {kBorrowing, 3010, "0", "50000.00"}});
+    voucher(30, d(2026, 5, 1), 1,
+            {{kCash, 0, "50000.00", "0"}, {kBorrowing, 3010, "0", "50000.00"}});
     voucher(31, d(2026, 8, 1), 2,
             {{kBorrowing, 3010, "5000.00", "0"}, {kBorrowingInterest, 3010, "400.00", "0"},
              {kCash, 0, "0", "5400.00"}});

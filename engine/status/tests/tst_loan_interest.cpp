@@ -232,6 +232,37 @@ TEST_F(Interest, CompoundInterest)
               (std::vector<std::string>{"irunbal=346.95", "int=346.85", "oint=0.10"}));
 }
 
+TEST_F(Interest, CompoundDatesOfAMonthEndIssue)
+{
+    // Issued on 30/11/2027, a month end: compounding on the last day of every third month
+    // (29/02/2028 in the leap year) and on the as-on date. 10,000 at 12 %:
+    //   30/11 to 29/02  91 days = 299.178... = 299.18
+    //   29/02 to 31/05  92 days = 302.465... = 302.47; on the 299.18 due 9.049... = 9.05
+    //   29/02 to 30/04  61 days = 200.547... = 200.55; on the 299.18 due 5.999... = 6.00
+    plainLoan(3001, d(2027, 11, 30), "10000.00", kSuretyHead, {{"inttype", 1503}});
+    struct Case {
+        Date asOn;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {d(2028, 5, 31),
+         {"2027-11-30|0|299.18|0.00|0.00|0.00|0.00",
+          "2028-02-29|1|302.47|299.18|299.18|9.05|299.18",
+          "2028-05-31|1|0.00|601.65|610.70|0.00|610.70"}},
+        {d(2028, 4, 30),
+         {"2027-11-30|0|299.18|0.00|0.00|0.00|0.00",
+          "2028-02-29|1|200.55|299.18|299.18|6.00|299.18",
+          "2028-04-30|1|0.00|499.73|505.73|0.00|505.73"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asOn.toIso());
+        auto r = run(3001, c.asOn);
+        EXPECT_EQ(ledger(r, {"dt", "cintflag", "int", "ibalb4cint", "pr4cint", "cint",
+                             "irunbal"}),
+                  c.rows);
+    }
+}
+
 TEST_F(Interest, JewelLoanPenalWhileInterestStaysUnpaid)
 {
     // Setting 1651 = 1: a jewel loan's interest is due within 120 days. 10,000 on 01/04 at
