@@ -2,6 +2,7 @@
 
 #include "deposits/DepositKinds.h"
 #include "lien/Lien.h"
+#include "settings/Settings.h"
 
 namespace vemora::deposits {
 
@@ -81,6 +82,14 @@ std::optional<bool> DepositRecord::detailFilled(const std::string& view)
 bool DepositRecord::closed()
 {
     return hasRow() && eacmast().get("cllp").toInt() != 0;
+}
+
+int64_t DepositRecord::certificateFormat()
+{
+    if (m_set.fdcertificateformat == 0)
+        m_set.fdcertificateformat =
+            settingNumber(session(), setting::CertificateFormat).wholePart();
+    return m_set.fdcertificateformat;
 }
 
 int64_t DepositRecord::lien()

@@ -46,6 +46,9 @@ public:
     // filled ("VADDMEMBER", "VNOMINEE", "VDRENEWAL", "VINTSHDL"); nullopt for another name.
     std::optional<bool> detailFilled(const std::string& view);
     bool closed();
+    // `fdcertificateformat`: the certificate format of start-up, read again from setting
+    // 1632 while it is 0.
+    int64_t certificateFormat();
     // The loan that holds the deposit under a running lien; 0 when none.
     int64_t lien();
 
