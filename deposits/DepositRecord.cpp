@@ -2,9 +2,12 @@
 
 #include "deposits/DepositKinds.h"
 #include "lien/Lien.h"
+#include "settings/Counters.h"
 #include "settings/Settings.h"
 
 namespace vemora::deposits {
+
+const char* const kValueBelowAmount = " Maturity value should not be lesser than Initial amt ";
 
 namespace {
 
@@ -82,6 +85,28 @@ std::optional<bool> DepositRecord::detailFilled(const std::string& view)
 bool DepositRecord::closed()
 {
     return hasRow() && eacmast().get("cllp").toInt() != 0;
+}
+
+bool DepositRecord::scheduleMayOpen(bool edit)
+{
+    if (!hasTerms())
+        return false;
+    if (kind() == kind::CashCertificate
+        && term("intlamt").toDecimal() > term("matval").toDecimal()) {
+        session().msgbox(std::string(kValueBelowAmount) + "\n"
+                         + " Please enter valid maturity value or initial amt then retry ");
+        return false;
+    }
+    if (!edit)
+        return true;
+    if (term("isdltranid").toInt() == 0)
+        setTerm("isdltranid", NewID(session(), "ISDLTRANID"));
+    int64_t id = term("isdltranid").toInt();
+    auto& rows = vintshdl();
+    for (int i = 0; i < rows.rowCount(); ++i)
+        if (rows.get(i, "isdltranid").toInt() == 0)
+            rows.set(i, "isdltranid", id);
+    return true;
 }
 
 int64_t DepositRecord::certificateFormat()
