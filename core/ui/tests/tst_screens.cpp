@@ -254,10 +254,11 @@ TEST(ScreenRegistry, DetailDialogsRunInTheCallersWorkspaceByName)
     EXPECT_FALSE(registry.hasDetail("drenewal"));
     EXPECT_FALSE(registry.openDetail("drenewal", ws, nullptr));
     std::vector<Value> seen;
-    registry.addDetail("DRenewal", [&](forms::Workspace& w, QWidget*, const std::vector<Value>& a) {
-        w.buffer("vnominee").appendBlank();
-        seen = a;
-    });
+    registry.addDetail("DRenewal",
+                       [&](forms::Workspace& w, QWidget*, const std::vector<Value>& a) {
+                           w.buffer("vnominee").appendBlank();
+                           seen = a;
+                       });
     EXPECT_TRUE(registry.hasDetail("drenewal"));
     EXPECT_FALSE(registry.has("drenewal"));  // not a screen of its own
     EXPECT_TRUE(registry.openDetail("DRENEWAL", ws, nullptr, {Value(true), Value(52)}));
