@@ -767,10 +767,19 @@ TEST(Depositnew, AMembersDepositTakesItsPicturesUnderTheMembersCode)
         out.write("BM");
         return 0;
     };
+    const std::filesystem::path older = photos.path() / (std::to_string(kMember) + ".jpg");
+    QFile old(QString::fromStdString(older.string()));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    t.f.fx.prompter.answers = {mb::ResultYes};
     m.pictures->scanPhoto();
+    EXPECT_EQ(t.f.shown().at(0).text, "Are you Sure to overwrite ? ");
     ASSERT_EQ(scanned.size(), 1u);
     EXPECT_EQ(scanned[0].filename(), std::to_string(kMember) + ".bmp");
     EXPECT_EQ(t.last(), "Photo successfully Scanned");
+    // the new scan is the member's picture from now on
+    EXPECT_EQ(photos::findPicture(photos::photoFolder(t.s), kMember, photos::Picture::Photo),
+              photos.path() / (std::to_string(kMember) + ".bmp"));
 
     QFile shot(QString::fromStdString((camera.path() / (p.webcamName + ".jpg")).string()));
     ASSERT_TRUE(shot.open(QIODevice::WriteOnly));
@@ -778,7 +787,7 @@ TEST(Depositnew, AMembersDepositTakesItsPicturesUnderTheMembersCode)
     shot.close();
     m.pictures->TXTweb->setText(QString::fromStdString(camera.path().string()));
     m.pictures->capturePhoto();
-    EXPECT_TRUE(std::filesystem::exists(photos.path() / (std::to_string(kMember) + ".jpg")));
+    EXPECT_TRUE(std::filesystem::exists(older));
     EXPECT_EQ(t.last(), "Photo successfully captured");
 
     m.btns->cmdEdit->click();  // the buttons wait while the account is edited
