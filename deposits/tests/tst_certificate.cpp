@@ -2,7 +2,11 @@
 
 #include "deposits/Certificate.h"
 #include "deposits/DepositKinds.h"
+#include "library/NumberSeries.h"
 #include "report/SendPrn.h"
+#include "report/TextDraft.h"
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,7 @@ constexpr int64_t kJointlyOperated = 91006, kRenewed = 91007;
 struct Printed : report::ReportUi {
     std::vector<std::string> calls;
     std::vector<std::vector<int>> rows;
+    std::string draft;  // the last report printed, as the text draft lays it out
     void preview(const report::ReportJob& j) override
     {
         calls.push_back("preview " + j.layout.name);
@@ -29,6 +34,9 @@ struct Printed : report::ReportUi {
     {
         calls.push_back((prompt ? "prompt " : "print ") + j.layout.name);
         rows.push_back(j.data.rows);
+        std::ostringstream out;
+        report::writeDraft(j.layout, j.data, j.options, out);
+        draft = out.str();
         return true;
     }
     void outputDialog(Session&, const report::ReportJob&, const report::OutputDialogStart&) override
@@ -247,7 +255,7 @@ TEST(Certificate, EveryLayoutReadsOnlyWhatTheCursorAndValuesGive)
     c.f.setting(setting::CertificateFormat, "1");
     c.f.setting(setting::CertificateFamily, "1");
     insert(c.s, "acmast", {{"accode", 9104}, {"groupcode", headOf(56)}, {"type", 3},
-                           {"account", "CC-1"}, {"name", "MEERA"}});
+                           {"account", NumberParts{"CC-", 1, ""}.text()}, {"name", "MEERA"}});
     insert(c.s, "deposit", {{"accode", 9104}, {"intlamt", money("10000.00")},
                             {"matval", money("11038.00")}});
     struct Case {
@@ -267,5 +275,8 @@ TEST(Certificate, EveryLayoutReadsOnlyWhatTheCursorAndValuesGive)
         EXPECT_EQ(printCertificate(a->r, CertificateOutput::Printer), k.layout);
         EXPECT_EQ(c.f.shown().size(), before) << c.f.lastMessage();  // no layout fault
         EXPECT_EQ(c.ui.calls.back(), std::string("prompt ") + k.layout);
+        if (k.accode == 9104) {  // the stored number, padded, reads as the clerk typed it
+            EXPECT_NE(c.ui.draft.find("CC-1"), std::string::npos) << c.ui.draft;
+        }
     }
 }
