@@ -546,17 +546,30 @@ void registerFakes(ui::ScreenRegistry& r, Handed& h)
     });
 }
 
+// The fixed deposit on a screen that shows the renewals and schedule buttons, opened through
+// the registry with the fake dialogs or without them.
+struct Detailed : Screen {
+    ui::ScreenRegistry r;
+    Handed h;
+    Depositnew* screen;
+    explicit Detailed(bool dialogs)
+    {
+        f.setting(setting::RenewalsButton, "1");
+        f.setting(setting::InterestSchedule, "1");
+        fixedDeposit(s);
+        registerDepositScreens(r);
+        if (dialogs)
+            registerFakes(r, h);
+        screen = &openVia(r, Value(kFixed));
+    }
+};
+
 }  // namespace
 
 TEST(Depositnew, DetailButtonsWaitForTheirDialogsAndSayWhy)
 {
-    Screen t;
-    t.f.setting(setting::RenewalsButton, "1");
-    t.f.setting(setting::InterestSchedule, "1");
-    fixedDeposit(t.s);
-    ui::ScreenRegistry r;
-    registerDepositScreens(r);
-    Depositnew& m = t.openVia(r, Value(kFixed));
+    Detailed t(false);
+    Depositnew& m = *t.screen;
     struct Case {
         QPushButton* b;
         const char* tip;
@@ -577,15 +590,9 @@ TEST(Depositnew, DetailButtonsWaitForTheirDialogsAndSayWhy)
 
 TEST(Depositnew, DetailButtonsHandTheirDialogsTheModeAndTurnBoldWithRows)
 {
-    Screen t;
-    t.f.setting(setting::RenewalsButton, "1");
-    t.f.setting(setting::InterestSchedule, "1");
-    fixedDeposit(t.s);
-    ui::ScreenRegistry r;
-    registerDepositScreens(r);
-    Handed h;
-    registerFakes(r, h);
-    Depositnew& m = t.openVia(r, Value(kFixed));
+    Detailed t(true);
+    Depositnew& m = *t.screen;
+    Handed& h = t.h;
     EXPECT_TRUE(m.cmdRenewals->isEnabled());
     EXPECT_EQ(m.cmdRenewals->toolTip(), "When renewal taken place for the same a/c");
     EXPECT_FALSE(bold(m.cmdRenewals));
