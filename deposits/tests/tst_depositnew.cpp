@@ -760,6 +760,11 @@ TEST(Depositnew, AMembersDepositTakesItsPicturesUnderTheMembersCode)
     Depositnew& m = t.open(Value(kFixed));
     ASSERT_TRUE(m.pictures->isVisibleTo(&m));
     EXPECT_TRUE(m.pictures->cmdScanPhoto->isEnabled());
+    QString folderCaption;
+    for (auto* l : m.pictures->findChildren<QLabel*>())
+        if (l->buddy() == m.pictures->TXTweb)
+            folderCaption = l->text();
+    EXPECT_EQ(folderCaption, "Photo Temp Path");
     photos::PictureParty p = m.pictures->party();
     EXPECT_EQ(p.code, kMember);
     EXPECT_EQ(p.sheetAccount, kFixed);
