@@ -120,7 +120,7 @@ QWidget* Depositnew::buildDetailButtons(QWidget* parent)
     cmdLien->setFocusPolicy(Qt::NoFocus);
     lblLien->hide();
     cmdLien->hide();
-    cmdPreview = button("cmdPreview", "Previe\\<w", w);
+    cmdPreview = button("cmdPreview", "Pr\\<eview", w);
     cmdPreview->setToolTip("The certificate in the preview, before it is printed");
     lblLayout = new QLabel(w);
     lblLayout->setObjectName("lblLayout");
