@@ -49,7 +49,8 @@ Decimal recurringMaturityValue(int64_t months, const Decimal& instalment, const 
     if (compounding <= 1) {
         // the balance after month k is k instalments: the product is their sum
         Decimal product = instalment * Decimal(months * (months + 1) / 2);
-        value = instalment * Decimal(months) + period::monthInterest(product, rate, 1).roundRupee();
+        value = instalment * Decimal(months)
+                + period::monthInterest(product, rate, 1).roundRupee();
     } else {
         Decimal balance, pending;
         for (int64_t k = 1; k <= months; ++k) {

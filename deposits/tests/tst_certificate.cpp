@@ -39,7 +39,8 @@ struct Printed : report::ReportUi {
         draft = out.str();
         return true;
     }
-    void outputDialog(Session&, const report::ReportJob&, const report::OutputDialogStart&) override
+    void outputDialog(Session&, const report::ReportJob&,
+                      const report::OutputDialogStart&) override
     {
     }
     void open(const std::filesystem::path& f) override { calls.push_back("open " + f.string()); }
@@ -264,7 +265,8 @@ TEST(Certificate, EveryLayoutReadsOnlyWhatTheCursorAndValuesGive)
         const char* layout;
     };
     const Case cases[] = {
-        {headOf(52), kFixedAccount, "0", "fdcerti1"}, {headOf(52), kFixedAccount, "1", "fdcerti1K"},
+        {headOf(52), kFixedAccount, "0", "fdcerti1"},
+        {headOf(52), kFixedAccount, "1", "fdcerti1K"},
         {headOf(56), 9104, "0", "Ccerti1"},          {headOf(56), 9104, "1", "Ccerti1K"},
         {headOf(51), kSavingsAccount, "1", "DepoMast"},
     };
