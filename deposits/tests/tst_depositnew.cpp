@@ -738,8 +738,17 @@ TEST(Depositnew, TheSameNameCopyGoesOnToTheRate)
     Screen t;
     t.f.setting(1575, "1");
     Depositnew& m = t.open(Value(headOf(52)));
-    m.party->picker = [](const std::string&) { return kMember; };
+    int64_t answer = 0;  // first the list is cancelled: nothing copied, Tab goes on as always
+    m.party->picker = [&](const std::string&) { return answer; };
     m.clickAdd();
+    m.party->name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(m.party->name, "sita");
+    QTest::keyClick(m.party->name, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(t.e().get("mno").toInt(), 0);
+    EXPECT_NE(QApplication::focusWidget(), m.terms->intrate->widget());
+    answer = kMember;
+    m.party->name->clear();
     m.party->name->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(m.party->name, "sita");
     QTest::keyClick(m.party->name, Qt::Key_Tab);
