@@ -68,6 +68,15 @@ void spreadsheetCopy(Session& s, const db::Cursor& cursor)
 
 }  // namespace
 
+// The layout of a report name; the clerk is told when there is none.
+static std::filesystem::path findLayoutOrSay(Session& s, const std::string& report)
+{
+    std::filesystem::path file = findLayout(s, report);
+    if (file.empty())
+        s.msgbox("The report layout " + report + " does not exist.", mb::IconStop, "Error");
+    return file;
+}
+
 void setReportUi(ReportUi* ui)
 {
     g_ui = ui;
@@ -113,11 +122,9 @@ void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
              std::optional<int> tearon, const ReportVariables& vars)
 {
     ReportUi& ui = reportUi();
-    std::filesystem::path file = findLayout(s, report);
-    if (file.empty()) {
-        s.msgbox("The report layout " + report + " does not exist.", mb::IconStop, "Error");
+    std::filesystem::path file = findLayoutOrSay(s, report);
+    if (file.empty())
         return;
-    }
     if (s.flag("st"))
         ui.open(file);
     int64_t towhere = s.integer("towhere");
@@ -161,6 +168,22 @@ void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
             break;
         }
     } catch (const std::exception& e) {  // layout, expression, printer and file faults
+        s.msgbox(e.what(), mb::IconStop, "Error");
+    }
+}
+
+void printWithPrompt(Session& s, const db::Cursor& cursor, const std::string& report,
+                     const ReportVariables& vars)
+{
+    std::filesystem::path file = findLayoutOrSay(s, report);
+    if (file.empty())
+        return;
+    try {
+        ReportJob job{loadLayout(file), ReportData{cursor, s, ReportData::allRows(cursor), vars},
+                      {}, {}, {}};
+        checkReport(job.layout, job.data, job.options);
+        reportUi().print(job, true);
+    } catch (const std::exception& e) {
         s.msgbox(e.what(), mb::IconStop, "Error");
     }
 }

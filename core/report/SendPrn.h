@@ -30,6 +30,11 @@ PaperCopy changefrx(const std::filesystem::path& layout,
 void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
              std::optional<int> tearon = std::nullopt, const ReportVariables& vars = {});
 
+// The layout printed once on the printer the clerk picks in the printer dialog, whatever
+// `towhere` says (long slips that go to the printer straight).
+void printWithPrompt(Session& s, const db::Cursor& cursor, const std::string& report,
+                     const ReportVariables& vars = {});
+
 // The calling report screen's values that rcontrol takes.
 struct ReportForm {
     Date fdt, tdt;

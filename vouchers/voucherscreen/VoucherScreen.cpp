@@ -401,6 +401,11 @@ void VoucherScreen::updateit(db::Connection& conn)
     screenWrites(conn);
 }
 
+void VoucherScreen::indelete(db::Connection& conn)
+{
+    m_form.indelete(conn);
+}
+
 void VoucherScreen::saveFailed()
 {
     m_form.saveFailed();
