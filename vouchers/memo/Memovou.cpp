@@ -12,6 +12,7 @@ Memovou::Memovou(Session& s, VoucherHandoffs handoffs, controls::Transliterate t
     setObjectName("memovou");
     setWindowTitle("MEMOVOUCHER");
     chkhold->hide();
+    cmdTemplate->hide();  // the templates fill posted vouchers
     _commandbutton1 = new QPushButton(widgets::caption("\\<LP"), this);
     _commandbutton1->setObjectName("_commandbutton1");
     _commandbutton1->setFocusPolicy(Qt::ClickFocus);
