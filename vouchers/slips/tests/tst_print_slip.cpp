@@ -77,6 +77,7 @@ TEST_F(Slips, TheLayoutByTheBillTypeAndTheFormatSettings)
     s.year().execute("UPDATE skmast SET repname = 'MYRECEIPT', manuno = 0 WHERE skid = 11");
     s.year().execute("UPDATE skmast SET repname = 'MYADJ', manuno = 0 WHERE skid = 17");
     s.year().execute("UPDATE skmast SET repname = 'MYPAY', manuno = 1 WHERE skid = 12");
+    s.year().execute("UPDATE skmast SET repname = 'MYMEMO', manuno = 0 WHERE skid = 105");
     struct Case {
         int64_t kind, billtype, language, rcp, pmt, adj;
         const char* layout;
@@ -142,6 +143,20 @@ TEST_F(Slips, LongAdjustmentSlipsGoThroughThePrinterDialogOnce)
     printSlip(f.form);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"print avreceiptE2", "print avreceiptE2"}));
     EXPECT_EQ(s.integer("towhere"), 4);
+
+    // a memo voucher prints as an adjustment slip, from its stored lines
+    ui.calls.clear();
+    f.form.settings.noofadjslip = 1;
+    f.start(102, Date(2026, 6, 15));
+    f.line(kLoans, kLoan1, "0", "25.00");
+    f.line(kLoans, kLoan2, "25.00", "0");
+    ASSERT_TRUE(f.save()) << lastMessage();
+    f.lines().set(0, "cr", money("99.00"));  // not stored: not printed
+    printSlip(f.form);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"print avreceiptE2"}));
+    const db::Cursor& printed = f.form.workspace().cursor("adjlist");
+    ASSERT_EQ(printed.rowCount(), 2);
+    EXPECT_EQ(printed.at(0, "cr").toDecimal(), money("25.00"));
 }
 
 TEST_F(Slips, AHeldVoucherIsNotPrinted)
