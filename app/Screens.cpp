@@ -6,8 +6,10 @@
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "member/MemberScreens.h"
+#include "memo/Memovou.h"
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
+#include "slips/PrintSlip.h"
 #include "ui/KannadaComponent.h"
 
 namespace vemora::app {
@@ -18,7 +20,11 @@ namespace {
 // it lives as long as the program.
 vouchers::VoucherHandoffs& voucherHandoffs()
 {
-    static vouchers::VoucherHandoffs h;
+    static vouchers::VoucherHandoffs h = [] {
+        vouchers::VoucherHandoffs made;
+        made.printSlip = vouchers::printSlip;
+        return made;
+    }();
     return h;
 }
 
@@ -39,6 +45,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     };
     codelists::registerCodeListScreens(r, getbashe);
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
+    vouchers::registerMemoScreen(r, voucherHandoffs(), getbashe);
 }
 
 }  // namespace vemora::app
