@@ -4,6 +4,7 @@
 #include "codelists/CodeListScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
+#include "ledger/LedgerScreens.h"
 #include "member/MemberScreens.h"
 #include "pickers/PickerScreens.h"
 #include "ui/KannadaComponent.h"
@@ -19,6 +20,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     });
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
+    ledger::registerLedgerScreens(r);
     codelists::registerCodeListScreens(r, [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     });

@@ -41,6 +41,16 @@ std::string placeholders(size_t n)
     return out;
 }
 
+bool opensVoucher(int64_t source)
+{
+    return source < 501 || source > 504;
+}
+
+bool knownAccount(Session& s, int64_t code)
+{
+    return s.year().scalar("SELECT count(*) FROM acmast WHERE accode = ?", {code}).toInt() > 0;
+}
+
 std::string AccountInfo::shown() const
 {
     return type == 3 ? finders::shownAccount(account) : controls::trimmed(account);

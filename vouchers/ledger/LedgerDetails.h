@@ -15,6 +15,13 @@ namespace vemora::ledger {
 // "?, ?, ?": the places of n bound values in a list.
 std::string placeholders(size_t n);
 
+// Whether a ledger opens the voucher of a source: never those of the opening entries (501 to
+// 504).
+bool opensVoucher(int64_t source);
+
+// Whether `acmast` holds the code.
+bool knownAccount(Session& s, int64_t code);
+
 // What the ledgers show of an account: "(as per details)" stands for code 0.
 inline constexpr const char* kAsPerDetails = "(as per details)";
 

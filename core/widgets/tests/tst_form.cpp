@@ -125,3 +125,49 @@ TEST(Form, PickerResultIsZeroWhenClosedWithoutAChoice)
     });
     EXPECT_EQ(chooser.runModal().toInt(), 2005);
 }
+
+namespace {
+
+// A screen that counts the rebuilds its sql() hook makes.
+class Rebuilt : public OurForm {
+public:
+    using OurForm::OurForm;
+    int rebuilds = 0;
+    void sql() override { ++rebuilds; }
+};
+
+}  // namespace
+
+TEST(Form, ClosingOutOfDateMarksTheCallerAndRebuildsIt)
+{
+    testkit::CompanyFixture fx;
+    Rebuilt ledger(*fx.session);
+    {
+        Rebuilt voucher(*fx.session);
+        voucher.rememberCaller(&ledger);  // no screen is active: the one it opens over
+        EXPECT_EQ(voucher.CALLED_FORM_ID.data(), &ledger);
+        voucher.show();
+        voucher.close();  // up to date: the caller is left alone
+    }
+    EXPECT_EQ(ledger.rebuilds, 0);
+    EXPECT_FALSE(ledger.dirty);
+    {
+        Rebuilt voucher(*fx.session);
+        voucher.rememberCaller(&ledger);
+        voucher.show();
+        voucher.dirty = true;  // a voucher was saved
+        voucher.close();
+        voucher.close();
+    }
+    EXPECT_EQ(ledger.rebuilds, 1);
+    EXPECT_TRUE(ledger.dirty);
+
+    auto gone = std::make_unique<Rebuilt>(*fx.session);
+    Rebuilt voucher(*fx.session);
+    voucher.rememberCaller(gone.get());
+    gone.reset();  // the caller is no longer open: nothing happens
+    voucher.show();
+    voucher.dirty = true;
+    voucher.close();
+    EXPECT_EQ(voucher.CALLED_FORM_ID.data(), nullptr);
+}

@@ -331,3 +331,32 @@ TEST_F(CashTest, EachOutputSetsItsTargetAndResetsIt)
     EXPECT_EQ(ui.sent[1].layout, "dpbooke1");
     EXPECT_EQ(ui.sent[1].cursor.rowCount(), 4);
 }
+
+TEST_F(CashTest, EveryLayoutPrintsItsCursor)
+{
+    RecordingUi ui;
+    auto send = [&](LedgerOutput out) { sendOutput(s, 1, out); };
+    send(open({kRama, ramaFilter(), money("-1.00")})->output(false));  // no rows yet
+    threeVouchers();
+    voucher({.dt = Date(2026, 7, 1),
+             .lines = {{.accode = kSavings, .acno = kRama, .cr = "2.00",
+                        .remarks = "KANNADA"}},
+             .naration = "N",
+             .knaration = std::string("\xa1\x22", 2)});
+    send(open({kRama, ramaFilter()})->output(false));
+    send(open({kRama, ramaFilter()})->output(true));
+    send(open({kSavings, ramaFilter(), 0, "ACNO"})->output(false));
+    send(open({kRama, ramaFilter(), 0, "", "", "", 2})->output(false));
+    send(open({kRama, ramaFilter(), 0, "", "", "", 2, 2})->output(false));
+    send(*open({kRama, ramaFilter()})->passBookLines(1, 3));
+    send(open({kRama})->passBookFront());
+    for (const auto& m : fx.prompter.shown)
+        ADD_FAILURE() << m.text;
+    std::vector<std::string> layouts;
+    for (const auto& sent : ui.sent) {
+        EXPECT_EQ(sent.how, "preview");
+        layouts.push_back(sent.layout);
+    }
+    EXPECT_EQ(layouts, (std::vector<std::string>{"LEDGOP", "LEDGER", "othercnfmledger", "LEDGAC",
+                                                 "HLEDG", "HLEDGK", "dpbooke1", "pbookadde"}));
+}
