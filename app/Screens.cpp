@@ -2,6 +2,7 @@
 
 #include "balances/Balances.h"
 #include "codelists/CodeListScreens.h"
+#include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "ledger/LedgerScreens.h"
@@ -21,6 +22,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
     ledger::registerLedgerScreens(r);
+    deposits::registerDepositScreens(r);
     codelists::registerCodeListScreens(r, [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     });

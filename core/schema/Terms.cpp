@@ -1,6 +1,7 @@
 #include "schema/Terms.h"
 
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -10,14 +11,6 @@
 namespace vemora::schema {
 
 namespace {
-
-size_t characters(const std::string& text)
-{
-    size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 struct OpName {
     Op op;
@@ -68,7 +61,7 @@ std::string termsSql(const Table& t, std::string_view alias, const Terms& terms,
             v = toStored(t, *f, term.to);
             break;
         case Op::BeginsWith:
-            out += fmt::format(" AND substr({}, 1, {}) = ?", lhs, characters(v.toText()));
+            out += fmt::format(" AND substr({}, 1, {}) = ?", lhs, characterCount(v.toText()));
             break;
         }
         params.push_back(std::move(v));
