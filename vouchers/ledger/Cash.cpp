@@ -1,7 +1,7 @@
 #include "ledger/Cash.h"
 
-#include "controls/Choices.h"
 #include "settings/Settings.h"
+#include "types/Text.h"
 #include "ui/Navform.h"
 #include "widgets/Bound.h"
 
@@ -199,7 +199,7 @@ QString Cash::cell(int row, int column)
         case 2: return d.hide == 0 ? q(d.headPrefix) : QString();
         case 3: return d.hide == 0 ? q(d.accountNo) : QString();
         case 4: return q(d.voucherType);
-        case 5: return q(controls::trimmed(d.no));
+        case 5: return q(trim(d.no));
         default: return {};
         }
     } catch (const std::exception&) {  // the data could not be read: the cell stays blank

@@ -1,10 +1,10 @@
 #include "ledger/CashLedger.h"
 
 #include "balances/Balances.h"
-#include "controls/Choices.h"
 #include "db/Cursor.h"
 #include "ledger/PassBook.h"
 #include "report/SendPrn.h"
+#include "types/Text.h"
 
 namespace vemora::ledger {
 
@@ -34,7 +34,7 @@ bool emptyArgument(const Value& v)
     case Value::Kind::Bool: return !v.toBool();
     case Value::Kind::Int:
     case Value::Kind::Decimal: return v.toDecimal().isZero();
-    case Value::Kind::Text: return controls::trimmed(v.toText()).empty();
+    case Value::Kind::Text: return trim(v.toText()).empty();
     case Value::Kind::Date: return v.toDate().isEmpty();
     case Value::Kind::Bytes: return v.toBytes().data.empty();
     }
@@ -49,7 +49,7 @@ CashArgs cashArgs(const std::vector<Value>& args)
     if (!emptyArgument(argument(args, 2)))
         a.opening = a.opening + argument(args, 2).toDecimal();
     a.order = text(argument(args, 3));
-    a.viewOnly = db::upper(controls::trimmed(text(argument(args, 4)))) == "BOOKBAL";
+    a.viewOnly = db::upper(trim(text(argument(args, 4)))) == "BOOKBAL";
     a.captionMode = text(argument(args, 5));
     if (!emptyArgument(argument(args, 6)))
         a.reportformat = int(argument(args, 6).toInt());
@@ -84,7 +84,7 @@ CashLedger::CashLedger(Session& s, CashArgs args)
     const AccountInfo& ac = m_names.account(m_args.paccode);
     if (ac.found) {
         pbAccount = ac.shown();
-        caption = ac.type == 3 ? "A/C NO :" + pbAccount + "  Name:" + controls::trimmed(ac.name)
+        caption = ac.type == 3 ? "A/C NO :" + pbAccount + "  Name:" + trim(ac.name)
                                : pbAccount;
     }
     if (beginsWith(formcap, "ASON"))

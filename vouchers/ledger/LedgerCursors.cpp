@@ -1,6 +1,6 @@
 #include "ledger/LedgerCursors.h"
 
-#include "controls/Choices.h"
+#include "types/Text.h"
 
 namespace vemora::ledger {
 
@@ -117,7 +117,7 @@ db::Cursor stpointCursor(Session& s, Names& names, const Ledger& l)
             auto n = narration.find(r.lp);
             v.push_back(n == narration.end() ? std::string() : n->second.english);
             v.push_back(n == narration.end() ? Bytes{} : n->second.kannada);
-            v.push_back(controls::trimmed(names.kind(details[i].vctype).name));
+            v.push_back(trim(names.kind(details[i].vctype).name));
             const AccountInfo& acno = names.account(r.acno);
             v.push_back(acno.found ? acno.shown() : std::string());
             v.push_back(acno.groupcode);

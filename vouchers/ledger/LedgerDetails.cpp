@@ -1,8 +1,8 @@
 #include "ledger/LedgerDetails.h"
 
-#include "controls/Choices.h"
 #include "finders/FinderRows.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -53,7 +53,7 @@ bool knownAccount(Session& s, int64_t code)
 
 std::string AccountInfo::shown() const
 {
-    return type == 3 ? finders::shownAccount(account) : controls::trimmed(account);
+    return type == 3 ? finders::shownAccount(account) : trim(account);
 }
 
 void Names::loadAccounts(std::vector<int64_t> codes)
@@ -72,7 +72,7 @@ void Names::loadAccounts(std::vector<int64_t> codes)
         m_accounts[c];  // a code without a row stays not found
     for (const auto& r : rows.rows())
         m_accounts[r[0].toInt()] = {true, r[1].toInt(), r[2].toInt(), r[3].toText(),
-                                    controls::trimmed(r[4].toText()), r[5].toText()};
+                                    trim(r[4].toText()), r[5].toText()};
 }
 
 const AccountInfo& Names::account(int64_t code)
@@ -112,7 +112,7 @@ const KindInfo& Names::kind(int64_t skid)
 
 std::string RowDetails::pbremarks() const
 {
-    return controls::trimmed(remarks);
+    return trim(remarks);
 }
 
 std::string RowDetails::remarksWithCheque() const
@@ -204,7 +204,7 @@ std::vector<RowDetails> rowDetails(Session& s, Names& names, const std::vector<L
         d.particular = d.desccode == 0 ? kAsPerDetails : names.account(d.desccode).shown();
         d.headPrefix = names.account(d.achead).pfix;
         d.accountNo = names.account(rows[i].acno).shown();
-        d.voucherType = controls::trimmed(names.kind(d.billtype).abrv);
+        d.voucherType = trim(names.kind(d.billtype).abrv);
     }
     return out;
 }

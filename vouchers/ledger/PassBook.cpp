@@ -1,9 +1,9 @@
 #include "ledger/PassBook.h"
 
-#include "controls/Choices.h"
 #include "finders/FinderRows.h"
 #include "library/Lookups.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 namespace vemora::ledger {
 
@@ -27,7 +27,7 @@ Value columnOr(const db::Cursor& c, int row, const char* name, Value otherwise)
 
 Bytes trimmedBytes(const Bytes& b)
 {
-    return Bytes{controls::trimmed(b.data)};
+    return Bytes{trim(b.data)};
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ db::Cursor tmpsalut(Session& s)
     auto rows = s.year().query("SELECT id, name, kname FROM allmast WHERE type = 2 AND "
                                "mastergrp = 1817 ORDER BY id");
     for (const auto& r : rows.rows())
-        out.append({r[0].toInt(), controls::trimmed(r[1].toText()),
+        out.append({r[0].toInt(), trim(r[1].toText()),
                     trimmedBytes(schema::fromStored(kname, r[2]).toBytes())});
     return out;
 }
@@ -90,8 +90,8 @@ FrontPage frontPage(Session& s, int64_t accode)
                       .toDate();
     const std::string shownAccount =
         value("type").toInt() == 3 ? finders::shownAccount(value("account").toText())
-                                   : controls::trimmed(value("account").toText());
-    std::string name = controls::trimmed(value("name").toText());
+                                   : trim(value("account").toText());
+    std::string name = trim(value("name").toText());
     std::string party = name;
     db::Cursor salutations = tmpsalut(s);
     for (int r = 0; r < salutations.rowCount(); ++r)
@@ -117,7 +117,7 @@ FrontPage frontPage(Session& s, int64_t accode)
 
     const bool captions = s.integer("dprnaddcap") == 1;
     auto place = [&](const Value& name, const char* caption) {
-        std::string n = controls::trimmed(name.toText());
+        std::string n = trim(name.toText());
         if (n.empty())
             return std::string();
         return n + (captions ? caption : " ");
@@ -128,7 +128,7 @@ FrontPage frontPage(Session& s, int64_t accode)
         value("pcode").toInt() ? place(GETPANCHAYATH(s, value("pcode")), " Post ") : "";
     page.values["tqname"] =
         value("tcode").toInt() ? place(GETTALUK(s, value("tcode")), " Tq. ") : "";
-    page.values["grppfix"] = controls::trimmed(
+    page.values["grppfix"] = trim(
         s.year().scalar("SELECT pfix FROM acmast WHERE accode = ?", {value("groupcode")}).toText());
     return page;
 }

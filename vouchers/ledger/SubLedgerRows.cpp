@@ -1,10 +1,10 @@
 #include "ledger/SubLedgerRows.h"
 
 #include "balances/Balances.h"
-#include "controls/Choices.h"
 #include "finders/FinderRows.h"
 #include "ledger/LedgerDetails.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -96,7 +96,7 @@ SubLedger buildSubLedger(Session& s, const SubLedgerChoice& c)
         int64_t contra = r[size_t(lines.column("desccode"))].toInt();
         Decimal bal = running.add(r[size_t(crCol)].toDecimal(), r[size_t(drCol)].toDecimal());
         int64_t kind = r[size_t(kindCol)].toInt();
-        r[size_t(kindCol)] = controls::trimmed(names.kind(kind).abrv);
+        r[size_t(kindCol)] = trim(names.kind(kind).abrv);
         r.push_back(bal);
         auto h = headers.find(r[size_t(lpCol)].toInt());
         out.particular.push_back(contra == 0 ? kAsPerDetails : names.account(contra).shown());

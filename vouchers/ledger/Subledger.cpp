@@ -1,8 +1,8 @@
 #include "ledger/Subledger.h"
 
-#include "controls/Choices.h"
 #include "controls/RowSources.h"
 #include "ledger/LedgerDetails.h"
+#include "types/Text.h"
 #include "ui/Navform.h"
 #include "widgets/Bound.h"
 
@@ -248,7 +248,7 @@ QString Subledger::cell(int row, int column) const
     case 0: return q(c.at(row, "dt").toDate().toDmy());
     case 1: return q(m_ledger.particular.at(size_t(row)));
     case 2: return q(c.at(row, "vct").toText());
-    case 3: return q(controls::trimmed(m_ledger.voucherNo.at(size_t(row))));
+    case 3: return q(trim(m_ledger.voucherNo.at(size_t(row))));
     case 4: return money("cr");
     case 5: return money("dr");
     case 6: return q(subBalanceText(c.at(row, "BAL").toDecimal()));
