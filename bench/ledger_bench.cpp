@@ -148,10 +148,15 @@ void BM_LedgerTool(benchmark::State& state)
                            benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_FirstScreenful)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunningBalance)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LedgerTool)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PdfPages)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_FirstScreenful)->Apply(sizes);
+BENCHMARK(BM_RunningBalance)->Apply(sizes);
+BENCHMARK(BM_LedgerTool)->Apply(sizes);
+BENCHMARK(BM_PdfPages)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

@@ -34,8 +34,7 @@ QLineEdit* readOnlyBox(QWidget* parent, int characters, bool right = false)
     if (right)
         b->setAlignment(Qt::AlignRight);
     if (characters > 0)
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('9')) * characters
-                           + 12);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('9')) * characters + 12);
     return b;
 }
 
@@ -43,7 +42,7 @@ QLineEdit* readOnlyBox(QWidget* parent, int characters, bool right = false)
 
 std::vector<GridColumn> cashColumns()
 {
-    return {{"Date", 10},     {"Particular", 28},       {"A.c", 5},
+    return {{"Date", 10},     {"Particular", 28, false, true}, {"A.c", 5},
             {"Ac.No", 12},    {"Vch.Type", 6},          {"Vch.No", 10},
             {"Credit", 14, true}, {"Debit", 14, true},  {"Balance", 15, true},
             {"", 1}};
@@ -54,7 +53,7 @@ Cash::Cash(Session& s, const ui::ScreenRegistry& screens, CashArgs args, QWidget
       grid(new LedgerGridView(model, this)), lblPeriod(new QLabel(this)),
       lblOpSide(new QLabel(this)), txtOpening(readOnlyBox(this, 15, true)),
       txtTotCredit(readOnlyBox(this, 15, true)), txtTotDebit(readOnlyBox(this, 15, true)),
-      txtClosing(readOnlyBox(this, 15, true)), txtClSide(readOnlyBox(this, 2)),
+      txtClosing(readOnlyBox(this, 15, true)), txtClSide(readOnlyBox(this, 3)),
       txtNaration(readOnlyBox(this, 0)), txtRemarks(readOnlyBox(this, 20)),
       txtKNaration(new kanpad::KannadaBox(this)),
       lblStartNo(new QLabel("Print Start line No (PassBook)", this)),
@@ -82,6 +81,7 @@ Cash::Cash(Session& s, const ui::ScreenRegistry& screens, CashArgs args, QWidget
     top->addWidget(new QLabel("Opening balance:", this));
     top->addWidget(txtOpening);
     top->addWidget(lblOpSide);
+    lblOpSide->setMinimumWidth(lblOpSide->fontMetrics().horizontalAdvance("Dr") + 8);
 
     auto* totals = new QGridLayout;
     totals->addWidget(new QLabel("Total:", this), 0, 0, Qt::AlignRight);

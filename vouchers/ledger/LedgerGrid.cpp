@@ -67,6 +67,8 @@ LedgerGridView::LedgerGridView(LedgerGridModel* model, QWidget* parent)
         const auto& col = model->columns()[c];
         int header = fontMetrics().horizontalAdvance(col.header) + 16;
         setColumnWidth(int(c), std::max(header, digit * col.characters + 12));
+        if (col.stretch)
+            horizontalHeader()->setSectionResizeMode(int(c), QHeaderView::Stretch);
     }
     horizontalHeader()->setStretchLastSection(false);
 }

@@ -15,6 +15,7 @@ struct GridColumn {
     QString header;
     int characters = 10;  // the designed width
     bool right = false;   // amounts: right-aligned
+    bool stretch = false; // takes the width the others leave
 };
 
 class LedgerGridModel : public QAbstractTableModel {

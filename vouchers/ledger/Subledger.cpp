@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,7 +36,7 @@ QLineEdit* readOnlyBox(QWidget* parent)
 
 std::vector<GridColumn> subledgerColumns()
 {
-    return {{"Date", 10},          {"Particular", 30},  {"Vch.Type", 6}, {"Vch.No", 10},
+    return {{"Date", 10},          {"Particular", 30, false, true},  {"Vch.Type", 6}, {"Vch.No", 10},
             {"Credit", 14, true},  {"Debit", 14, true}, {"Balance", 18, true}};
 }
 
@@ -55,6 +56,9 @@ Subledger::Subledger(Session& s, const ui::ScreenRegistry& screens, int64_t head
     txtAcno->setObjectName("txtAcno");
     grid->setObjectName("grid");
     txtClosing->setAlignment(Qt::AlignRight);
+    txtClosing->setFixedWidth(txtClosing->fontMetrics().horizontalAdvance("-99,99,99,999.99")
+                              + 16);
+    cmdFind->setShortcut(QKeySequence("Alt+F"));  // the caption changes; the key stays
     cboHead->rowsource = [](Session& ses) {
         controls::HeadFilter f;
         f.withSubAccounts = true;
