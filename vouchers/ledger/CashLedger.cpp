@@ -41,6 +41,17 @@ bool emptyArgument(const Value& v)
     return true;
 }
 
+std::vector<Value> partyLedgerArgs(int64_t head, int64_t acno, const Date& voucherDate,
+                                   const Date& from)
+{
+    LineFilter f{{"accode", schema::Op::Eq, head},
+                 {"acno", schema::Op::Eq, acno},
+                 {"dt", schema::Op::Le, voucherDate}};
+    if (!from.isEmpty())
+        f.push_back({"dt", schema::Op::Ge, from});
+    return {Value(acno), Value(schema::encodeTerms(f)), Value(0)};
+}
+
 CashArgs cashArgs(const std::vector<Value>& args)
 {
     CashArgs a;

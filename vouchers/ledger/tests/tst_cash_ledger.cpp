@@ -360,3 +360,16 @@ TEST_F(CashTest, EveryLayoutPrintsItsCursor)
     EXPECT_EQ(layouts, (std::vector<std::string>{"LEDGOP", "LEDGER", "othercnfmledger", "LEDGAC",
                                                  "HLEDG", "HLEDGK", "dpbooke1", "pbookadde"}));
 }
+
+TEST_F(CashTest, ThePartyLedgerOfALineListsItsSubAccountUpToTheVoucherDate)
+{
+    threeVouchers();
+    voucher({.dt = Date(2026, 5, 10), .lines = {{.accode = kCash, .acno = kRama, .cr = "9.00"}}});
+    auto upTo = open(partyLedgerArgs(kSavings, kRama, Date(2026, 5, 10)));
+    EXPECT_EQ(upTo->caption, "A/C NO :SB-7  Name:RAMA");
+    ASSERT_EQ(upTo->ledger().rows.size(), 2u);  // the line of 10 June comes later
+    EXPECT_EQ(upTo->ledger().closing, money("70.00"));
+    auto fromYear = open(partyLedgerArgs(kSavings, kRama, Date(2026, 6, 30), Date(2026, 5, 1)));
+    ASSERT_EQ(fromYear->ledger().rows.size(), 2u);
+    EXPECT_EQ(fromYear->ledger().opening, money("0.00"));
+}
