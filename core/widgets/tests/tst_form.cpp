@@ -72,8 +72,10 @@ TEST(Form, SaveRefusedOnAnEmptyFieldKeepsAddModeAndFocus)
     EXPECT_TRUE(screen.name->hasFocus());
     EXPECT_EQ(screen.note->text(), "A NOTE");
 
+    EXPECT_FALSE(screen.dirty);  // nothing saved yet
     screen.name->setText("GOPAL");
     screen.btns->cmdAdd->click();
+    EXPECT_TRUE(screen.dirty);  // a ledger that opened it rebuilds when it closes
     EXPECT_EQ(screen.btns->bar().mode(), forms::Mode::Browse);
     EXPECT_EQ(f.s.year().scalar("SELECT name FROM tmaster").toText(), "GOPAL");
     EXPECT_EQ(f.s.year().scalar("SELECT note FROM textra").toText(), "A NOTE");
