@@ -128,8 +128,8 @@ FrontPage frontPage(Session& s, int64_t accode)
         value("pcode").toInt() ? place(GETPANCHAYATH(s, value("pcode")), " Post ") : "";
     page.values["tqname"] =
         value("tcode").toInt() ? place(GETTALUK(s, value("tcode")), " Tq. ") : "";
-    page.values["grppfix"] = trim(
-        s.year().scalar("SELECT pfix FROM acmast WHERE accode = ?", {value("groupcode")}).toText());
+    Value pfix = s.year().scalar("SELECT pfix FROM acmast WHERE accode = ?", {value("groupcode")});
+    page.values["grppfix"] = trim(pfix.toText());
     return page;
 }
 

@@ -36,8 +36,9 @@ QLineEdit* readOnlyBox(QWidget* parent)
 
 std::vector<GridColumn> subledgerColumns()
 {
-    return {{"Date", 10},          {"Particular", 30, false, true},  {"Vch.Type", 6}, {"Vch.No", 10},
-            {"Credit", 14, true},  {"Debit", 14, true}, {"Balance", 18, true}};
+    return {{"Date", 10},         {"Particular", 30, false, true}, {"Vch.Type", 6},
+            {"Vch.No", 10},       {"Credit", 14, true},            {"Debit", 14, true},
+            {"Balance", 18, true}};
 }
 
 Subledger::Subledger(Session& s, const ui::ScreenRegistry& screens, int64_t head,
@@ -45,7 +46,8 @@ Subledger::Subledger(Session& s, const ui::ScreenRegistry& screens, int64_t head
     : OurForm(s, parent), cboHead(new controls::TsifCombo(s, this)),
       txtAcno(new controls::SubNo(s, this)), txtName(readOnlyBox(this)),
       txtRelation(readOnlyBox(this)), txtAddress(readOnlyBox(this)), txtLf(readOnlyBox(this)),
-      txtClosing(readOnlyBox(this)), frdt(new controls::Frdt(this)), todt(new controls::Todt(this)),
+      txtClosing(readOnlyBox(this)), frdt(new controls::Frdt(this)),
+      todt(new controls::Todt(this)),
       cmdFind(new QPushButton(kFindNow, this)), cmdClose(new QPushButton("Close", this)),
       model(new LedgerGridModel(subledgerColumns(), this)), grid(new LedgerGridView(model, this)),
       m_screens(screens)

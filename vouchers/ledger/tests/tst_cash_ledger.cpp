@@ -285,7 +285,8 @@ TEST_F(CashTest, TheFrontPageNamesTheSalutationNomineesAndPlaces)
     item(5002, 205, 11, "KOTA");
     item(5003, 207, 13, "UDUPI");
     account(7050, kSavings, "SB-", 50, "GOPAL",
-            {{"salutid", 5001}, {"vcode", 11}, {"pcode", 12}, {"tcode", 13}, {"add", "MAIN ROAD"}});
+            {{"salutid", 5001}, {"vcode", 11}, {"pcode", 12}, {"tcode", 13},
+             {"add", "MAIN ROAD"}});
     schema::insertRow(year, table("nominee"), {{"accode", 7050}, {"name", "SITA"}});
     schema::insertRow(year, table("nominee"), {{"accode", 7050}, {"name", "RAVI"}});
     schema::insertRow(year, table("deposit"),

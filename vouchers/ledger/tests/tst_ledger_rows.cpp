@@ -163,7 +163,8 @@ TEST_F(Builders, TheFilterTakesBoundValuesOfDeclaredFieldsOnly)
     LineFilter may = {{"accode", schema::Op::Eq, kCash},
                       {"dt", schema::Op::Between, Date(2026, 5, 1), Date(2026, 5, 31)}};
     EXPECT_EQ(buildLedger(s, Builder::Ledgsql, may, money("0")).totalDebit, money("6.00"));
-    LineFilter upTo = {{"accode", schema::Op::Eq, kCash}, {"dt", schema::Op::Le, Date(2026, 5, 1)}};
+    LineFilter upTo = {{"accode", schema::Op::Eq, kCash},
+                       {"dt", schema::Op::Le, Date(2026, 5, 1)}};
     EXPECT_EQ(buildLedger(s, Builder::Ledgsql, upTo, money("0")).totalDebit, money("3.00"));
     LineFilter text = schema::decodeTerms(schema::encodeTerms(may));
     EXPECT_EQ(buildLedger(s, Builder::Ledgsql, text, money("0")).totalDebit, money("6.00"));
