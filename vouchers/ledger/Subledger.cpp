@@ -1,6 +1,7 @@
 #include "ledger/Subledger.h"
 
 #include "controls/RowSources.h"
+#include "finders/SubList.h"
 #include "ledger/LedgerDetails.h"
 #include "types/Text.h"
 #include "ui/Navform.h"
@@ -68,6 +69,10 @@ Subledger::Subledger(Session& s, const ui::ScreenRegistry& screens, int64_t head
     };
     cboHead->Init();
     cboHead->linkedchild = txtAcno;
+    // a number not found under the head offers the head's accounts
+    txtAcno->onNotFound = [this](int64_t head, const std::string& typed, bool) {
+        return finders::sublist(session(), head, typed, false, this);
+    };
     cboHead->setMinimumContentsLength(30);
     cmdFind->setAutoDefault(true);
     cmdClose->setAutoDefault(false);

@@ -2,11 +2,13 @@
 // a link head, and drill-down.
 #include "LedgerBooks.h"
 
+#include "finders/SubList.h"
 #include "ledger/LedgerScreens.h"
 #include "ledger/Subledger.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace vemora;
 using namespace vemora::ledger;
@@ -135,6 +137,22 @@ TEST_F(SubledgerScreen, WithoutAHeadTheScreenWaitsForTheClerk)
     EXPECT_EQ(QApplication::focusWidget(), l->txtAcno);
     l->txtAcno->setText("A-1");
     l->cmdFind->click();
+    EXPECT_EQ(l->txtName->text(), "RAMA");
+    EXPECT_EQ(l->model->rowCount(), 2);
+
+    // a text that is no number under the head offers the head's accounts it begins
+    l->cmdFind->click();  // Find Another
+    std::vector<int64_t> offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* p = qobject_cast<finders::SubList*>(QApplication::activeModalWidget());
+        ASSERT_NE(p, nullptr);
+        offered = p->shownAccounts();
+        p->cmdOk->click();
+    });
+    l->txtAcno->setText("RAM");
+    l->cmdFind->click();
+    EXPECT_EQ(offered, std::vector<int64_t>{kRama});
+    EXPECT_EQ(l->txtAcno->rcode, kRama);
     EXPECT_EQ(l->txtName->text(), "RAMA");
     EXPECT_EQ(l->model->rowCount(), 2);
 }
