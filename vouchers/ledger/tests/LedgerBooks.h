@@ -5,6 +5,7 @@
 
 #include "report/SendPrn.h"
 #include "schema/Record.h"
+#include "schema/Terms.h"
 #include "testkit/Fixture.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,26 @@ struct LedgerBooks : ::testing::Test {
                                {"knaration", Bytes{v.knaration}}});
         tx.commit();
         return lp;
+    }
+};
+
+// The books of the account ledger's tests: a cash book, a savings head with RAMA's account,
+// and the layouts of the checkout.
+struct RamaBooks : LedgerBooks {
+    static constexpr int64_t kCash = 6100, kSavings = 6010, kRama = 7001;
+    void openRamaBooks()
+    {
+        head(kCash, "CASH BOOK");
+        head(kSavings, "SAVINGS BANK", "SB");
+        account(kRama, kSavings, "SB-", 7, "RAMA");
+        s.setGlobal("mfdt", Date(2026, 4, 1));
+        s.searchPath().push_back(reportsFolder());
+    }
+    // The lines of RAMA's account under the savings head.
+    static std::string ramaFilter()
+    {
+        return schema::encodeTerms(
+            {{"accode", schema::Op::Eq, kSavings}, {"acno", schema::Op::Eq, kRama}});
     }
 };
 

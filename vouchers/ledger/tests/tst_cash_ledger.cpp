@@ -11,24 +11,12 @@ using namespace vemora::ledgertest;
 
 namespace {
 
-constexpr int64_t kCash = 6100, kSavings = 6010;
-constexpr int64_t kRama = 7001;
-
-struct CashTest : LedgerBooks {
+struct CashTest : RamaBooks {
     void SetUp() override
     {
-        head(kCash, "CASH BOOK");
-        head(kSavings, "SAVINGS BANK", "SB");
-        account(kRama, kSavings, "SB-", 7, "RAMA");
-        s.setGlobal("mfdt", Date(2026, 4, 1));
+        openRamaBooks();
         s.setGlobal("mtdt", Date(2026, 9, 30));
         s.setGlobal("dbookbfrm", Date(2020, 4, 1));
-        s.searchPath().push_back(reportsFolder());
-    }
-    std::string ramaFilter() const
-    {
-        return schema::encodeTerms(
-            {{"accode", schema::Op::Eq, kSavings}, {"acno", schema::Op::Eq, kRama}});
     }
     // Three vouchers of RAMA: 100.00 in, 30.00 out, 50.00 in.
     void threeVouchers()

@@ -16,9 +16,6 @@ using namespace vemora::ledgertest;
 
 namespace {
 
-constexpr int64_t kCash = 6100, kSavings = 6010;
-constexpr int64_t kRama = 7001;
-
 // A voucher screen as NAVFORM opens it: it records its arguments; saving marks it dirty.
 class VoucherScreen : public widgets::OurForm {
 public:
@@ -28,17 +25,13 @@ public:
     std::vector<Value> args;
 };
 
-struct CashScreen : LedgerBooks {
+struct CashScreen : RamaBooks {
     ui::ScreenRegistry screens;
     std::vector<VoucherScreen*> opened;
     void SetUp() override
     {
-        head(kCash, "CASH BOOK");
-        head(kSavings, "SAVINGS BANK", "SB");
-        account(kRama, kSavings, "SB-", 7, "RAMA");
-        s.setGlobal("mfdt", Date(2026, 4, 1));
+        openRamaBooks();
         s.setGlobal("mtdt", Date(2027, 3, 31));
-        s.searchPath().push_back(reportsFolder());
         registerLedgerScreens(screens);
         year.execute("DELETE FROM source WHERE source IN (100, 3, 501, 8)");
         for (auto [code, name] : {std::pair{100, "receipt"}, std::pair{3, "loanmast"},
@@ -56,11 +49,6 @@ struct CashScreen : LedgerBooks {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (dynamic_cast<VoucherScreen*>(w))
                 delete w;
-    }
-    std::string ramaFilter() const
-    {
-        return schema::encodeTerms(
-            {{"accode", schema::Op::Eq, kSavings}, {"acno", schema::Op::Eq, kRama}});
     }
     std::unique_ptr<Cash> open(std::vector<Value> args)
     {
