@@ -10,11 +10,6 @@ namespace vemora::ledger {
 
 namespace {
 
-Value argument(const std::vector<Value>& args, size_t i)
-{
-    return i < args.size() ? args[i] : Value();
-}
-
 std::string text(const Value& v)
 {
     return emptyArgument(v) ? std::string() : v.toText();
@@ -26,6 +21,11 @@ bool beginsWith(const std::string& text, const char* start)
 }
 
 }  // namespace
+
+Value argument(const std::vector<Value>& args, size_t i)
+{
+    return i < args.size() ? args[i] : Value();
+}
 
 bool emptyArgument(const Value& v)
 {

@@ -32,6 +32,8 @@ struct CashArgs {
     CashOutput output = CashOutput::Show;
 };
 
+// Argument `i` of a screen's arguments; an empty value when the opener left it out.
+Value argument(const std::vector<Value>& args, size_t i);
 bool emptyArgument(const Value& v);
 
 // The arguments with which a voucher screen's party-ledger button opens `cash` for a line's

@@ -9,11 +9,6 @@ namespace {
 
 using Args = std::vector<Value>;
 
-Value arg(const Args& a, size_t i)
-{
-    return i < a.size() ? a[i] : Value();
-}
-
 }  // namespace
 
 void registerLedgerScreens(ui::ScreenRegistry& r)
@@ -34,8 +29,8 @@ void registerLedgerScreens(ui::ScreenRegistry& r)
         return screen;
     });
     r.add("subledger", [&r](Session& s, QWidget* p, const Args& a) -> QWidget* {
-        return new Subledger(s, r, arg(a, 0).toInt(), arg(a, 1).toInt(), arg(a, 2).toDate(),
-                             arg(a, 3).toDate(), p);
+        return new Subledger(s, r, argument(a, 0).toInt(), argument(a, 1).toInt(),
+                             argument(a, 2).toDate(), argument(a, 3).toDate(), p);
     });
     r.addMenuEntry({"&reports", "Account &Ledger", "replist", {Value("LEDGER"), Value(2)}});
     r.addMenuEntry({"&reports", "&Sub-account Ledger", "subledger", {}});
