@@ -5,6 +5,7 @@
 #include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
+#include "loanmast/LoanScreens.h"
 #include "member/MemberScreens.h"
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
@@ -22,6 +23,13 @@ vouchers::VoucherHandoffs& voucherHandoffs()
     return h;
 }
 
+// The dialogs the loan master's detail and schedule buttons open.
+const loans::LoanDialogs& loanDialogs()
+{
+    static const loans::LoanDialogs d = loans::standardLoanDialogs();
+    return d;
+}
+
 }  // namespace
 
 void registerAllScreens(ui::ScreenRegistry& r)
@@ -34,6 +42,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
     deposits::registerDepositScreens(r);
+    loans::registerLoanScreens(r, loanDialogs());
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     };

@@ -220,6 +220,7 @@ void LoanRecord::settleSchedules(db::Connection& conn)
     auto& header = rows(view::Header);
     if (header.empty())
         return;
+    header.set(0, "accode", eacmast().get("accode"));  // a new account has its code now
     int64_t lp = header.get(0, "lp").toInt();
     if (lp == 0) {
         lp = NewID(session(), "billmast");
