@@ -85,6 +85,11 @@ Loanmast::Loanmast(Session& s, const account::AccountOpening& opening, LoanDialo
     connect(btns->cmdAdd, &QPushButton::clicked, this, &Loanmast::clickAdd);
     wireTerms();
 
+    // where a caption clashes with one of the shared parts, the button takes the next free
+    // letter of its caption
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             cmdRemarks, cmdGold, cmdRepay, cmdNominee, pictures->cmdFourth})
+        yieldAccessKey(b);
     startOn(opening);
     resize(1340, 740);
 }
