@@ -351,6 +351,7 @@ void Loanmast::addorsave(const std::string& phase)
     if (phase == "ADDORSAVEAFTER" && bar().addmode()) {
         m_rec.addStarted();
         txtmno->actor->clearAccount();
+        cmdbold();
         redraw();
         screenRefresh();
         focusField("account");
@@ -425,8 +426,11 @@ void Loanmast::leave(widgets::Bound* box)
         terms->intacno->clearAccount();
     else if (f == "dachead")
         screenRefresh();
-    else
+    else {
+        if (dynamic_cast<widgets::TextBox*>(box))
+            box->readFromBuffer();  // shown as stored: an amount with its decimals
         return;
+    }
     redraw();
 }
 
