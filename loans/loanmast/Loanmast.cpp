@@ -16,27 +16,6 @@ const char* const kNotALoanHead =
 
 namespace {
 
-bool within(QWidget* box, QObject* watched)
-{
-    auto* w = qobject_cast<QWidget*>(watched);
-    return w && (w == box || box->isAncestorOf(w));
-}
-
-void setBold(QPushButton* b, bool bold)
-{
-    QFont f = b->font();
-    f.setBold(bold);
-    b->setFont(f);
-}
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(widgets::caption(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 bool hidden(Need n) { return n == Need::Hidden; }
 
 }  // namespace
@@ -120,20 +99,20 @@ QWidget* Loanmast::buildButtons(QWidget* parent)
     auto* grid = new QGridLayout(w);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(3);
-    cmdSurity = button("cmdSurity", "Suri\\<ty Details", w);
-    cmdAddMember = button("cmdAddMember", "Additi\\<onal Members", w);
-    cmdGold = button("cmdGold", "\\<Gold/Product Details", w);
-    cmdNsc = button("cmdNsc", "NSC Leaned Deta\\<ils", w);
-    cmdDeposit = button("cmdDeposit", "Deposit Leaned Details", w);
-    cmdRemarks = button("cmdRemarks", "Other Se\\<curity & Remar\\<ks", w);
-    cmdNominee = button("cmdNominee", "\\<Nominee Details", w);
-    cmdLand = button("cmdLand", "Land Pledged details-\\<Z", w);
-    cmdRepay = button("cmdRepay",
+    cmdSurity = detailButton("cmdSurity", "Suri\\<ty Details", w);
+    cmdAddMember = detailButton("cmdAddMember", "Additi\\<onal Members", w);
+    cmdGold = detailButton("cmdGold", "\\<Gold/Product Details", w);
+    cmdNsc = detailButton("cmdNsc", "NSC Leaned Deta\\<ils", w);
+    cmdDeposit = detailButton("cmdDeposit", "Deposit Leaned Details", w);
+    cmdRemarks = detailButton("cmdRemarks", "Other Se\\<curity & Remar\\<ks", w);
+    cmdNominee = detailButton("cmdNominee", "\\<Nominee Details", w);
+    cmdLand = detailButton("cmdLand", "Land Pledged details-\\<Z", w);
+    cmdRepay = detailButton("cmdRepay",
                       limitKind(m_rec.kind()) ? "Repay\\<mentShdl/Renewal"
                                               : "Repay\\<ment Shedule",
                       w);
-    cmdFlatInt = button("cmdFlatInt", "\\<Flat Int Shedule", w);
-    cmdKannada = button("cmdKannada", "\\<Kannada Address", w);
+    cmdFlatInt = detailButton("cmdFlatInt", "\\<Flat Int Shedule", w);
+    cmdKannada = detailButton("cmdKannada", "\\<Kannada Address", w);
     cmdKannada->setFocusPolicy(Qt::ClickFocus);  // reached by the focus rules, not by Tab
 
     cmdSurity->setVisible(!hidden(n.suridetails));
@@ -397,16 +376,6 @@ void Loanmast::focusField(const std::string& field)
     AccountMaster::focusField(field);
 }
 
-widgets::Bound* Loanmast::termsBoxOf(QObject* watched) const
-{
-    if (!terms)
-        return nullptr;
-    for (widgets::Bound* b : terms->controls())
-        if (within(b->widget(), watched))
-            return b;
-    return nullptr;
-}
-
 void Loanmast::leave(widgets::Bound* box)
 {
     if (!editmode || !m_rec.hasTerms())
@@ -446,7 +415,8 @@ bool Loanmast::eventFilter(QObject* watched, QEvent* e)
         m_backwards = key->key() == Qt::Key_Up || key->key() == Qt::Key_Backtab
                       || key->key() == Qt::Key_Left;
         bool onward = enter || key->key() == Qt::Key_Tab;
-        bool phone = within(party->phone, watched), own = within(party->expand, watched);
+        bool phone = boxHolding({party->phone}, watched);
+        bool own = boxHolding({party->expand}, watched);
         if (editmode && onward && (phone || own)) {
             if (phone)
                 party->phone->writeToBuffer();
@@ -463,7 +433,7 @@ bool Loanmast::eventFilter(QObject* watched, QEvent* e)
     }
     case QEvent::FocusIn: {
         auto* focus = static_cast<QFocusEvent*>(e);
-        widgets::Bound* b = termsBoxOf(watched);
+        widgets::Bound* b = boxHolding(terms->controls(), watched);
         bool arriving = focus->reason() != Qt::PopupFocusReason
                         && focus->reason() != Qt::ActiveWindowFocusReason
                         && focus->reason() != Qt::OtherFocusReason;
@@ -474,14 +444,16 @@ bool Loanmast::eventFilter(QObject* watched, QEvent* e)
         }
         if (b == terms->intacno)
             terms->intacno->searchprefix = m_rec.hasTerms() ? m_rec.term("inthd").toInt() : 0;
-        if (terms->dacno && within(terms->dacno, watched))
+        if (b == terms->dacno->actor)
             terms->dacno->setSearchprefix(m_rec.hasTerms() ? m_rec.term("dachead").toInt() : 0);
         break;
     }
-    case QEvent::FocusOut:
-        if (widgets::Bound* b = termsBoxOf(watched); b && watched == b->widget())
+    case QEvent::FocusOut: {
+        widgets::Bound* b = boxHolding(terms->controls(), watched);
+        if (b && watched == b->widget())
             leave(b);
         break;
+    }
     default: break;
     }
     return AccountMaster::eventFilter(watched, e);

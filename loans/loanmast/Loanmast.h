@@ -65,7 +65,6 @@ private:
     void wireTerms();
     std::vector<Detail> details() const;
     const char* repaymentView() const;
-    widgets::Bound* termsBoxOf(QObject* watched) const;
     void leave(widgets::Bound* box);
     void scheduleClosed();
     void otherDepositLeft();

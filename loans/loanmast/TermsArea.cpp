@@ -8,42 +8,13 @@
 
 namespace vemora::loans {
 
-template <class W>
-W* TermsArea::bound(W* w, forms::EditBuffer& buffer, const char* field)
-{
-    w->setObjectName(field);
-    w->bind(&buffer, field);
-    m_form.addBound(w);
-    m_controls.push_back(w);
-    return w;
-}
-
-void TermsArea::group(const char* name, std::initializer_list<QWidget*> widgets)
-{
-    auto& g = m_groups[name];
-    g.insert(g.end(), widgets.begin(), widgets.end());
-}
-
-void TermsArea::show(const char* name, bool shown)
-{
-    for (QWidget* w : m_groups[name])
-        w->setVisible(shown);
-}
-
 TermsArea::TermsArea(widgets::OurForm& form, LoanRecord& record, QWidget* parent)
-    : QWidget(parent), m_form(form), m_r(record)
+    : FieldsArea(form, parent), m_r(record)
 {
     Session& s = form.session();
     auto& l = record.eloan();
     auto& e = record.eacmast();
-    auto* columns = new QHBoxLayout(this);
-    columns->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QGridLayout;
-    auto* right = new QGridLayout;
-    for (auto* g : {left, right}) {
-        g->setVerticalSpacing(2);
-        columns->addLayout(g, 1);
-    }
+    auto [left, right] = columns();
     auto text = [&](forms::EditBuffer& b, const char* field, int width = 0) {
         auto* box = bound(new widgets::TextBox(this), b, field);
         if (width)
@@ -58,14 +29,6 @@ TermsArea::TermsArea(widgets::OurForm& form, LoanRecord& record, QWidget* parent
     auto date = [&](const char* field) { return bound(new widgets::DateBox(this), l, field); };
     auto items = [&](int64_t list, forms::EditBuffer& b, const char* field) {
         return bound(new controls::AllMastCombo(s, list, this), b, field);
-    };
-    auto label = [&](const QString& caption, QWidget* buddy) {
-        return widgets::label(caption, buddy, this);
-    };
-    auto put = [](QGridLayout* g, int row, QWidget* caption, QWidget* box, int span = 3) {
-        if (caption)
-            g->addWidget(caption, row, 0);
-        g->addWidget(box, row, 1, 1, span);
     };
     auto pair = [](QGridLayout* g, int row, QWidget* caption, QWidget* a, QWidget* b) {
         g->addWidget(caption, row, 0);
@@ -154,8 +117,7 @@ TermsArea::TermsArea(widgets::OurForm& form, LoanRecord& record, QWidget* parent
     dacno = new controls::TextBound(s, this);
     dacno->setObjectName("dacno");
     dacno->bind(&l, "dacno");
-    m_form.addBound(dacno->actor);
-    m_controls.push_back(dacno->actor);
+    adopt(dacno->actor);
     dacno->actor->setValidator(new party::UpperCase(dacno->actor));
     dachead->linkedchild = dacno->actor;
     right->addWidget(label("Oth\\<er A/C  Ref. if any ", dachead), r++, 0, 1, 4);
@@ -209,17 +171,6 @@ void TermsArea::apply()
     show("unused", set.unused);
     show("shg", set.shgBoxes);
     show("cheque", m_r.kind() == kind::ChequeDiscount);
-}
-
-widgets::Bound* TermsArea::control(const std::string& field) const
-{
-    return widgets::findBound(m_controls, field);
-}
-
-void TermsArea::redraw()
-{
-    for (auto* b : m_controls)
-        b->readFromBuffer();
 }
 
 }  // namespace vemora::loans

@@ -6,29 +6,22 @@
 // settings say.
 #pragma once
 
+#include "account/FieldsArea.h"
 #include "controls/CodeBoxes.h"
 #include "controls/SubNo.h"
 #include "controls/TextBound.h"
 #include "loanmast/LoanRecord.h"
-#include "widgets/OurForm.h"
 #include "widgets/ThinControls.h"
-
-#include <QLabel>
-
-#include <map>
 
 namespace vemora::loans {
 
-class TermsArea : public QWidget {
+class TermsArea : public account::FieldsArea {
     Q_OBJECT
 public:
     TermsArea(widgets::OurForm& form, LoanRecord& record, QWidget* parent = nullptr);
 
     // Shows and hides the boxes (with their captions) for the kind, settings and head.
     void apply();
-    widgets::Bound* control(const std::string& field) const;
-    const std::vector<widgets::Bound*>& controls() const { return m_controls; }
-    void redraw();
 
     widgets::TextBox *intrate, *pintrate, *rintrate, *uintrate, *sancamt, *bmrno;
     widgets::TextBox *arbno, *decreeno, *epno, *cdlcqno, *cdlcqamt;
@@ -43,15 +36,7 @@ public:
     widgets::EditBox* purpose;
 
 private:
-    template <class W>
-    W* bound(W* w, forms::EditBuffer& buffer, const char* field);
-    void group(const char* name, std::initializer_list<QWidget*> widgets);
-    void show(const char* name, bool shown);
-
-    widgets::OurForm& m_form;
     LoanRecord& m_r;
-    std::vector<widgets::Bound*> m_controls;
-    std::map<std::string, std::vector<QWidget*>> m_groups;
 };
 
 }  // namespace vemora::loans
