@@ -1,6 +1,7 @@
 #include "loanmast/LoanRecord.h"
 
 #include "settings/Counters.h"
+#include "voucher/VoucherOrder.h"
 #include "types/Text.h"
 
 namespace vemora::loans {
@@ -221,6 +222,9 @@ void LoanRecord::settleSchedules(db::Connection& conn)
     if (header.empty())
         return;
     header.set(0, "accode", eacmast().get("accode"));  // a new account has its code now
+    const Date dt = header.get(0, "dt").toDate();
+    if (header.isNew(0) || header.original(0).get("dt").toDate() != dt)
+        header.set(0, "aclp", vouchers::nextAclp(conn, dt));  // its place among the day's
     int64_t lp = header.get(0, "lp").toInt();
     if (lp == 0) {
         lp = NewID(session(), "billmast");

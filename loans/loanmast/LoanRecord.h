@@ -76,8 +76,9 @@ public:
     // header, its repayment rows, the flat-interest rows of its header, its limit rows. False
     // for every other child.
     bool requery(const forms::ChildSpec& child, forms::EditBuffer& rows, const Value& key);
-    // Inside the save's transaction: a new header's voucher id, taken by every schedule row,
-    // and a line id of its own for each new or moved row.
+    // Inside the save's transaction: the header's account code, its place among the vouchers
+    // of its date when it is new or its date changed, a new header's voucher id, taken by
+    // every schedule row, and a line id of its own for each new or moved row.
     void settleSchedules(db::Connection& conn);
 
     // The schedule header, its repayment and flat-interest rows and the limit rows as the

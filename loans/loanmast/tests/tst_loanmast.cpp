@@ -135,6 +135,7 @@ TEST(Loanmast, EachKindIsAddedWithItsChildrenSavedAndReopenedExactly)
              EXPECT_EQ(h.get("source").toInt(), 3);
              EXPECT_EQ(h.get("elink").toInt(), 3);
              EXPECT_EQ(h.get("dt").toDate(), Date(2026, 6, 1));
+             EXPECT_EQ(h.get("aclp").toInt(), 1);  // the first voucher of its day
              schema::Row v = t.stored("voucher", "acno", code);
              EXPECT_EQ(v.get("lp").toInt(), h.get("lp").toInt());
              EXPECT_EQ(v.get("elink").toInt(), 3);
