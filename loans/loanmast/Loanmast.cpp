@@ -234,8 +234,16 @@ void Loanmast::cmdbold(const std::string& which)
     }
 }
 
+void Loanmast::takeTyped()
+{
+    if (bar().editmode())  // a dialog opened by its access key leaves the box unfinished
+        for (widgets::Bound* b : boundControls())
+            b->writeToBuffer();
+}
+
 void Loanmast::openDetail(const std::string& detail)
 {
+    takeTyped();
     if (detail == kScheduleButton) {
         repaymentSchedule();
         return;
@@ -262,6 +270,7 @@ void Loanmast::scheduleClosed()
 
 void Loanmast::repaymentSchedule()
 {
+    takeTyped();
     m_dialogs.open(dialog::Repayment, {m_rec, !bar().editmode(), this});
     cmdbold(repaymentView());
     redraw();
@@ -270,6 +279,7 @@ void Loanmast::repaymentSchedule()
 
 void Loanmast::flatSchedule()
 {
+    takeTyped();
     m_dialogs.open(dialog::FlatInterest, {m_rec, !bar().editmode(), this});
     cmdbold(view::FlatInterest);
     scheduleClosed();

@@ -67,6 +67,7 @@ private:
     const char* repaymentView() const;
     void leave(widgets::Bound* box);
     void scheduleClosed();
+    void takeTyped();
     void otherDepositLeft();
     void redraw();
 

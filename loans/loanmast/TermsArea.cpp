@@ -85,6 +85,7 @@ TermsArea::TermsArea(widgets::OurForm& form, LoanRecord& record, QWidget* parent
     put(left, r++, nullptr, purposeid);
     purpose = bound(new widgets::EditBox(this), l, "purpose");
     purpose->setMaximumHeight(44);
+    purpose->uppercase = true;
     put(left, r++, nullptr, purpose);
     left->setRowStretch(r, 1);
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -435,4 +436,72 @@ TEST(Loanmast, AChildsConflictOrAFailingWriteSavesNothing)
         ASSERT_EQ(amount, money("50000.00"));
         ASSERT_EQ(rows, 1);
     }
+}
+
+TEST(Loanmast, TheTermsBoxesFollowTheirRulesOnTheScreen)
+{
+    Screen t;
+    t.f.setting(setting::TermsLock, "0");  // rates locked on existing accounts
+    t.s.year().execute("UPDATE acmast SET account = ?, pfix = 'FD-', vcno = 1 WHERE accode = ?",
+                       {fmt::format("{:<15}{:>15}", "FD-", 1), kDeposit});
+    Loanmast& m = t.open(Value(headOf(324)));
+    m.clickAdd();
+    EXPECT_TRUE(m.terms->uintrate->isVisibleTo(&m));  // the head's `unused` is 1
+    EXPECT_FALSE(m.terms->rintrate->isVisibleTo(&m)); // its `rebate` is not
+    t.fillCommon();
+    m.terms->intrate->setFocus(Qt::TabFocusReason);  // a new account's rate is open
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), m.terms->intrate);
+    m.terms->purpose->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(m.terms->purpose, "dairy unit");
+    t.f.answer({mb::ResultYes, mb::ResultYes});
+    m.openDetail(view::Sureties);
+    m.repaymentSchedule();
+    m.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    int64_t code = t.e().get("accode").toInt();
+    EXPECT_EQ(t.stored("loan", "accode", code).get("purpose").toText(), "DAIRY UNIT");
+
+    // editing it, the clerk passes the interest and penal rates by; the undrawn rate is open
+    m.clickEdit();
+    ASSERT_TRUE(m.bar().editmode());
+    for (QWidget* w : std::initializer_list<QWidget*>{m.terms->intrate, m.terms->pintrate}) {
+        w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), w);
+    }
+    m.terms->uintrate->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), m.terms->uintrate);
+
+    // the other deposit reference: its number box opens with a head, and a number found there
+    // brings the holder's party block to a loan without a member, the focus to the caste
+    m.terms->dacno->actor->onNotFound = [](int64_t, const std::string&, bool) {
+        return int64_t(0);
+    };
+    m.terms->dacno->actor->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), m.terms->dacno->actor);  // no head yet
+    Screen::put(m.terms->dachead, Value(kDepositHead));
+    t.pass(m.terms->dachead);
+    m.terms->dacno->actor->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), m.terms->dacno->actor);
+    QTest::keyClicks(m.terms->dacno->actor, "FD-1");
+    QTest::keyClick(m.terms->dacno->actor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(t.l().get("dacno").toInt(), kDeposit);
+    EXPECT_EQ(t.e().get("name").toText(), "LAKSHMI");
+    EXPECT_EQ(m.party->name->text(), "LAKSHMI");
+    EXPECT_EQ(QApplication::focusWidget(), m.party->mcastid);
+
+    // a number that names no deposit, the list cancelled: the notice, the box cleared
+    m.terms->dacno->actor->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    m.terms->dacno->actor->setText("FD-99");
+    QTest::keyClick(m.terms->dacno->actor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(t.l().get("dacno").toInt(), 0);
+    EXPECT_TRUE(m.terms->dacno->actor->text().isEmpty());
+    EXPECT_EQ(t.f.fx.prompter.notes.back(), kNoOtherDeposit);
 }
