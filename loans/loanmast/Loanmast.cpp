@@ -108,9 +108,9 @@ QWidget* Loanmast::buildButtons(QWidget* parent)
     cmdNominee = detailButton("cmdNominee", "\\<Nominee Details", w);
     cmdLand = detailButton("cmdLand", "Land Pledged details-\\<Z", w);
     cmdRepay = detailButton("cmdRepay",
-                      limitKind(m_rec.kind()) ? "Repay\\<mentShdl/Renewal"
-                                              : "Repay\\<ment Shedule",
-                      w);
+                            limitKind(m_rec.kind()) ? "Repay\\<mentShdl/Renewal"
+                                                    : "Repay\\<ment Shedule",
+                            w);
     cmdFlatInt = detailButton("cmdFlatInt", "\\<Flat Int Shedule", w);
     cmdKannada = detailButton("cmdKannada", "\\<Kannada Address", w);
     cmdKannada->setFocusPolicy(Qt::ClickFocus);  // reached by the focus rules, not by Tab
@@ -422,8 +422,6 @@ bool Loanmast::eventFilter(QObject* watched, QEvent* e)
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(e);
         bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        m_backwards = key->key() == Qt::Key_Up || key->key() == Qt::Key_Backtab
-                      || key->key() == Qt::Key_Left;
         bool onward = enter || key->key() == Qt::Key_Tab;
         bool phone = boxHolding({party->phone}, watched);
         bool own = boxHolding({party->expand}, watched);

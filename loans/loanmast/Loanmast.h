@@ -75,7 +75,6 @@ private:
     TermsRules m_rules;
     LoanDialogs m_dialogs;
     std::string m_openAfter;  // the dialog a refused save opens once its message is shown
-    bool m_backwards = false; // the last key that moved the focus was Up, Shift+Tab or Left
 };
 
 // The screen for a head's or an account's code; null, after its notice, when the code is
