@@ -6,6 +6,7 @@
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "ledger/LedgerScreens.h"
+#include "loanmast/LoanScreens.h"
 #include "member/MemberScreens.h"
 #include "memo/Memovou.h"
 #include "pickers/PickerScreens.h"
@@ -29,6 +30,13 @@ vouchers::VoucherHandoffs& voucherHandoffs()
     return h;
 }
 
+// The dialogs the loan master's detail and schedule buttons open.
+const loans::LoanDialogs& loanDialogs()
+{
+    static const loans::LoanDialogs d = loans::standardLoanDialogs();
+    return d;
+}
+
 }  // namespace
 
 void registerAllScreens(ui::ScreenRegistry& r)
@@ -42,6 +50,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     member::registerMemberScreens(r);
     ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
+    loans::registerLoanScreens(r, loanDialogs());
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     };
