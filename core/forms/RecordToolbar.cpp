@@ -175,7 +175,7 @@ void RecordToolbar::viewrefresh()
         auto& b = m_ws.buffer(c.alias);
         if (master().empty())
             b.clear();
-        else
+        else if (!m_hooks.requery(c, b, key))
             b.load(m_ws.year(), {{c.linkField.empty() ? m_config.keyField : c.linkField, key}});
     }
 }

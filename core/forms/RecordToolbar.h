@@ -46,6 +46,13 @@ public:
     virtual void updateit(db::Connection& conn) { (void)conn; }
     // The screen's own refusal of a delete (after the delete right), with its message.
     virtual bool mayDelete() { return true; }
+    // A child's own requery for the master key (further terms, an order, the key of another
+    // row); false leaves it to the toolbar: the rows whose link field holds the key.
+    virtual bool requery(const ChildSpec& child, EditBuffer& rows, const Value& key)
+    {
+        (void)child, (void)rows, (void)key;
+        return false;
+    }
     // After the master row was placed and the children requeried.
     virtual void navrefreshed() {}
     // The focus for add or edit mode, and a field's focus after a refused save.

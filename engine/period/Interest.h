@@ -12,6 +12,8 @@ inline constexpr int kWorkScale = 6;
 
 Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days);
 Decimal monthInterest(const Decimal& amount, const Decimal& rate, long months);
+// The same rounded once, straight to `decimals` (0 = to the rupee), halves away from zero.
+Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days, int decimals);
 
 // Rounded to `decimals` (0 = to the rupee), halves away from zero.
 inline Decimal roundTo(const Decimal& v, int decimals)
