@@ -5,6 +5,7 @@
 
 #include "schedules/ScheduleStore.h"
 #include "schema/Record.h"
+#include "settings/Counters.h"
 #include "testkit/Fixture.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,9 @@ struct ScheduleBooks : ::testing::Test {
         hooks.ws = &ws;
         hooks.bar = bar.get();
         bar->Init();
+        NewID(s, "billmast");  // the counter's first use warns of its creation
+        fx.prompter.shown.clear();
+        fx.prompter.notes.clear();
     }
 
     void insert(const char* table, const schema::Row& row)
@@ -96,6 +100,8 @@ struct ScheduleBooks : ::testing::Test {
     // Opens the account for editing, as the loan master's Edit does.
     void edit(int64_t acct)
     {
+        if (bar->editmode())
+            bar->clickEdit();  // the account in hand reverted first
         ASSERT_TRUE(bar->seek(Value(acct)));
         ASSERT_TRUE(bar->clickEdit());
     }
