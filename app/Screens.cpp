@@ -2,6 +2,7 @@
 
 #include "balances/Balances.h"
 #include "codelists/CodeListScreens.h"
+#include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "member/MemberScreens.h"
@@ -19,6 +20,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     });
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
+    deposits::registerDepositScreens(r);
     codelists::registerCodeListScreens(r, [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     });

@@ -125,7 +125,7 @@ void BM_bal_head(benchmark::State& st)
     for (auto _ : st)
         benchmark::DoNotOptimize(balances::bal(b.s, kHead).BAL.rowCount());
 }
-BENCHMARK(BM_bal_head)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_bal_head)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_sum_voucher_lines_head(benchmark::State& st)
 {
@@ -133,7 +133,7 @@ void BM_sum_voucher_lines_head(benchmark::State& st)
     for (auto _ : st)
         benchmark::DoNotOptimize(b.plainSums().rowCount());
 }
-BENCHMARK(BM_sum_voucher_lines_head)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sum_voucher_lines_head)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_sum_voucher_lines_head_with_accounts(benchmark::State& st)
 {
@@ -141,7 +141,7 @@ void BM_sum_voucher_lines_head_with_accounts(benchmark::State& st)
     for (auto _ : st)
         benchmark::DoNotOptimize(b.plainSumsWithAccounts().rowCount());
 }
-BENCHMARK(BM_sum_voucher_lines_head_with_accounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sum_voucher_lines_head_with_accounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_clsubbal_account(benchmark::State& st)
 {
@@ -152,7 +152,7 @@ void BM_clsubbal_account(benchmark::State& st)
         account = account + 1 == kFirstAccount + kAccounts ? kFirstAccount : account + 1;
     }
 }
-BENCHMARK(BM_clsubbal_account)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_clsubbal_account)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_sum_voucher_lines_account(benchmark::State& st)
 {
@@ -163,7 +163,7 @@ void BM_sum_voucher_lines_account(benchmark::State& st)
         account = account + 1 == kFirstAccount + kAccounts ? kFirstAccount : account + 1;
     }
 }
-BENCHMARK(BM_sum_voucher_lines_account)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_sum_voucher_lines_account)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,13 @@ struct Rates {
 };
 
 // A data folder with company 1 on the engine; the schemas of PostgreSQL carry the folder's
-// own prefix and are dropped at the end.
+// own prefix and are dropped at the end. Its own run stays open, so that no worker's start
+// runs the counter upkeep (which would raise the counters by two).
 struct BenchCompany {
     testkit::TempDir dir;
     db::Engine engine;
+    ScriptedPrompter prompter;
+    std::unique_ptr<Session> run;
     explicit BenchCompany(db::Engine e) : engine(e)
     {
         if (e == db::Engine::Postgres) {
@@ -55,9 +60,14 @@ struct BenchCompany {
         s.control().script("CREATE TABLE IF NOT EXISTS bench (k INTEGER PRIMARY KEY, n BIGINT)");
         s.control().execute("DELETE FROM bench");
         s.control().execute("INSERT INTO bench (k, n) VALUES (1, 0)");
+        NewID(s, "ISDLTRANID");  // the counter row exists before the workers start
+        run = std::make_unique<Session>(prompter, dir.path());
+        openCompany(*run, "1");
     }
+    int64_t value(const char* sql) { return run->control().scalar(sql).toInt(); }
     ~BenchCompany()
     {
+        run.reset();
         if (engine != db::Engine::Postgres)
             return;
         try {
@@ -78,20 +88,32 @@ double seconds(std::chrono::steady_clock::time_point since)
 }
 
 // Runs `work` in `processes` processes at once, each on a session of its own; the total
-// of `perProcess` operations each, per second of wall time.
+// of `perProcess` operations each, per second of wall time. The clock runs from the moment
+// every worker has opened the company and waits at the start barrier (a pipe the parent
+// closes) to the end of the last; 0 when a worker failed.
 double rate(const BenchCompany& co, int processes, int perProcess,
             const std::function<void(Session&, int)>& work)
 {
-    auto start = std::chrono::steady_clock::now();
+    int ready[2], go[2];
+    if (pipe(ready) != 0 || pipe(go) != 0)
+        return 0;
     std::vector<pid_t> pids;
     for (int p = 0; p < processes; ++p) {
         pid_t pid = fork();
         if (pid == 0) {
             int rc = 0;
+            close(ready[0]);
+            close(go[1]);
             try {
                 ScriptedPrompter prompter;
                 Session s(prompter, co.dir.path());
                 openCompany(s, "1");
+                s.control();  // connected before the start
+                char c = 'r';
+                if (write(ready[1], &c, 1) != 1)
+                    throw std::runtime_error("the start barrier is gone");
+                while (read(go[0], &c, 1) > 0) {
+                }
                 work(s, perProcess);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "worker: %s\n", e.what());
@@ -102,13 +124,37 @@ double rate(const BenchCompany& co, int processes, int perProcess,
         }
         pids.push_back(pid);
     }
-    bool ok = true;
+    close(ready[1]);
+    close(go[0]);
+    int waiting = processes;
+    for (char c; waiting > 0 && read(ready[0], &c, 1) == 1;)
+        --waiting;
+    auto start = std::chrono::steady_clock::now();
+    close(go[1]);  // go
+    bool ok = waiting == 0;
     for (pid_t pid : pids) {
         int status = 0;
         waitpid(pid, &status, 0);
         ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    return ok ? processes * perProcess / seconds(start) : 0;
+    double took = seconds(start);
+    close(ready[0]);
+    return ok ? processes * perProcess / took : 0;
+}
+
+// The rate of `work`, after checking that `counted` rose by exactly the operations done.
+double checkedRate(BenchCompany& co, int processes, int perProcess, const char* counted,
+                   const std::function<void(Session&, int)>& work)
+{
+    int64_t before = co.value(counted);
+    double r = rate(co, processes, perProcess, work);
+    int64_t rose = co.value(counted) - before;
+    if (rose != int64_t(processes) * perProcess) {
+        std::fprintf(stderr, "%s rose by %lld for %d operations\n", counted, (long long)rose,
+                     processes * perProcess);
+        return 0;
+    }
+    return r;
 }
 
 Rates measure(db::Engine engine, int ids)
@@ -126,11 +172,13 @@ Rates measure(db::Engine engine, int ids)
             tx.commit();
         }
     };
+    const char* counter = "SELECT key_code FROM control WHERE key_name = 'ISDLTRANID'";
+    const char* rows = "SELECT n FROM bench WHERE k = 1";
     Rates r;
-    r.newIdOne = rate(co, 1, ids, newIds);
-    r.newIdMany = rate(co, kProcesses, ids / kProcesses, newIds);
-    r.writeOne = rate(co, 1, ids, writes);
-    r.writeMany = rate(co, kProcesses, ids / kProcesses, writes);
+    r.newIdOne = checkedRate(co, 1, ids, counter, newIds);
+    r.newIdMany = checkedRate(co, kProcesses, ids / kProcesses, counter, newIds);
+    r.writeOne = checkedRate(co, 1, ids, rows, writes);
+    r.writeMany = checkedRate(co, kProcesses, ids / kProcesses, rows, writes);
     return r;
 }
 

@@ -12,3 +12,7 @@ if [ -z "${PGHOST:-}" ]; then
   eval "$(VEMORA_PG_DURABLE=1 "$here/scripts/pg-cluster.sh" start "$pgdir")"
 fi
 "$here/build/bin/newid_bench" "$@"
+for bench in open_bench numbering_bench; do
+  VEMORA_TEST_ENGINE=sqlite "$here/build/bin/$bench"
+  VEMORA_TEST_ENGINE="postgres:$PGHOST" "$here/build/bin/$bench"
+done

@@ -1,18 +1,11 @@
 #include "condition/Criteria.h"
 
 #include "db/Cursor.h"
+#include "types/Text.h"
 
 namespace vemora::condition {
 
 namespace {
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 bool hasItem(const Value& v)
 {
@@ -27,7 +20,7 @@ void codeTerm(Condition& out, const CodePick& p, const char* table, const char* 
 
 void textTerm(Condition& out, const TextStart& t, const char* field)
 {
-    std::string text = db::upper(trimBlanks(t.text));
+    std::string text = db::upper(trim(t.text));
     if (t.ticked && !text.empty())
         out.push_back({"acmast", field, Op::BeginsWith, Value(text), {}, false});
 }
@@ -56,7 +49,7 @@ void balanceTerm(Condition& out, const BalanceRange& b)
 
 CondTable tableOf(std::string_view name)
 {
-    std::string n = db::upper(trimBlanks(std::string(name)));
+    std::string n = db::upper(trim(std::string(name)));
     if (n == "DEPOSIT")
         return CondTable::Deposit;
     if (n == "LOAN")

@@ -3,6 +3,7 @@
 #include "condition/Criteria.h"
 #include "controls/Declared.h"
 #include "controls/RowSources.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +21,7 @@ controls::Choices itemsOfList(Session& s, int64_t list)
                             {list});
     controls::Choices rows;
     for (const auto& r : c.rows())
-        rows.push_back({controls::trimmed(r[0].toText()), Value(r[1].toInt()), {}});
+        rows.push_back({trim(r[0].toText()), Value(r[1].toInt()), {}});
     return rows;
 }
 

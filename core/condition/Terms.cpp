@@ -1,19 +1,11 @@
 #include "condition/Terms.h"
 
 #include "db/Cursor.h"
+#include "types/Text.h"
 
 namespace vemora::condition {
 
 namespace {
-
-std::string trimBlanks(std::string_view s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
 
 const char* symbol(Op op)
 {
@@ -34,7 +26,7 @@ const char* symbol(Op op)
 
 std::optional<Op> comparisonOf(std::string_view text)
 {
-    std::string s = db::upper(trimBlanks(text));
+    std::string s = db::upper(trim(text));
     if (s == "=")
         return Op::Eq;
     if (s == "<>")

@@ -1,16 +1,9 @@
 #include "controls/Choices.h"
 
 #include "db/Cursor.h"
+#include "types/Text.h"
 
 namespace vemora::controls {
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 std::optional<size_t> findCode(const Choices& rows, const Value& code)
 {
@@ -29,9 +22,9 @@ std::optional<size_t> findCode(const Choices& rows, const Value& code)
 
 std::optional<size_t> findName(const Choices& rows, const std::string& name)
 {
-    std::string want = db::upper(trimmed(name));
+    std::string want = db::upper(trim(name));
     for (size_t i = 0; i < rows.size(); ++i)
-        if (db::upper(trimmed(rows[i].display)) == want)
+        if (db::upper(trim(rows[i].display)) == want)
             return i;
     return std::nullopt;
 }

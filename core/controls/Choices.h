@@ -3,6 +3,7 @@
 #pragma once
 
 #include "types/Value.h"
+#include "types/Text.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +25,5 @@ std::optional<size_t> findName(const Choices& rows, const std::string& name);
 // Rows whose text begins with the typed text (case ignored), in their order.
 std::vector<size_t> beginningWith(const Choices& rows, const std::string& typed);
 
-std::string trimmed(const std::string& s);
 
 }  // namespace vemora::controls

@@ -1,6 +1,7 @@
 #include "controls/CodeCombo.h"
 
 #include "controls/FormState.h"
+#include "types/Text.h"
 
 #include <QCompleter>
 #include <QLineEdit>
@@ -94,7 +95,7 @@ bool CodeCombo::commit()
         show(m_shown);
         return false;
     }
-    std::string typed = trimmed(currentText().toStdString());
+    std::string typed = trim(currentText().toStdString());
     Value chosen;
     if (typed.empty()) {
         if (!allowblank)

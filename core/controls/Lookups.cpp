@@ -5,6 +5,7 @@
 #include "controls/RowSources.h"
 #include "schema/Record.h"
 #include "settings/Counters.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -14,18 +15,11 @@ const char* const kNumberInUse = kNumberTaken;
 
 namespace {
 
-std::string rtrim(std::string s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
 }  // namespace
 
 int64_t accountUnderHead(Session& s, int64_t head, const std::string& typed)
 {
-    std::string plain = db::upper(trimmed(typed));
+    std::string plain = db::upper(trim(typed));
     if (plain.empty() || head == 0)
         return 0;
     const auto& t = declared("acmast");
@@ -56,7 +50,7 @@ int64_t addAllmastItem(Session& s, int64_t mastergroup, const std::string& name)
     int64_t id = NewID(s, "ALLMAST");
     schema::insertRow(s.year(), t,
                       {{"id", id}, {"type", 2}, {"mastergrp", mastergroup}, {"ccode", id},
-                       {"name", db::upper(trimmed(name))}});
+                       {"name", db::upper(trim(name))}});
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/Declared.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,16 @@ Choices skmastItems(Session& s, int64_t mastergroup)
                      {mastergroup});
 }
 
+Choices branchItems(Session& s)
+{
+    constexpr int64_t kBranchGroup = 150, kNeverOffered = 55;
+    Choices rows;
+    for (auto& c : skmastItems(s, kBranchGroup))
+        if (c.code.toInt() != kNeverOffered)
+            rows.push_back(c);
+    return rows;
+}
+
 Choices sideItems(Session& s)
 {
     const auto& t = declared("skmast");
@@ -58,7 +69,7 @@ Choices sideItems(Session& s)
                     col(t, "skid"), tab(t), col(t, "mastergrp")),
         {210});
     for (auto& r : rows)
-        r.display = trimmed(r.display).substr(0, 2);
+        r.display = trim(r.display).substr(0, 2);
     return rows;
 }
 
@@ -77,11 +88,13 @@ Choices acmastHeads(Session& s, const HeadFilter& filter)
     int64_t sub = filter.withSubAccounts ? 1 : 0;
     return choicesOf(s, t,
                      fmt::format("SELECT {0}, {1} FROM {2} WHERE {3} = 2 AND (? = 0 OR {4} = ?) "
-                                 "AND (? = 0 OR {5} = ?) AND (? = 0 OR {6} = 1) "
-                                 "ORDER BY {0}, {1}",
+                                 "AND (? = 0 OR {5} = ?) AND (? = 0 OR {6} = 1 OR (? = 1 AND "
+                                 "{7} = 1)) ORDER BY {0}, {1}",
                                  col(t, "account"), col(t, "accode"), tab(t), col(t, "type"),
-                                 col(t, "supergrp"), col(t, "mastergrp"), col(t, "hassubac")),
-                     {filter.supergrp, filter.supergrp, filter.mastergrp, filter.mastergrp, sub});
+                                 col(t, "supergrp"), col(t, "mastergrp"), col(t, "hassubac"),
+                                 col(t, "linksub")),
+                     {filter.supergrp, filter.supergrp, filter.mastergrp, filter.mastergrp, sub,
+                      filter.orLinkHeads ? 1 : 0});
 }
 
 Choices imasterItems(Session& s)

@@ -17,6 +17,8 @@ Choices allmastItems(Session& s, int64_t mastergroup, int64_t idgroup = 0);
 bool listKeyedByCcode(int64_t mastergroup);
 // `skmast` rows of a master group by name, with `skid`.
 Choices skmastItems(Session& s, int64_t mastergroup);
+// The branches an account may belong to: `skmast` rows of group 150 but 55, by name.
+Choices branchItems(Session& s);
 // Voucher sides: `skmast` rows of group 210 shown by the first two letters ("BY", "TO").
 Choices sideItems(Session& s);
 // `source` rows of a group by `fname`, with `source`.
@@ -27,6 +29,7 @@ struct HeadFilter {
     int64_t supergrp = 0;
     int64_t mastergrp = 0;
     bool withSubAccounts = false;  // only heads that keep sub-accounts (`hassubac`)
+    bool orLinkHeads = false;      // with withSubAccounts: link heads (`linksub`) as well
 };
 Choices acmastHeads(Session& s, const HeadFilter& filter = {});
 // Items by printed code `citcode` with `itcode`; the detail column is the item's name.

@@ -3,6 +3,7 @@
 #include "controls/Choices.h"
 #include "controls/FormState.h"
 #include "controls/Lookups.h"
+#include "types/Text.h"
 
 namespace vemora::controls {
 
@@ -11,7 +12,7 @@ SubNo::SubNo(Session& s, QWidget* parent) : QLineEdit(parent), m_s(s) {}
 void SubNo::setValue(const Value& v)
 {
     rcode = v.toInt();
-    setText(rcode != 0 ? QString::fromStdString(trimmed(accountText(m_s, rcode))) : QString());
+    setText(rcode != 0 ? QString::fromStdString(trim(accountText(m_s, rcode))) : QString());
 }
 
 void SubNo::lostFocus(bool downclk)
@@ -23,7 +24,7 @@ void SubNo::lostFocus(bool downclk)
     if (rcode == 0 && onNotFound)
         rcode = onNotFound(searchprefix, typed, downclk);
     if (rcode != 0)
-        setText(QString::fromStdString(trimmed(accountText(m_s, rcode))));
+        setText(QString::fromStdString(trim(accountText(m_s, rcode))));
     m_entryText = text();
     writeToBuffer();
     if (usermethod)

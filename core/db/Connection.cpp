@@ -142,10 +142,11 @@ void Connection::begin(TxMode mode)
     if (m_depth == 0) {
         beginImpl(mode);
         m_mode = mode;
-    } else if (mode == TxMode::Snapshot)
+    } else if (mode == TxMode::Snapshot) {
         throw std::logic_error("a snapshot cannot be nested in another transaction");
-    else
+    } else {
         script("SAVEPOINT sp" + std::to_string(m_depth));
+    }
     ++m_depth;
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/Multiday.h"
 #include "dialogs/PDialog.h"
 #include "dialogs/VoucherList.h"
+#include "types/Text.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ namespace vemora::dialogs {
 
 DayRep::DayRep(Session& s, const ui::ScreenRegistry& screens, const Value& code,
                const Value& account, QWidget* parent)
-    : OurForm(s, parent), reponame(controls::trimmed(code.toText())), m_screens(screens)
+    : OurForm(s, parent), reponame(trim(code.toText())), m_screens(screens)
 {
     setWindowTitle("Report");
     if (!reponame.empty())

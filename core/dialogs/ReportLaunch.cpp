@@ -3,6 +3,7 @@
 #include "controls/Choices.h"
 #include "controls/Declared.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +19,7 @@ std::string unknownProgram(const std::string& name)
 CatalogueRow catalogueRow(Session& s, const std::string& code)
 {
     CatalogueRow row;
-    std::string c = controls::trimmed(code);
+    std::string c = trim(code);
     if (c.empty())
         return row;
     const auto& t = controls::declared("rsource");
@@ -34,9 +35,9 @@ CatalogueRow catalogueRow(Session& s, const std::string& code)
     if (r.empty())
         return row;
     row.found = true;
-    row.title = controls::trimmed(r.at(0, 0).toText());
-    row.layout = controls::trimmed(r.at(0, 1).toText());
-    row.program = controls::trimmed(r.at(0, 2).toText());
+    row.title = trim(r.at(0, 0).toText());
+    row.layout = trim(r.at(0, 1).toText());
+    row.program = trim(r.at(0, 2).toText());
     return row;
 }
 
@@ -80,7 +81,7 @@ std::optional<PreparedRun> prepareRun(Session& s, const ReportRun& run)
     PreparedRun p;
     p.context.drcode = run.account;
     p.context.dcondi = {{}, run.from, run.to};
-    std::string code = db::upper(controls::trimmed(run.code));
+    std::string code = db::upper(trim(run.code));
     if (code == "DAYFEE" || code == "PENDFEE") {
         p.program = Program::Named;
         p.name = run.row.program;

@@ -3,6 +3,7 @@
 #include "controls/Choices.h"
 #include "controls/Declared.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -66,7 +67,7 @@ void addSubAccount(Session& s, db::Cursor& c, int row)
     c.set(row, "account", Value(account));
     c.set(row, "name", Value(name));
     c.set(row, "kname", Value(kname));
-    c.set(row, "acheadno", Value(controls::trimmed(headPfix) + account));
+    c.set(row, "acheadno", Value(trim(headPfix) + account));
 }
 
 db::Cursor linesList(Session& s, const ReportFilter& f, bool receipts)

@@ -5,6 +5,7 @@
 #include "controls/Lookups.h"
 #include "schema/Record.h"
 #include "settings/Settings.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -19,27 +20,12 @@ const schema::Table& declared(const char* name)
     return *schema::Catalogue::instance().table(name);
 }
 
-std::string rtrim(std::string s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
-size_t characters(const std::string& text)
-{
-    size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 // " AND substr(a.field, 1, n) = ?" for a typed text that is not empty.
 void beginsWith(std::string& sql, db::Params& p, const char* field, const std::string& typed)
 {
     if (typed.empty())
         return;
-    sql += fmt::format(" AND substr(a.{}, 1, {}) = ?", schema::ident(field), characters(typed));
+    sql += fmt::format(" AND substr(a.{}, 1, {}) = ?", schema::ident(field), characterCount(typed));
     p.push_back(typed);
 }
 
@@ -93,8 +79,8 @@ db::Cursor accountsOfHead(Session& s, const Filter& f, int64_t supergrp, int64_t
 Filter Filter::typed(const std::string& account, const std::string& name,
                      const std::string& pname)
 {
-    return {db::upper(controls::trimmed(account)), db::upper(controls::trimmed(name)),
-            db::upper(controls::trimmed(pname))};
+    return {db::upper(trim(account)), db::upper(trim(name)),
+            db::upper(trim(pname))};
 }
 
 std::string parentText(int64_t prelation, const std::string& pname)
@@ -108,9 +94,9 @@ std::string parentText(int64_t prelation, const std::string& pname)
 std::string shownAccount(const std::string& account)
 {
     if (account.size() <= 15)
-        return controls::trimmed(account);
-    std::string shown = controls::trimmed(account.substr(0, 15));
-    shown += controls::trimmed(account.substr(15, 15));
+        return trim(account);
+    std::string shown = trim(account.substr(0, 15));
+    shown += trim(account.substr(15, 15));
     if (account.size() > 30)
         shown += rtrim(account.substr(30));
     return shown;
@@ -121,7 +107,7 @@ bool accountBegins(const std::string& account, const std::string& typed)
     if (typed.empty())
         return true;
     return shownAccount(account).starts_with(typed)
-           || controls::trimmed(account).starts_with(typed);
+           || trim(account).starts_with(typed);
 }
 
 std::optional<std::string> headName(Session& s, int64_t head)
@@ -129,7 +115,7 @@ std::optional<std::string> headName(Session& s, int64_t head)
     auto c = s.year().query("SELECT account FROM acmast WHERE accode = ? AND type = 2", {head});
     if (c.empty())
         return std::nullopt;
-    return controls::trimmed(c.at(0, 0).toText());
+    return trim(c.at(0, 0).toText());
 }
 
 int64_t headSupergroup(Session& s, int64_t head)

@@ -47,6 +47,7 @@ MastFind::MastFind(Session& s, int64_t head, int64_t supergrp, QWidget* parent)
 
     connect(cmdOk, &QPushButton::clicked, this, &MastFind::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    txtAccount->setFocus();  // the head is given: the clerk types the number first
 }
 
 void MastFind::ok()

@@ -5,6 +5,7 @@
 #include "finders/UpperBox.h"
 #include "session/Prompter.h"
 #include "ui/ScreenRegistry.h"
+#include "types/Text.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -191,7 +192,7 @@ SubList::SubList(Session& s, int64_t head, const std::string& typed, bool member
 
     SubChoice first = narrowSubAccounts(m_accounts, typed);
     m_model->show(first.rows, first.byName);
-    txtKey->setText(QString::fromStdString(db::upper(controls::trimmed(typed))));
+    txtKey->setText(QString::fromStdString(db::upper(trim(typed))));
     setCurrentRow(0);
     grid->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "controls/Choices.h"
 #include "finders/FinderRows.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,7 +19,7 @@ db::Cursor subAccounts(Session& s, int64_t head)
     db::Cursor out({"accode", "account", "name", "closed", "houseno", "add", "address", "pname",
                     "mno"});
     for (int r = 0; r < c.rowCount(); ++r) {
-        auto text = [&](const char* f) { return controls::trimmed(c.at(r, f).toText()); };
+        auto text = [&](const char* f) { return trim(c.at(r, f).toText()); };
         out.append({c.at(r, "accode").toInt(), shownAccount(c.at(r, "account").toText()),
                     text("name"), c.at(r, "cllp").toInt() != 0, text("houseno"), text("add"),
                     text("add1") + " " + text("add2"), text("pname"), c.at(r, "mno").toInt()});
@@ -41,7 +42,7 @@ double leadingNumber(const std::string& typed)
 
 SubChoice narrowSubAccounts(const db::Cursor& accounts, const std::string& typed)
 {
-    const std::string key = db::upper(controls::trimmed(typed));
+    const std::string key = db::upper(trim(typed));
     SubChoice out;
     for (int r = 0; r < accounts.rowCount(); ++r)
         if (accounts.at(r, "account").toText().starts_with(key))

@@ -1,6 +1,7 @@
 #include "library/Lookups.h"
 
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -171,13 +172,8 @@ db::Cursor linklist(Session& s, const Value& popid)
                           {popid.toInt()});
     std::string in = row.empty() ? "" : row.at(0, 0).toText();
     std::string ex = row.empty() ? "" : row.at(0, 1).toText();
-    auto trimmed = [](std::string t) {
-        t.erase(0, t.find_first_not_of(' '));
-        t.erase(t.find_last_not_of(' ') + 1);
-        return t;
-    };
-    in = trimmed(in);
-    ex = trimmed(ex);
+    in = trim(in);
+    ex = trim(ex);
     if (in.empty() && ex.empty()) {
         auto heads = conn.query("SELECT accode, account FROM acmast WHERE type = 2 AND "
                                 "trim(account) <> '' ORDER BY account");

@@ -1,4 +1,5 @@
 #include "library/NumberSeries.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -14,21 +15,6 @@ bool isNonZeroDigit(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string rtrim(std::string s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
 }
 
 std::string fit(std::string s, int width)

@@ -1,4 +1,5 @@
 #include "library/Tree.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -13,13 +14,6 @@ bool isEmptyCode(const Value& v)
     return v.isNull() || (v.kind() == Value::Kind::Text ? v.toText().find_first_not_of(' ')
                                                               == std::string::npos
                                                         : v.toDecimal().isZero());
-}
-
-std::string trim(std::string t)
-{
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
 }
 
 }  // namespace

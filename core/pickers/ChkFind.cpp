@@ -1,6 +1,7 @@
 #include "pickers/ChkFind.h"
 
 #include "controls/Choices.h"
+#include "types/Text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@ namespace {
 
 std::string orDefault(const std::string& given, const char* fallback)
 {
-    return controls::trimmed(given).empty() ? fallback : given;
+    return trim(given).empty() ? fallback : given;
 }
 
 // An upper-case box that selects its whole content on entry.
@@ -48,7 +49,7 @@ ChkFind::ChkFind(Session& s, const std::string& table, const std::string& captio
       cmdClose(new QPushButton(widgets::caption("\\<Close"), this))
 {
     setWindowTitle("Fast Finder");
-    if (!controls::trimmed(caption).empty())
+    if (!trim(caption).empty())
         lblNo->setText(QString::fromStdString(caption));
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblNo, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "controls/Choices.h"
 #include "db/Cursor.h"
+#include "types/Text.h"
 
 namespace vemora::pickers {
 
@@ -16,7 +17,7 @@ HeadChoice chooseHead(Session& s, const std::string& mode, int64_t accode,
     s.note(kPleaseWait);
     HeadChoice c;
     c.result = Value(accode);
-    std::string m = db::upper(controls::trimmed(mode));
+    std::string m = db::upper(trim(mode));
     std::string code = std::to_string(accode);
     if (m.empty())
         return c;

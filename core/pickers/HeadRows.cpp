@@ -2,6 +2,7 @@
 
 #include "kanpad/kannada_box.h"
 #include "schema/OpenView.h"
+#include "types/Text.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ controls::Choices headRows(Session& s, bool withSubAccounts)
             continue;
         std::string alias = kanpad::kannadaDisplayText(c.at(r, "accountk").toBytes().data)
                                 .toStdString();
-        rows.push_back({controls::trimmed(c.at(r, "account").toText()),
+        rows.push_back({trim(c.at(r, "account").toText()),
                         Value(c.at(r, "accode").toInt()), alias});
     }
     std::stable_sort(rows.begin(), rows.end(),

@@ -3,6 +3,7 @@
 #include "controls/Choices.h"
 #include "library/Utility.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -24,7 +25,7 @@ constexpr FinderTable kFinderTables[] = {
 
 std::string nameOr(const std::string& given, const char* fallback)
 {
-    std::string t = db::lower(controls::trimmed(given));
+    std::string t = db::lower(trim(given));
     return t.empty() ? fallback : t;
 }
 
@@ -63,7 +64,7 @@ int64_t findNumber(Session& s, const NumberQuery& q)
         std::string sql = fmt::format("SELECT {0} FROM {1} WHERE trim({2}) = ?",
                                       schema::ident(key.name), schema::ident(t.name),
                                       schema::ident(numberField(q)));
-        db::Params params{Value(controls::trimmed(q.number))};
+        db::Params params{Value(trim(q.number))};
         if (q.dateRange) {
             const schema::Field& dt = *t.field("dt");
             if (!q.from.isEmpty()) {

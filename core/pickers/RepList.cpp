@@ -4,6 +4,7 @@
 #include "dialogs/DtFromTo.h"
 #include "pickers/HeadChoice.h"
 #include "pickers/HeadRows.h"
+#include "types/Text.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,7 +18,7 @@ namespace {
 
 bool isEmptyArg(const Value& v)
 {
-    return v.isNull() || (v.kind() == Value::Kind::Text && controls::trimmed(v.toText()).empty());
+    return v.isNull() || (v.kind() == Value::Kind::Text && trim(v.toText()).empty());
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ RepList::RepList(Session& s, const ui::ScreenRegistry& screens, const Value& mod
     connect(cmdOk, &QPushButton::clicked, this, &RepList::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &RepList::cancel);
 
-    bool type3 = db::upper(controls::trimmed(mode.toText())) == "TYPE3";
+    bool type3 = db::upper(trim(mode.toText())) == "TYPE3";
     aclist->rowsource = [type3](Session& ses) { return headRows(ses, type3); };
     aclist->lostmethod = [this] {
         HeadChoice c = chooseHead(session(), para3.toText(), aclist->rcode.toInt(),

@@ -2,6 +2,7 @@
 
 #include "db/Cursor.h"
 #include "library/Words.h"
+#include "types/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -322,13 +323,6 @@ bool isText(const Value& v)
     return v.kind() == Value::Kind::Text || v.kind() == Value::Kind::Bytes;
 }
 
-std::string rtrim(std::string s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
 int compare(const Value& a, const Value& b)
 {
     if (a.kind() == Value::Kind::Date || b.kind() == Value::Kind::Date) {
@@ -379,8 +373,7 @@ Value callFunction(const Node& n, const Scope& scope, int line)
         return displayText(a);
     std::string s = a.toText();
     if (f == "trim") {
-        size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-        s = b == std::string::npos ? "" : s.substr(b, e - b + 1);
+        s = trim(s);
     } else {  // upper
         s = db::upper(s);
     }

@@ -1,6 +1,7 @@
 #include "report/Layout.h"
 
 #include "db/Cursor.h"
+#include "types/Text.h"
 
 #include <cctype>
 #include <fstream>
@@ -9,12 +10,6 @@
 namespace vemora::report {
 
 namespace {
-
-std::string trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
-    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
-}
 
 // Blank-separated words; a word in double quotes may hold blanks.
 std::vector<std::string> words(const std::string& s)
@@ -61,7 +56,7 @@ public:
         std::string raw;
         while (std::getline(in, raw)) {
             ++m_line;
-            std::string line = trim(raw);
+            std::string line = trim(raw, " \t\r");
             if (line.empty() || line[0] == '#')
                 continue;
             directive(line);
@@ -104,11 +99,11 @@ private:
         std::string first = db::lower(words(line)[0]);
         if (colon != std::string::npos && (first == "text" || first == "picture")) {
             head = line.substr(0, colon);
-            expr = trim(line.substr(colon + 1));
+            expr = trim(line.substr(colon + 1), " \t\r");
         }
         auto w = words(head);
         if (first == "setup") {
-            m_layout.setup.push_back(trim(line.substr(5)));
+            m_layout.setup.push_back(trim(line.substr(5), " \t\r"));
         } else if (first == "kannada") {
             m_layout.kannada = true;
         } else if (first == "margins") {
@@ -121,7 +116,7 @@ private:
         } else if (first == "group") {
             if (line.size() <= 5)
                 fail("group needs an expression");
-            m_layout.groups.push_back(expression(trim(line.substr(5))));
+            m_layout.groups.push_back(expression(trim(line.substr(5), " \t\r")));
         } else if (first == "band") {
             band(w);
         } else if (first == "text" || first == "picture" || first == "line" || first == "box") {

@@ -2,16 +2,11 @@
 
 #include "report/RowData.h"
 #include "report/SendPrn.h"
+#include "types/Text.h"
 
 namespace vemora::report {
 
 namespace {
-
-std::string trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
-    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
-}
 
 // The clerk's condition sees the cursor's fields and nothing else.
 class FieldScope : public Scope {
@@ -56,8 +51,8 @@ std::vector<int> selectRows(const db::Cursor& c, int current, const RepOutputVal
     case ReportScope::All: break;
     }
     std::optional<Expression> cond;
-    if (!trim(v.forExpr).empty())
-        cond = Expression::parse(trim(v.forExpr));
+    if (!trim(v.forExpr, " \t").empty())
+        cond = Expression::parse(trim(v.forExpr, " \t"));
     std::vector<int> rows;
     for (int r = std::max(0, first); r < end; ++r)
         if (!cond || cond->evaluate(FieldScope(c, r)).toBool())
@@ -80,7 +75,7 @@ std::optional<ReportJob> RepOutput::jobFor(const RepOutputValues& v,
                       ReportData{m_job.data.cursor, m_s, {}, m_job.data.variables},
                       {}, m_job.printer, m_job.form};
         job.data.rows = selectRows(m_job.data.cursor, current, v);
-        job.options.heading = trim(v.heading);
+        job.options.heading = trim(v.heading, " \t");
         job.options.plain = v.plain;
         job.options.summary = v.summary;
         checkReport(job.layout, job.data, job.options);  // a failing report prints nothing
@@ -118,11 +113,11 @@ std::optional<std::filesystem::path> RepOutput::exportAs(const RepOutputValues& 
     ExportOptions options;
     if (ask && !ask(kind, options))
         return std::nullopt;
-    std::string name = trim(v.outputName).empty() ? file.stem().string()
-                                                  : std::filesystem::path(trim(v.outputName))
+    std::string name = trim(v.outputName, " \t").empty() ? file.stem().string()
+                                                  : std::filesystem::path(trim(v.outputName, " \t"))
                                                         .replace_extension().string();
-    std::filesystem::path folder = trim(v.outputFolder).empty()
-        ? file.parent_path() : std::filesystem::path(trim(v.outputFolder));
+    std::filesystem::path folder = trim(v.outputFolder, " \t").empty()
+        ? file.parent_path() : std::filesystem::path(trim(v.outputFolder, " \t"));
     auto out = folder / (name + exportExtension(kind, options.imageFormat));
     auto job = jobFor(v, file);
     if (!job)
@@ -142,8 +137,8 @@ std::optional<std::filesystem::path> RepOutput::exportAs(const RepOutputValues& 
 std::filesystem::path RepOutput::rowDataFile(const RepOutputValues& v,
                                              const char* extension) const
 {
-    std::filesystem::path p = trim(v.outputFolder);
-    p /= trim(v.outputName);
+    std::filesystem::path p = trim(v.outputFolder, " \t");
+    p /= trim(v.outputName, " \t");
     if (!p.has_extension())
         p += extension;
     return p;

@@ -98,7 +98,7 @@ int64_t replaceContents(db::Connection& live, Home home, db::Connection& copy,
     if (progress)
         progress(0, total);
     db::Transaction tx(live);
-    createOrUpgrade(live, home);
+    upgrade(live, home);  // whatever its stamp says: the tables may be damaged or gone
     // The kept rows are written as copied; their rules come back once all rows are in.
     dropDerived(live, home);
     for (const Table* t : tables)

@@ -1,4 +1,5 @@
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <stdexcept>
 
@@ -17,14 +18,6 @@ const char* const kDeletedMessage =
 namespace {
 
 const Value kEmpty;
-
-size_t utf8Length(const std::string& s)
-{
-    size_t n = 0;
-    for (unsigned char c : s)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 db::DbError tooLong(const Table& t, const Field& f)
 {
@@ -100,7 +93,7 @@ Value toStored(const Table& t, const Field& f, const Value& v)
     switch (f.type) {
     case Type::C: {
         std::string s = v.toText();
-        if (f.width > 0 && utf8Length(s) > size_t(f.width))
+        if (f.width > 0 && characterCount(s) > size_t(f.width))
             throw tooLong(t, f);
         return Value(std::move(s));
     }

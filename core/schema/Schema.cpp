@@ -3,6 +3,7 @@
 #include "schema/Derived.h"
 #include "schema/OpenView.h"
 #include "schema/Record.h"
+#include "schema/Stamp.h"
 
 #include <fmt/format.h>
 
@@ -308,13 +309,23 @@ void createOrUpgrade(db::Connection& conn, const std::vector<const Table*>& tabl
     tx.commit();
 }
 
-void createOrUpgrade(db::Connection& conn, Home home)
+void upgrade(db::Connection& conn, Home home)
 {
     db::Transaction tx(conn);
+    (void)stampState(conn, home);  // a newer program's data is never touched
     upgradeTables(conn, Catalogue::instance().tablesOf(home));
     installDerived(conn, home);
     installViews(conn, home);
+    writeStamp(conn, home);
     tx.commit();
+}
+
+bool createOrUpgrade(db::Connection& conn, Home home)
+{
+    if (stampState(conn, home) == StampState::Current)
+        return false;
+    upgrade(conn, home);
+    return true;
 }
 
 }  // namespace vemora::schema

@@ -199,8 +199,12 @@ private:
 
 // Creates missing tables, adds missing fields and indexes, inserts missing seed rows; rows
 // already there are kept. Runs in one transaction. For a home, also installs the declared
-// derived rows (Follow, Inherit) and the views without parameters.
-void createOrUpgrade(db::Connection& conn, Home home);
+// derived rows (Follow, Inherit) and the views without parameters, and stamps the database
+// (Stamp.h): a database whose stamp is this program's is left as it is (returns false), and
+// one stamped by a newer program is refused (SchemaTooNew) and left as it is.
+bool createOrUpgrade(db::Connection& conn, Home home);
+// The same, whatever the stamp says (a database that must be brought into line again).
+void upgrade(db::Connection& conn, Home home);
 void createOrUpgrade(db::Connection& conn, const std::vector<const Table*>& tables);
 
 // An identifier quoted for SQL (table and field names come from the declarations only).

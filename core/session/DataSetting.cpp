@@ -1,18 +1,11 @@
 #include "session/DataSetting.h"
+#include "types/Text.h"
 
 #include <fstream>
 
 namespace vemora {
 
 namespace {
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
 
 bool isNamePart(const std::string& s)
 {
@@ -38,14 +31,14 @@ DataSetting readDataSetting(const std::filesystem::path& folder)
     };
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
-        text = trimmed(text);
+        text = trim(text, " \t\r");
         if (text.empty() || text[0] == '#')
             continue;
         auto eq = text.find('=');
         if (eq == std::string::npos)
             throw refuse(line, "expected name = value.");
-        std::string key = db::lower(trimmed(text.substr(0, eq)));
-        std::string value = trimmed(text.substr(eq + 1));
+        std::string key = db::lower(trim(text.substr(0, eq), " \t\r"));
+        std::string value = trim(text.substr(eq + 1), " \t\r");
         if (key == "backend") {
             if (value == "sqlite")
                 d.engine = db::Engine::Sqlite;

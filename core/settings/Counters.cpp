@@ -74,9 +74,20 @@ bool counterUpkeep(Session& s)
 
 bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock)
 {
+    bool exclusive = false;
+    try {
+        exclusive = lock->tryExclusive();
+    } catch (const std::exception&) {
+        // as when another run has it
+    }
+    return counterUpkeep(s, std::move(lock), exclusive);
+}
+
+bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock, bool exclusive)
+{
     bool ran = false;
     try {
-        if (lock->tryExclusive()) {
+        if (exclusive) {
             s.note("Checking Data...");
             auto& conn = s.control();
             db::Transaction tx(conn);

@@ -3,6 +3,7 @@
 // has the company open.
 #pragma once
 
+#include "session/CounterLock.h"
 #include "session/Session.h"
 
 #include <stdexcept>
@@ -27,5 +28,7 @@ int64_t NewID(Session& s);
 bool counterUpkeep(Session& s);
 // The same with the company's lock made beforehand (CounterLock::forCompany).
 bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock);
+// The same with the company's lock already made, and taken exclusively when `exclusive`.
+bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock, bool exclusive);
 
 }  // namespace vemora

@@ -1,18 +1,11 @@
 #include "settings/Settings.h"
 
 #include "schema/Record.h"
+#include "types/Text.h"
 
 namespace vemora {
 
 namespace {
-
-std::string trim(std::string s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 const schema::Table& depoctrl()
 {
@@ -74,6 +67,14 @@ Date settingDate(Session& s, int64_t id)
 bool settingOn(Session& s, int64_t id)
 {
     return settingNumber(s, id) == Decimal(1);
+}
+
+std::optional<Decimal> settingIfPresent(Session& s, int64_t id)
+{
+    auto row = settingRow(s, id);
+    if (!row)
+        return std::nullopt;
+    return row->get("nvalue").toDecimal();
 }
 
 void publishSettings(Session& s)

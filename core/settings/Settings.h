@@ -4,6 +4,8 @@
 
 #include "session/Session.h"
 
+#include <optional>
+
 namespace vemora {
 
 // getdepoctrlvalue: the setting's value by its own type ("N" nvalue, "C" cvalue untrimmed,
@@ -16,6 +18,9 @@ Decimal settingNumber(Session& s, int64_t id);
 std::string settingText(Session& s, int64_t id);
 Date settingDate(Session& s, int64_t id);
 bool settingOn(Session& s, int64_t id);  // nvalue is 1
+// The number of a setting whose row exists; nullopt for a missing row (for the readers that
+// tell a missing row from a row holding 0).
+std::optional<Decimal> settingIfPresent(Session& s, int64_t id);
 
 // Publishes every row with a variable name as "D" + trimmed name, then sets `menusuf`. A
 // name of the user or his rights (`duserid`, `dalowdel` ...) is skipped: only the login sets

@@ -1,6 +1,7 @@
 #include "startup/Startup.h"
 
 #include "schema/Record.h"
+#include "schema/Stamp.h"
 #include "session/CounterLock.h"
 #include "session/Databases.h"
 #include "session/Platform.h"
@@ -8,22 +9,19 @@
 #include "settings/Settings.h"
 #include "startup/Companies.h"
 #include "startup/DataCheck.h"
+#include "types/Text.h"
 
 namespace vemora {
+
+const char* const kUpgradeNeedsTheCompany =
+    "The data of this company must first be brought up to this program's version, and that "
+    "needs the company to itself. Please close every other clerk's run of it and start again.";
 
 const char* const kFolderWarning =
     "Invalid Company Data path or Current Directory. Please check the file->Company Setting\n"
     "IF OS is win98 and  Server system";
 
 namespace {
-
-std::string trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // The photo folder always ends with one separator, in the style the path is written in.
 std::string withClosingSeparator(std::string p)
@@ -135,7 +133,11 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
     // The new company is checked before anything of the open one is let go: a choice that
     // fails leaves the run exactly as it was.
     const auto& companyTable = *schema::Catalogue::instance().table("company");
-    schema::createOrUpgrade(s.app(), schema::Home::App);
+    try {
+        schema::createOrUpgrade(s.app(), schema::Home::App);
+    } catch (const schema::SchemaTooNew& e) {
+        throw StartupError(e.what());
+    }
     companies::storeFoldersRelative(s);
     auto rows = schema::typed(s.app().query("SELECT * FROM company ORDER BY cmpcode"),
                               companyTable);
@@ -144,6 +146,7 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
     auto before = s.published();
     std::unique_ptr<db::Connection> year;
     std::unique_ptr<CounterLock> lock;
+    bool stale = false;
     try {
         publishCompany(s, rows, chosen, isshowselectcompany);
 
@@ -154,9 +157,10 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
                                + dbs.yearLocation(s.yearFolder())
                                + "\nPlease check the file->Company Setting.");
         year = dbs.openYear(s.yearFolder(), false);
-        // Damage found opens the year read-only, never silently; a sound year is upgraded.
+        // Damage found opens the year read-only, never silently; a sound year is upgraded
+        // below, under the company's exclusive lock, when its stamp differs.
         if (!checkYearOnOpen(s, *year, dbs.yearLocation(s.yearFolder())))
-            schema::createOrUpgrade(*year, schema::Home::Year);
+            stale = schema::stampState(*year, schema::Home::Year) == schema::StampState::Stale;
         if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder())) {
             // an empty or damaged counter table stops the company here, not at its first id
             schema::createOrUpgrade(*dbs.openControl(s.companyFolder(), true),
@@ -164,6 +168,9 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
             lock = CounterLock::forCompany(s);
         }
     } catch (const db::DbError& e) {
+        s.restore(std::move(before));
+        throw StartupError(e.what());
+    } catch (const schema::SchemaTooNew& e) {
         s.restore(std::move(before));
         throw StartupError(e.what());
     } catch (...) {
@@ -174,9 +181,33 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
     // 2, 10. Nothing of the earlier company stays open.
     s.closeCompany();
     s.setYear(std::move(year));
-    // 12. Counter upkeep when the company's counters are there.
-    if (lock)
-        counterUpkeep(s, std::move(lock));
+    // 12. Counter upkeep when the company's counters are there; the year's upgrade, when its
+    // stamp differs, needs the same lock exclusively.
+    try {
+        bool exclusive = false;
+        if (lock) {
+            try {
+                exclusive = lock->tryExclusive();
+            } catch (const db::DbError&) {
+                // as when another run has it
+            }
+        }
+        if (stale && lock && !exclusive) {
+            lock->holdShared();  // waits while another run is upgrading it
+            if (schema::stampState(s.year(), schema::Home::Year) == schema::StampState::Stale)
+                throw StartupError(kUpgradeNeedsTheCompany);
+        } else if (stale) {
+            schema::upgrade(s.year(), schema::Home::Year);
+        }
+        if (lock)
+            counterUpkeep(s, std::move(lock), exclusive);
+    } catch (const StartupError&) {
+        s.closeCompany();
+        throw;
+    } catch (const std::exception& e) {  // a database error or newer data meanwhile
+        s.closeCompany();
+        throw StartupError(e.what());
+    }
 }
 
 void openCompany(Session& s, std::string_view pcocode)

@@ -27,6 +27,7 @@ bool yearFolderNeedsWarning(std::string_view yrpath, const std::filesystem::path
                             std::string_view hostName, int osMajorVersion);
 
 extern const char* const kFolderWarning;
+extern const char* const kUpgradeNeedsTheCompany;
 // The warning with the company and both folders named.
 std::string folderWarning(const std::string& company, const std::filesystem::path& yearFolder,
                           const std::filesystem::path& dataFolder);

@@ -1,6 +1,7 @@
 #include "startup/Users.h"
 
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <sodium.h>
 
@@ -71,10 +72,7 @@ schema::Row requireRow(Session& s, int64_t id)
 
 std::string normalName(const std::string& name)
 {
-    size_t b = name.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return db::upper(name.substr(b, name.find_last_not_of(' ') - b + 1));
+    return db::upper(trim(name));
 }
 
 }  // namespace

@@ -56,11 +56,18 @@ private:
     QTableView* m_view;
 };
 
+// The window the clerk works in, so that it has the keyboard again when the box closes.
+QWidget* ownerOf(QWidget* fallback)
+{
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : fallback;
+}
+
 }  // namespace
 
 int QtPrompter::message(const std::string& text, int type, const std::string& title)
 {
-    return showMessageBox(m_parent, text, type, title);
+    return showMessageBox(ownerOf(m_parent), text, type, title);
 }
 
 void QtPrompter::note(const std::string& text)
@@ -75,7 +82,7 @@ void QtPrompter::note(const std::string& text)
 
 int QtPrompter::chooseRow(const std::string& title, const db::Cursor& rows, int start)
 {
-    RowChooser chooser(QString::fromStdString(title), rows, start, m_parent);
+    RowChooser chooser(QString::fromStdString(title), rows, start, ownerOf(m_parent));
     chooser.exec();
     return chooser.row();
 }

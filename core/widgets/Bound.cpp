@@ -24,6 +24,14 @@ void Bound::writeToBuffer()
         m_buffer->set(m_field, value());
 }
 
+Bound* findBound(const std::vector<Bound*>& controls, const std::string& field)
+{
+    for (Bound* b : controls)
+        if (db::lower(b->field()) == db::lower(field))
+            return b;
+    return nullptr;
+}
+
 QString caption(const QString& stored)
 {
     QString c = stored;

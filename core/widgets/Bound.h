@@ -6,6 +6,8 @@
 #include "forms/EditBuffer.h"
 
 #include <QString>
+
+#include <vector>
 #include <QWidget>
 
 class QLabel;
@@ -40,6 +42,9 @@ private:
     forms::EditBuffer* m_buffer = nullptr;
     std::string m_field;
 };
+
+// The control of `field` among `controls` (case ignored); null when none is bound to it.
+Bound* findBound(const std::vector<Bound*>& controls, const std::string& field);
 
 // "\<" before a letter marks the access key, as Qt's "&" does.
 QString caption(const QString& stored);

@@ -53,10 +53,7 @@ void OurForm::refreshControls(bool editable)
 
 Bound* OurForm::boundFor(const std::string& field) const
 {
-    for (Bound* b : m_bound)
-        if (db::lower(b->field()) == db::lower(field))
-            return b;
-    return nullptr;
+    return findBound(m_bound, field);
 }
 
 void OurForm::focusField(const std::string& field)

@@ -34,8 +34,18 @@ Value TextBox::value() const
 
 void TextBox::setValue(const Value& v)
 {
-    setText(v.kind() == Value::Kind::Date ? QString::fromStdString(v.toDate().toDmy())
-                                          : QString::fromStdString(v.toText()));
+    if (v.kind() == Value::Kind::Date) {
+        setText(QString::fromStdString(v.toDate().toDmy()));
+        return;
+    }
+    // an amount or a rate shows the decimals of its field
+    const auto* f = buffer() ? buffer()->table().field(field()) : nullptr;
+    if (f && f->type == schema::Type::N && f->decimals > 0 && !v.isNull()
+        && v.kind() != Value::Kind::Text) {
+        setText(QString::fromStdString(v.toDecimal().toString(f->decimals)));
+        return;
+    }
+    setText(QString::fromStdString(v.toText()));
 }
 
 void TextBox::onBound()

@@ -1,4 +1,5 @@
 #include "status/Parameters.h"
+#include "types/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,10 +13,7 @@ std::string upperTrimmed(std::string_view s)
     std::string r;
     for (char c : s)
         r += char(std::toupper(static_cast<unsigned char>(c)));
-    size_t b = r.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return r.substr(b, r.find_last_not_of(' ') - b + 1);
+    return trim(r);
 }
 
 int64_t wholeNumber(std::string_view name, std::string_view text)

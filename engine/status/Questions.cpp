@@ -1,4 +1,5 @@
 #include "status/Questions.h"
+#include "types/Text.h"
 
 #include <optional>
 
@@ -9,19 +10,13 @@ const char* const kBadDateMessage = "Please enter a valid date (dd/mm/yyyy).";
 
 namespace {
 
-std::string trimmed(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 std::optional<Decimal> rateOf(const Value& v)
 {
     std::optional<Decimal> r;
     switch (v.kind()) {
     case Value::Kind::Int:
     case Value::Kind::Decimal: r = v.toDecimal(); break;
-    case Value::Kind::Text: r = Decimal::parse(trimmed(v.toText())); break;
+    case Value::Kind::Text: r = Decimal::parse(trim(v.toText())); break;
     default: break;
     }
     if (!r || r->sign() < 0 || *r > Decimal::fromString("99.99"))
@@ -35,7 +30,7 @@ std::optional<Date> dateOf(const Value& v)
     if (v.kind() == Value::Kind::Date)
         d = v.toDate();
     else if (v.kind() == Value::Kind::Text) {
-        std::string t = trimmed(v.toText());
+        std::string t = trim(v.toText());
         d = Date::fromIso(t);
         if (!d || d->isEmpty())
             d = Date::fromDmy(t);

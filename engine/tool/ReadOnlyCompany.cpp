@@ -3,6 +3,7 @@
 #include "schema/Record.h"
 #include "session/Databases.h"
 #include "settings/Settings.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -14,12 +15,6 @@ void refuseWrites(db::Connection& c)
 {
     c.script(c.engine() == db::Engine::Postgres ? "SET default_transaction_read_only = on"
                                                  : "PRAGMA query_only = ON");
-}
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ void openReadOnly(Session& s, std::optional<int64_t> code, const Date& date)
         if (chosen < 0)
             throw OpenError(fmt::format("There is no company {} in the data folder.", *code));
     }
-    auto folderOf = [&](int r) { return s.dataPath(trimmed(rows.at(r, "copath").toText())); };
+    auto folderOf = [&](int r) { return s.dataPath(trim(rows.at(r, "copath").toText())); };
     const auto folder = folderOf(chosen);
     for (int r = 0; r < rows.rowCount(); ++r)
         if (folderOf(r) == folder
@@ -57,9 +52,9 @@ void openReadOnly(Session& s, std::optional<int64_t> code, const Date& date)
     for (int c = 0; c < rows.columnCount(); ++c)
         if (!Session::isIdentityName("d" + rows.columnName(c)))  // those are the login's
             s.setGlobal("d" + db::lower(rows.columnName(c)), rows.at(chosen, c));
-    s.setGlobal("dcopath", trimmed(s.text("dcopath")));
-    s.setGlobal("dyrpath", trimmed(s.text("dyrpath")));
-    s.setCaption(trimmed(s.text("dcmpname")));
+    s.setGlobal("dcopath", trim(s.text("dcopath")));
+    s.setGlobal("dyrpath", trim(s.text("dyrpath")));
+    s.setCaption(trim(s.text("dcmpname")));
 
     const auto& dbs = s.databases();
     if (s.yearFolder().empty() || !dbs.yearExists(s.yearFolder()))

@@ -3,6 +3,7 @@
 #include "codelists/CodeLists.h"
 #include "codelists/NewItem.h"
 #include "kanpad/kannada_box.h"
+#include "types/Text.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -25,7 +26,7 @@ Cnar::Cnar(Session& s, int64_t l, bool lol, controls::Transliterate transliterat
         std::string name = kannada
                                ? kanpad::kannadaDisplayText(rows.at(r, "name").toBytes().data)
                                      .toStdString()
-                               : controls::trimmed(rows.at(r, "name").toText());
+                               : trim(rows.at(r, "name").toText());
         shown.push_back({name, Value(r), {}});
     }
     if (kannada)
@@ -62,7 +63,7 @@ void Cnar::choose()
     }
     bool found = r >= 0 && r < rows.rowCount();
     if (list == kNarrations)
-        rtvalue = Value(found ? controls::trimmed(rows.at(r, "name").toText()) : std::string());
+        rtvalue = Value(found ? trim(rows.at(r, "name").toText()) : std::string());
     else
         rtvalue = Value(found ? rows.at(r, "id").toInt() : int64_t(0));
     accept();

@@ -3,6 +3,7 @@
 #include "controls/Declared.h"
 #include "schema/Record.h"
 #include "settings/Settings.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +22,7 @@ controls::Choices choices(const db::Cursor& c)
 {
     controls::Choices rows;
     for (const auto& r : c.rows())
-        rows.push_back({controls::trimmed(r[0].toText()), Value(r[1].toInt()), {}});
+        rows.push_back({trim(r[0].toText()), Value(r[1].toInt()), {}});
     return rows;
 }
 
@@ -73,7 +74,7 @@ db::Cursor cnarRows(Session& s, int64_t list, bool listOfLists)
 std::string listHeaderName(Session& s, int64_t list)
 {
     const auto& t = allmast();
-    return controls::trimmed(
+    return trim(
         s.year()
             .scalar(fmt::format("SELECT {} FROM {} WHERE {} = ?", col(t, "name"),
                                 controls::tab(t), col(t, "id")),

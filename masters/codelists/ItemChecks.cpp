@@ -2,6 +2,7 @@
 
 #include "controls/Choices.h"
 #include "controls/Declared.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -15,7 +16,7 @@ namespace {
 
 std::string canonical(const std::string& name)
 {
-    return db::upper(controls::trimmed(name));
+    return db::upper(trim(name));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "codelists/NonAcFind.h"
 #include "kanpad/kannada_box.h"
 #include "settings/Counters.h"
+#include "types/Text.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -114,7 +115,7 @@ void NewItem::addorsave(const std::string& phase)
         bar.mdodefaultok = false;
         return;
     }
-    b.set("name", Value(db::upper(controls::trimmed(save.name))));
+    b.set("name", Value(db::upper(trim(save.name))));
     b.set("type", Value(2));
     b.set("idgroup", Value(list));
     if (b.get("mastergrp").toInt() == 0)

@@ -5,6 +5,7 @@
 #include "finders/FinderRows.h"
 #include "library/Lookups.h"
 #include "party/PartyCopy.h"
+#include "types/Text.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ db::Cursor memberHeads(Session& s)
 
 void chooseHead(forms::EditBuffer& rows, int row, int64_t head, const std::string& repfield)
 {
-    rows.set(row, "memac", Value(controls::trimmed(repfield)));
+    rows.set(row, "memac", Value(trim(repfield)));
     rows.set(row, "memhead", Value(head));
 }
 
@@ -42,7 +43,7 @@ NumberOutcome memberNumberLeft(forms::Workspace& ws, int row, const std::string&
                                bool readOnly, const Picker& pick)
 {
     forms::EditBuffer& rows = ws.buffer("vaddmember");
-    std::string number = controls::trimmed(typed);
+    std::string number = trim(typed);
     if (readOnly)
         return NumberOutcome::Unchanged;
     if (number.empty()) {
@@ -51,7 +52,7 @@ NumberOutcome memberNumberLeft(forms::Workspace& ws, int row, const std::string&
     }
     const schema::Row before = rows.row(row);
     int64_t head = rows.get(row, "memhead").toInt();
-    if (head == 0 || controls::trimmed(rows.get(row, "memac").toText()).empty()) {
+    if (head == 0 || trim(rows.get(row, "memac").toText()).empty()) {
         rows.set(row, "mno", Value(0));
         rows.set(row, "account", Value(""));
         return NumberOutcome::NoHead;

@@ -1,8 +1,10 @@
 #include "member/MemberRules.h"
 
+#include "account/AccountRecord.h"
 #include "party/AddressRules.h"
 #include "party/KannadaTwin.h"
 #include "settings/Settings.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -11,14 +13,6 @@
 namespace vemora::member {
 
 namespace {
-
-std::string trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // A number text as clerks read it: its parts with single blanks between them.
 std::string readable(const std::string& s)
@@ -213,13 +207,7 @@ std::string MemberRecord::editRefusal()
     auto& e = eacmast();
     if (e.current() < 0)
         return {};
-    int64_t verifier = e.get("vuserid").toInt();
-    if (verifier == 0 || verifier == session().userId())
-        return {};
-    std::string name =
-        session().app().scalar("SELECT username FROM \"user\" WHERE userid = ?", {verifier})
-            .toText();
-    return "Sorry ..! This entry authonticated by:" + trim(name) + " you can't edit ";
+    return account::verifierRefusal(session(), e.get("vuserid").toInt());
 }
 
 std::string MemberRecord::deleteRefusal()

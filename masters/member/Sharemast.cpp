@@ -18,16 +18,6 @@ namespace vemora::member {
 
 namespace {
 
-// Branches of `skmast` group 150 but 55, by name.
-controls::Choices branchItems(Session& s)
-{
-    controls::Choices rows;
-    for (auto& c : controls::skmastItems(s, kBranches))
-        if (c.code.toInt() != kHiddenBranch)
-            rows.push_back(c);
-    return rows;
-}
-
 controls::Choices listOf(Session& s, const char* sql, const db::Params& params = {})
 {
     controls::Choices rows;
@@ -252,7 +242,7 @@ QWidget* Sharemast::buildEnglishPage()
     clscode->Init();
     put("\\<1. Remark", clscode, clscode, e, "clscode");
     location = new controls::CodeCombo(s, page);
-    location->rowsource = branchItems;
+    location->rowsource = controls::branchItems;
     location->llimittolist = true;
     location->defaultitem = Value(kHeadOffice);
     location->setFocusPolicy(Qt::ClickFocus);

@@ -3,6 +3,7 @@
 #include "party/PartyFields.h"
 #include "party/PartyLookups.h"
 #include "settings/Settings.h"
+#include "types/Text.h"
 
 #include <cctype>
 
@@ -18,14 +19,6 @@ namespace {
 bool blankText(const Value& v)
 {
     return v.toText().find_first_not_of(' ') == std::string::npos;
-}
-
-std::string trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 }  // namespace

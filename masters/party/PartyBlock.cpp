@@ -58,7 +58,7 @@ PartyBlock::PartyBlock(widgets::OurForm& form, forms::EditBuffer& eacmast, Maste
     mgroupid = put(combo(list::Group), "mgroupid", "\\<Group:", 14, 0);
     mgroupname = put(new widgets::TextBox(this), "mgroupname", {}, 14, 2);
     ocuptionid = put(combo(list::Occupation), "ocuptionid", "Ocupation", 15, 0);
-    expand = put(new widgets::CheckBox(widgets::caption(kOwnAddressCaption), this), "expand",
+    expand = put(new widgets::CheckBox(kOwnAddressCaption, this), "expand",
                  {}, 16, 0);
     expand->setToolTip(kOwnAddressTip);
 
@@ -116,10 +116,7 @@ PartyBlock::PartyBlock(widgets::OurForm& form, forms::EditBuffer& eacmast, Maste
 
 widgets::Bound* PartyBlock::control(const std::string& field) const
 {
-    for (auto* b : m_controls)
-        if (db::lower(b->field()) == db::lower(field))
-            return b;
-    return nullptr;
+    return widgets::findBound(m_controls, field);
 }
 
 void PartyBlock::refreshShown()
@@ -136,8 +133,13 @@ void PartyBlock::applyLinkRule()
         return;
     bool enabled = partyFieldsEnabled(m_form.editmode, m_e);
     for (const auto& f : linkedPartyFields(m_master))
-        if (auto* b = control(f))
+        if (auto* b = control(f)) {
             b->setEditable(enabled);
+            // while the member's block is shown, Enter and Tab pass its locked boxes by
+            if (qobject_cast<QLineEdit*>(b->widget()))
+                b->widget()->setFocusPolicy(enabled || !m_form.editmode ? Qt::StrongFocus
+                                                                        : Qt::ClickFocus);
+        }
 }
 
 bool PartyBlock::sameNameCopy()

@@ -1,16 +1,11 @@
 #include "party/PartyCopy.h"
 
 #include "settings/Settings.h"
+#include "types/Text.h"
 
 namespace vemora::party {
 
 namespace {
-
-std::string rtrim(std::string s)
-{
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
 
 void copyFields(forms::EditBuffer& into, const schema::Row& from,
                 const std::vector<std::string>& fields)

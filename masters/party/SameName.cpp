@@ -2,15 +2,14 @@
 
 #include "party/PartyFields.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 namespace vemora::party {
 
 std::string addlistKey(const std::string& name)
 {
-    size_t b = name.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return "A";
-    return db::upper(name.substr(b, name.find_last_not_of(' ') - b + 1));
+    std::string key = db::upper(trim(name));
+    return key.empty() ? "A" : key;
 }
 
 db::Cursor addlistCandidates(Session& s, const std::string& name)

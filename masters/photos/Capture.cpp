@@ -2,6 +2,7 @@
 
 #include "registry/component_registry.h"
 #include "session/Prompter.h"
+#include "types/Text.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -29,12 +30,6 @@ std::string withoutBlanks(const std::string& s)
         if (c != ' ')
             out += c;
     return out;
-}
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    return b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 bool isThere(const fs::path& p)
@@ -109,7 +104,7 @@ bool scanPicture(Session& s, Master m, int64_t code, Picture p, const Scanner& s
 
 std::string webcamName(const std::string& name, const std::string& number)
 {
-    std::string letter = trimmed(name).empty() ? "A" : trimmed(name).substr(0, 1);
+    std::string letter = trim(name).empty() ? "A" : trim(name).substr(0, 1);
     return withoutBlanks(letter + number);
 }
 
@@ -120,7 +115,7 @@ std::optional<fs::path> webcamFile(const std::string& folder, const std::string&
     if (name.empty() || name.find('/') != std::string::npos
         || name.find('\\') != std::string::npos || name.find("..") != std::string::npos)
         return std::nullopt;
-    return fs::path(trimmed(folder)) / (name + (p == Picture::Sign ? "s.jpg" : ".jpg"));
+    return fs::path(trim(folder)) / (name + (p == Picture::Sign ? "s.jpg" : ".jpg"));
 }
 
 bool capturePicture(Session& s, const std::string& webcamFolder,
@@ -137,7 +132,7 @@ bool capturePicture(Session& s, const std::string& webcamFolder,
     auto source = webcamFile(webcamFolder, letterAndNumber, p);
     if (!source || !isThere(*source)) {
         std::string shown = source ? source->string()
-                                   : (fs::path(trimmed(webcamFolder)) / letterAndNumber).string();
+                                   : (fs::path(trim(webcamFolder)) / letterAndNumber).string();
         s.note(shown + kNotAvailable);
         return false;
     }

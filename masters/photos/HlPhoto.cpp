@@ -3,6 +3,7 @@
 #include "finders/FinderRows.h"
 #include "library/Lookups.h"
 #include "photos/PhotoFiles.h"
+#include "types/Text.h"
 
 #include <QGridLayout>
 #include <QPixmap>
@@ -10,13 +11,6 @@
 namespace vemora::photos {
 
 namespace {
-
-std::string withoutBlanks(std::string s)
-{
-    s.erase(0, s.find_first_not_of(' '));
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
 
 void showPicture(QLabel* box, const std::optional<std::filesystem::path>& file)
 {
@@ -41,7 +35,7 @@ std::string photoHeading(Session& s, int64_t code, bool describeMember)
                              {row.at(0, 3).toInt()});
     if (row.empty())
         return "";
-    std::string head = withoutBlanks(GETAC(s, row.at(0, 0)).toText());
+    std::string head = trim(GETAC(s, row.at(0, 0)).toText());
     if (head.empty())
         return "";
     return " A.C HEAD: " + head + ", NO: " + finders::shownAccount(row.at(0, 1).toText());

@@ -1,6 +1,7 @@
 #include "photos/PhotoFiles.h"
 
 #include "db/Cursor.h"
+#include "types/Text.h"
 
 #include <algorithm>
 
@@ -9,14 +10,6 @@ namespace vemora::photos {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // The folder's file names, lower-cased, with their entries; sorted so that a choice among
 // names differing only in case is always the same.
@@ -36,7 +29,7 @@ std::vector<std::pair<std::string, fs::path>> filesOf(const fs::path& folder)
 fs::path photoFolder(Session& s)
 {
     // A folder inside the data folder is stored relative to it.
-    std::string stored = trimmed(s.text("dphoto"));
+    std::string stored = trim(s.text("dphoto"));
     if (stored.find_first_not_of("\\/") == std::string::npos)
         return fs::path(stored);
     return s.dataPath(stored);

@@ -1,6 +1,7 @@
 #include "balances/Balances.h"
 
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -106,14 +107,6 @@ Decimal sum(Session& s, const Rows& r)
 
 Date yearFrom(Session& s, bool balanceSheet) { return balanceSheet ? Date() : s.yearStart(); }
 
-size_t characters(const std::string& text)
-{
-    size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 // `alias.field op ?` for each term, the field checked against the table's declaration.
 std::string termsSql(const std::vector<Term>& terms, const schema::Table& t, const char* alias,
                      db::Params& p)
@@ -134,7 +127,7 @@ std::string termsSql(const std::vector<Term>& terms, const schema::Table& t, con
         case Op::Gt: out += " AND " + lhs + " > ?"; break;
         case Op::Ge: out += " AND " + lhs + " >= ?"; break;
         case Op::BeginsWith:
-            out += fmt::format(" AND substr({}, 1, {}) = ?", lhs, characters(v.toText()));
+            out += fmt::format(" AND substr({}, 1, {}) = ?", lhs, characterCount(v.toText()));
             break;
         }
         p.push_back(std::move(v));

@@ -155,7 +155,7 @@ TEST(Upgrade, EveryTableWithoutAKeyIsUpgradedInAWholeYear)
     }
     ASSERT_GT(keyless.size(), 20u);
 
-    createOrUpgrade(*conn, Home::Year);
+    upgrade(*conn, Home::Year);  // what start-up runs when the stamp differs
 
     for (const auto& name : keyless) {
         EXPECT_EQ(conn->scalar("SELECT count(DISTINCT rid) FROM " + ident(name)).toInt(), 2)

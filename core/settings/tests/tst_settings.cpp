@@ -82,3 +82,12 @@ TEST_F(SettingsTest, PublishedByTrimmedVariableName)
     publishSettings(s);
     EXPECT_EQ(s.text("menusuf"), "");
 }
+
+TEST_F(SettingsTest, APresentRowIsToldFromAMissingOne)
+{
+    clear(1511);
+    EXPECT_FALSE(settingIfPresent(s, 1511).has_value());
+    put(1511, "N", Decimal(0), "", Date(), "");
+    ASSERT_TRUE(settingIfPresent(s, 1511).has_value());
+    EXPECT_EQ(*settingIfPresent(s, 1511), Decimal());
+}

@@ -1,4 +1,5 @@
 #include "schema/Record.h"
+#include "schema/Stamp.h"
 #include "session/Databases.h"
 #include "settings/Settings.h"
 #include "startup/Startup.h"
@@ -203,4 +204,79 @@ TEST_F(CoinisetTest, ACompanyOutsideItsDataFolderIsNamedWithBothFolders)
                   + fx.dir.path().string() + " it was opened from.");
     EXPECT_EQ(s.app().scalar("SELECT yrpath FROM company WHERE cmpcode = 1").toText(),
               original.yearFolder().string());
+}
+
+namespace {
+
+// The year's database as start-up finds it: its stamp, and an index start-up would add.
+struct StampTest : CoinisetTest {
+    db::Connection& year() { return s.year(); }
+    void setStamp(int64_t version)
+    {
+        year().execute("UPDATE schemastamp SET version = ?", {version});
+    }
+    bool hasIndex() { return !year().tableIndexes("nomast").empty(); }
+    void dropIndex() { year().script("DROP INDEX nomast_noid"); }
+};
+
+}  // namespace
+
+TEST_F(StampTest, ACompanyOpensWithoutAnUpgradeWhileTheStampIsCurrent)
+{
+    EXPECT_EQ(schema::stampState(year(), schema::Home::Year), schema::StampState::Current);
+    dropIndex();
+    COINISET(s, "1");  // the stamp is this program's: nothing is looked at or made again
+    EXPECT_FALSE(hasIndex());
+    EXPECT_FALSE(schema::createOrUpgrade(year(), schema::Home::Year));
+
+    setStamp(schema::kSchemaVersion - 1);  // an older program's data
+    COINISET(s, "1");
+    EXPECT_TRUE(hasIndex());
+    EXPECT_EQ(year().scalar("SELECT version FROM schemastamp").toInt(), schema::kSchemaVersion);
+    year().execute("UPDATE schemastamp SET fingerprint = 'other'");  // other declarations
+    dropIndex();
+    COINISET(s, "1");
+    EXPECT_TRUE(hasIndex());
+}
+
+TEST_F(StampTest, AnOlderProgramLeavesNewerDataAsItIs)
+{
+    setStamp(schema::kSchemaVersion + 1);
+    dropIndex();
+    try {
+        COINISET(s, "1");
+        ADD_FAILURE() << "the company was opened";
+    } catch (const StartupError& e) {
+        std::string text = e.what();
+        EXPECT_NE(text.find("was made by a newer vemora: it needs data version "
+                            + std::to_string(schema::kSchemaVersion + 1)
+                            + ", and this program knows data version "
+                            + std::to_string(schema::kSchemaVersion) + "."),
+                  std::string::npos)
+            << text;
+    }
+    EXPECT_TRUE(s.hasYear());  // the run stays as it was
+    auto y = s.databases().openYear(fx.yearFolder(), false);
+    EXPECT_THROW(schema::upgrade(*y, schema::Home::Year), schema::SchemaTooNew);
+    EXPECT_TRUE(y->tableIndexes("nomast").empty());  // nothing rewritten
+    EXPECT_EQ(y->scalar("SELECT version FROM schemastamp").toInt(), schema::kSchemaVersion + 1);
+}
+
+TEST_F(StampTest, AnUpgradeNeedsTheCompanyToItself)
+{
+    setStamp(schema::kSchemaVersion - 1);
+    dropIndex();
+    ScriptedPrompter p;
+    try {
+        fx.newSession(p);  // this fixture's run still has the company open
+        ADD_FAILURE() << "the data was upgraded under another run";
+    } catch (const StartupError& e) {
+        EXPECT_STREQ(e.what(), kUpgradeNeedsTheCompany);
+    }
+    EXPECT_FALSE(hasIndex());
+    fx.session.reset();  // that run ends
+    auto next = fx.newSession(p);
+    EXPECT_FALSE(next->year().tableIndexes("nomast").empty());
+    EXPECT_EQ(schema::stampState(next->year(), schema::Home::Year),
+              schema::StampState::Current);
 }

@@ -6,13 +6,16 @@
 #include "ui/DataCheckDialog.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/QtPrompter.h"
 #include "ui/UsersScreen.h"
 #include "widgets/Application.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -140,4 +143,24 @@ TEST(DataCheckDialog, TheFullCheckShowsItsOutcome)
     d.show();
     QTest::mouseClick(d.button(), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST(QtPrompterBoxes, ABoxBelongsToTheWindowTheClerkWorksIn)
+{
+    QMainWindow main;
+    QDialog screen(&main);
+    main.show();
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ui::QtPrompter prompter;
+    prompter.setParent(&main);
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            owner = box->parentWidget();
+            box->close();
+        }
+    });
+    prompter.message("A question", mb::Ok, "Message...");
+    EXPECT_EQ(owner, &screen);  // closing it gives the screen the keyboard again
 }

@@ -353,7 +353,7 @@ TEST_F(Rule, TheCheckFindsRowsThatPassedTheTriggersByAndTheUpgradeMendsThem)
     auto c = checkBalanceRows(year);
     EXPECT_FALSE(c.ok());
     EXPECT_GE(c.stale, 1);  // the old sub-account row of the line
-    schema::createOrUpgrade(year, schema::Home::Year);
+    schema::upgrade(year, schema::Home::Year);  // what start-up runs when the stamp differs
     EXPECT_EQ(checkBalanceRows(year).text(), "balance rows: 0 missing, 0 stale");
     EXPECT_EQ(stored(), expected());
     EXPECT_EQ(clsubbal(s, kB, d2), money("8000.00"));
