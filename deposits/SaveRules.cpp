@@ -9,6 +9,7 @@
 #include "period/Interest.h"
 #include "period/MonthDay.h"
 #include "settings/Settings.h"
+#include "types/Text.h"
 
 #include <algorithm>
 #include <set>
@@ -101,9 +102,9 @@ bool Save::checkFails()
     const int info = mb::IconInformation;
     Decimal rate = num("intrate");
     Date opened = date("acopndt"), from = date("intdt"), matures = date("matdt");
-    if (!controls::trimmed(in.numberAnswer).empty())
+    if (!trim(in.numberAnswer).empty())
         return refuse("!Error " + in.numberAnswer + "  ", info, kSaveTitle, "account");
-    if (controls::trimmed(e.get("name").toText()).empty())
+    if (trim(e.get("name").toText()).empty())
         return refuse("!Error  Name.should not be blak ", info, kSaveTitle, "name");
     bool rateWanted = !isOneOf(k, {Savings, Recurring, CashCertificate, Current, Group58,
                                    Compulsory, Group334, Group335, Group336, Group1504,

@@ -2,6 +2,7 @@
 
 #include "deposits/DepositKinds.h"
 #include "finders/FinderRows.h"
+#include "types/Text.h"
 
 namespace vemora::deposits {
 
@@ -12,7 +13,7 @@ controls::Choices collectorItems(Session& s)
                             {kCollectors});
     controls::Choices rows;
     for (int r = 0; r < c.rowCount(); ++r) {
-        std::string name = controls::trimmed(c.at(r, 2).toText());
+        std::string name = trim(c.at(r, 2).toText());
         std::string shown = finders::shownAccount(c.at(r, 0).toText());
         rows.push_back({name.empty() ? shown : shown + "  " + name, Value(c.at(r, 1).toInt()),
                         name});

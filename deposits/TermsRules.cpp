@@ -5,6 +5,7 @@
 #include "library/Utility.h"
 #include "period/Slabs.h"
 #include "settings/Settings.h"
+#include "types/Text.h"
 
 namespace vemora::deposits {
 
@@ -231,8 +232,8 @@ std::optional<std::pair<std::string, std::string>> TermsRules::partyOf(const cha
     auto c = session().year().query("SELECT name, pname FROM acmast WHERE accode = ?", {code});
     if (code == 0 || c.empty())
         return std::nullopt;
-    return std::pair{controls::trimmed(c.at(0, 0).toText()),
-                     controls::trimmed(c.at(0, 1).toText())};
+    return std::pair{trim(c.at(0, 0).toText()),
+                     trim(c.at(0, 1).toText())};
 }
 
 bool TermsRules::introducerAccountLeft()

@@ -3,6 +3,7 @@
 #include "controls/Choices.h"
 #include "controls/Declared.h"
 #include "schema/Record.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,7 @@ std::optional<AccountHead> readAccountHead(Session& s, int64_t accode)
         return std::nullopt;
     AccountHead h;
     h.accode = accode;
-    h.name = controls::trimmed(row->get("account").toText());
+    h.name = trim(row->get("account").toText());
     h.namek = row->get("accountk").toBytes().data;
     h.mastergrp = row->get("mastergrp").toInt();
     h.supergrp = row->get("supergrp").toInt();

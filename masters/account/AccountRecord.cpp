@@ -2,6 +2,7 @@
 
 #include "controls/Declared.h"
 #include "party/PartyCopy.h"
+#include "types/Text.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ controls::Choices memberHeads(Session& s)
                     controls::col(t, "supergrp")));
     controls::Choices rows;
     for (int r = 0; r < c.rowCount(); ++r)
-        rows.push_back({controls::trimmed(c.at(r, 1).toText()), Value(c.at(r, 0).toInt()), {}});
+        rows.push_back({trim(c.at(r, 1).toText()), Value(c.at(r, 0).toInt()), {}});
     return rows;
 }
 
@@ -33,7 +34,7 @@ std::string userName(Session& s, int64_t userid)
 {
     if (userid == 0)
         return {};
-    return controls::trimmed(
+    return trim(
         s.app().scalar("SELECT username FROM \"user\" WHERE userid = ?", {userid}).toText());
 }
 
@@ -67,7 +68,7 @@ void AccountRecord::clearMemberLink()
 
 bool AccountRecord::clearsLink(int64_t memhead, const std::string& typed)
 {
-    return memberKind(memhead) == kNonMembers && controls::trimmed(typed).empty();
+    return memberKind(memhead) == kNonMembers && trim(typed).empty();
 }
 
 AccountRecord::MemberCopied AccountRecord::memberNumberTaken()
