@@ -12,7 +12,12 @@ QString cellText(const schema::Field* f, const Value& v)
     case Value::Kind::Null: return {};
     case Value::Kind::Date: return QString::fromStdString(v.toDate().toDmy());
     case Value::Kind::Bool: return v.toBool() ? "1" : "0";
-    default: return QString::fromStdString(v.toText());
+    case Value::Kind::Text: return QString::fromStdString(v.toText());
+    default:
+        // an amount or a rate shows the decimals of its field, as the text boxes do
+        if (f && f->type == schema::Type::N && f->decimals > 0)
+            return QString::fromStdString(v.toDecimal().toString(f->decimals));
+        return QString::fromStdString(v.toText());
     }
 }
 

@@ -1,0 +1,73 @@
+#include "schedules/dialogs/Repaysdlacnew.h"
+
+#include "schedules/Generated.h"
+#include "schedules/ScheduleStore.h"
+#include "schedules/dialogs/Repay1.h"
+
+namespace vemora::schedules {
+
+Repaysdlacnew::Repaysdlacnew(forms::Workspace& callers, bool editmode, QWidget* parent)
+    : ScheduleDialog(callers, editmode, "Repayment Shedule", parent), entry(callers, editmode)
+{
+    entry.open();
+    auto& header = workspace().buffer(kHeader);
+    auto& in = entry.inputs();
+    txtTotAmt = addBox(header, "bal", "Tot.Amt.of this Repayment Shedule", 0);
+    txtFirst = addBox(in, "first", "First Installment Amt  & date for the above amt", 1);
+    txtFirstDt = addDate(in, "firstdt", "", 1, 2);
+    txtInstAmt = addBox(in, "instamt", "Installment Amt", 2);
+    txtCount = addBox(in, "intcount", "Installment Intervals for the period", 3);
+    txtCount->setMaxLength(4);
+    cboUnit = new controls::AllMastCombo(session(), 115, this);
+    cboUnit->setObjectName("unit");
+    cboUnit->defaultitem = Value(kUnitYear);
+    cboUnit->llimittolist = true;
+    cboUnit->Init();
+    cboUnit->bind(&in, "unit");
+    addBound(cboUnit);
+    fields->addWidget(cboUnit, 3, 3);
+
+    showRows(kRows, {{"dt", "Duedate"}, {"dr", "Amount (Dr)"}, {"remarks", "Remark"}}, {2});
+    addTotal();
+    cmdGenerate = addButton("Click to \\<Add Repay.Shdl.->", "cmdGenerate");
+    cmdRemoveAll = addRemoveAll("\\<Remove all entries from this Repay.Shdl.");
+    addRemovals();
+    cmdView = addButton("\\<View", "cmdView");
+    cmdView->setToolTip("Dispersment Detail");
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+
+    connect(cmdGenerate, &QPushButton::clicked, this,
+            [this] { command([this] { return entry.generate(); }); });
+    connect(cmdView, &QPushButton::clicked, this, [this] {
+        repay1(session(), workspace().buffer(kAccount).get("accode").toInt(), this);
+    });
+    onLeave(txtTotAmt, [this] { entry.leaveTotal(); applyModes(); });
+    onLeave(txtFirst, [this] { entry.leaveFirst(); applyModes(); });
+    onLeave(txtFirstDt, [this] { entry.leaveFirstDate(); });
+
+    if (!editmode)  // the rows alone
+        hideFields();
+    cmdGenerate->setVisible(editmode);
+    applyModes();
+    resize(760, 520);
+}
+
+void Repaysdlacnew::applyModes()
+{
+    const bool e = editing(), interval = entry.intervalEnterable();
+    txtTotAmt->setEditable(e);
+    txtFirst->setEditable(e);
+    txtFirstDt->setEditable(e);
+    txtInstAmt->setEditable(interval);
+    txtCount->setEditable(interval);
+    cboUnit->setEditable(interval);
+}
+
+void repaysdlacnew(forms::Workspace& callers, bool editmode, QWidget* parent)
+{
+    Repaysdlacnew dialog(callers, editmode, parent);
+    dialog.runModal();
+}
+
+}  // namespace vemora::schedules
