@@ -7,9 +7,22 @@
 #include "finders/FinderScreens.h"
 #include "member/MemberScreens.h"
 #include "pickers/PickerScreens.h"
+#include "receipt/Receipt.h"
 #include "ui/KannadaComponent.h"
 
 namespace vemora::app {
+
+namespace {
+
+// What later screens plug into the voucher screens (auto-fill, templates, slips, finder);
+// it lives as long as the program.
+vouchers::VoucherHandoffs& voucherHandoffs()
+{
+    static vouchers::VoucherHandoffs h;
+    return h;
+}
+
+}  // namespace
 
 void registerAllScreens(ui::ScreenRegistry& r)
 {
@@ -21,9 +34,11 @@ void registerAllScreens(ui::ScreenRegistry& r)
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
     deposits::registerDepositScreens(r);
-    codelists::registerCodeListScreens(r, [](const std::string& roman) {
+    auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
-    });
+    };
+    codelists::registerCodeListScreens(r, getbashe);
+    vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
 }
 
 }  // namespace vemora::app

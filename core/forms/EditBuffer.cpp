@@ -15,9 +15,25 @@ EditBuffer::EditBuffer(std::string alias, const schema::Table& table)
 {
 }
 
+void EditBuffer::setView(const schema::View& view)
+{
+    m_view = &view;
+    m_display = view.fields;
+}
+
+bool EditBuffer::hasField(std::string_view field) const
+{
+    if (m_table->hasField(field))
+        return true;
+    for (const auto& f : m_display)
+        if (db::lower(f.name) == db::lower(field))
+            return true;
+    return false;
+}
+
 void EditBuffer::requireField(std::string_view field) const
 {
-    if (!m_table->hasField(field))
+    if (!hasField(field))
         throw std::invalid_argument(
             fmt::format("{} has no field {}", m_table->name, std::string(field)));
 }
@@ -25,6 +41,10 @@ void EditBuffer::requireField(std::string_view field) const
 void EditBuffer::load(db::Connection& conn, const Terms& terms,
                       const std::vector<std::string>& order)
 {
+    if (m_view) {
+        loadView(conn, terms);
+        return;
+    }
     std::string where;
     db::Params params;
     for (const auto& [field, value] : terms) {
@@ -44,6 +64,31 @@ void EditBuffer::load(db::Connection& conn, const Terms& terms,
     m_removed.clear();
     for (int r = 0; r < c.rowCount(); ++r) {
         auto row = schema::rowOf(c, r, *m_table);
+        m_rows.push_back({row, row, false, false});
+    }
+    m_current = m_rows.empty() ? -1 : 0;
+}
+
+void EditBuffer::loadView(db::Connection& conn, const Terms& terms)
+{
+    schema::ViewParams params;
+    for (const auto& [field, value] : terms) {
+        std::string param;
+        for (const auto& [p, base] : m_view->links)
+            if (db::lower(base) == db::lower(field))
+                param = p;
+        if (param.empty())
+            throw std::invalid_argument(
+                fmt::format("the view {} is not read by {}", m_view->name, field));
+        params.emplace_back(param, value);
+    }
+    auto c = schema::openView(conn, m_view->name, params);  // already typed
+    m_rows.clear();
+    m_removed.clear();
+    for (int r = 0; r < c.rowCount(); ++r) {
+        schema::Row row;
+        for (int i = 0; i < c.columnCount(); ++i)
+            row.set(c.columnName(i), c.at(r, i));
         m_rows.push_back({row, row, false, false});
     }
     m_current = m_rows.empty() ? -1 : 0;
@@ -96,6 +141,8 @@ int EditBuffer::appendBlank()
 {
     schema::Row blank;
     for (const auto& f : m_table->fields)
+        blank.set(f.name, schema::defaultFor(f));
+    for (const auto& f : m_display)
         blank.set(f.name, schema::defaultFor(f));
     m_rows.push_back({blank, blank, true, false});
     m_current = rowCount() - 1;

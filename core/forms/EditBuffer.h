@@ -1,9 +1,11 @@
 // A buffered edit copy of rows of one table (the "E" copies and the views of the screens):
 // rows are read, edited in memory and written back in the caller's transaction, each over the
 // row as it was read and by its key (a table's own key, or the row id the database gave it),
-// or dropped again by a revert.
+// or dropped again by a revert. A copy opened over a declared view also carries the view's
+// display columns, which are shown and set but never stored.
 #pragma once
 
+#include "schema/OpenView.h"
 #include "schema/Record.h"
 
 #include <functional>
@@ -21,6 +23,13 @@ public:
 
     const std::string& alias() const { return m_alias; }
     const schema::Table& table() const { return *m_table; }
+
+    // Rows are loaded through the view, whose display columns the rows then carry; the
+    // terms of a load name the base fields that the view's parameters fill.
+    void setView(const schema::View& view);
+    const schema::View* view() const { return m_view; }
+    // A field of the stored table or a display column.
+    bool hasField(std::string_view field) const;
 
     // Replaces the rows by those of the table that meet every term, in the given order.
     void load(db::Connection& conn, const Terms& terms, const std::vector<std::string>& order = {});
@@ -66,9 +75,12 @@ private:
         bool deleted = false;
     };
     void requireField(std::string_view field) const;
+    void loadView(db::Connection& conn, const Terms& terms);
 
     std::string m_alias;
     const schema::Table* m_table;
+    const schema::View* m_view = nullptr;
+    std::vector<schema::Field> m_display;  // the view's computed columns
     std::vector<Rec> m_rows;
     std::vector<Rec> m_removed;  // stored rows deleted in the buffer
     int m_current = -1;

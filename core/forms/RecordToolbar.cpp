@@ -253,6 +253,7 @@ bool RecordToolbar::save()
     } catch (const std::exception& e) {
         if (!adding)  // nothing was advanced
             m.set(schema::kVersion, m.original(0).get(schema::kVersion));
+        m_hooks.saveFailed();
         s.msgbox(e.what(), mb::IconExclamation);
         return false;  // the mode and every typed value stay
     }
@@ -261,12 +262,48 @@ bool RecordToolbar::save()
     // Read back as stored (triggers keep some fields, such as an account's master group), so
     // that the next save starts from the record as it is; navrefresh reads the children.
     m.load(m_ws.year(), {{m_config.keyField, key}});
-    loadKeys();
-    if (int at = position(key); at >= 0)
-        m_pos = at;
+    placeSaved(key, adding);
     m_mode = Mode::Browse;
     navrefresh();
     return true;
+}
+
+namespace {
+
+// a before b, for keys of one kind (numbers by value, else by text).
+bool keyBefore(const Value& a, const Value& b)
+{
+    bool numbers = a.kind() != Value::Kind::Text && b.kind() != Value::Kind::Text;
+    return numbers ? a.toDecimal() < b.toDecimal() : a.toText() < b.toText();
+}
+
+}  // namespace
+
+void RecordToolbar::placeSaved(const Value& key, bool added)
+{
+    // The keys in key order need no new read when the saved row is among them or joins them
+    // at their end (a new key is the highest); any other case reads them again.
+    bool keyOrder = !m_config.masterKeys
+        && (m_config.masterOrder.empty()
+            || (m_config.masterOrder.size() == 1
+                && db::lower(m_config.masterOrder[0]) == db::lower(m_config.keyField)));
+    bool meetsTerms = true;
+    for (const auto& [field, value] : m_config.masterTerms)
+        meetsTerms = meetsTerms && master().get(field) == value;
+    if (keyOrder && meetsTerms) {
+        if (int at = position(key); at >= 0) {
+            m_pos = at;
+            return;
+        }
+        if (added && (m_keys.empty() || keyBefore(m_keys.back(), key))) {
+            m_keys.push_back(key);
+            m_pos = int(m_keys.size()) - 1;
+            return;
+        }
+    }
+    loadKeys();
+    if (int at = position(key); at >= 0)
+        m_pos = at;
 }
 
 void RecordToolbar::revert()
@@ -303,6 +340,8 @@ bool RecordToolbar::editAllowed()
     Session& s = m_ws.session();
     if (master().empty())
         return false;
+    if (m_config.screenChecksRights)
+        return true;
     if (!s.mayEdit()) {
         s.msgbox(kNoEditRight, mb::IconExclamation);
         return false;
@@ -339,14 +378,16 @@ bool RecordToolbar::clickDelete()
     Session& s = m_ws.session();
     if (editmode() || master().empty())
         return false;
-    if (!s.mayDelete()) {
-        s.msgbox(kNoDeleteRight, mb::IconExclamation);
-        return false;
-    }
-    if (std::string owner = lockedBy(); !owner.empty()) {
-        s.msgbox("This record is locked by " + owner + "; only that user may delete it.",
-                 mb::IconExclamation);
-        return false;
+    if (!m_config.screenChecksRights) {
+        if (!s.mayDelete()) {
+            s.msgbox(kNoDeleteRight, mb::IconExclamation);
+            return false;
+        }
+        if (std::string owner = lockedBy(); !owner.empty()) {
+            s.msgbox("This record is locked by " + owner + "; only that user may delete it.",
+                     mb::IconExclamation);
+            return false;
+        }
     }
     if (!m_hooks.mayDelete())
         return false;

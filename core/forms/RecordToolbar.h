@@ -27,6 +27,9 @@ struct ToolbarConfig {
     std::vector<std::string> masterOrder;
     // Or the screen's own list of master keys, in order.
     std::function<std::vector<Value>(db::Connection&)> masterKeys;
+    // The screen applies the edit and delete rights and the record's `vuserid` lock itself,
+    // before the toolbar's part.
+    bool screenChecksRights = false;
 };
 
 enum class Mode { Empty, Browse, Add, Edit, Find };
@@ -44,6 +47,8 @@ public:
     virtual void insave(db::Connection& conn) { (void)conn; }
     // Further buffered writes inside the save's transaction.
     virtual void updateit(db::Connection& conn) { (void)conn; }
+    // After a save that wrote nothing: what insave put into the buffers is taken back.
+    virtual void saveFailed() {}
     // The screen's own refusal of a delete (after the delete right), with its message.
     virtual bool mayDelete() { return true; }
     // A child's own requery for the master key (further terms, an order, the key of another
@@ -95,20 +100,23 @@ public:
     // `vuserid` lock (as for an edit) and a confirmation.
     bool clickDelete();
 
+    // The name of the user who holds the record's `vuserid` lock; empty when it is free or
+    // the logged-in user's own.
+    std::string lockedBy();
+
 private:
     bool startAdd();
     bool save();
     void revert();
     bool editAllowed();
-    // The name of the user who holds the record's `vuserid` lock; empty when it is free or
-    // the logged-in user's own.
-    std::string lockedBy();
     void filllink(const Value& key);
     bool counts(const ChildSpec& c, const schema::Row& row) const;
     void loadKeys();
     // Reads the keys again and places the pointer on `current` (past the end without it).
     void reloadKeys(const Value& current);
     int position(const Value& key) const;  // -1 when the kept keys lack it
+    // After a save: the pointer on the saved key, the keys read again only when needed.
+    void placeSaved(const Value& key, bool added);
     void loadMaster();
 
     Workspace& m_ws;

@@ -19,6 +19,16 @@ EditBuffer& Workspace::open(const std::string& alias, const schema::Table& table
     return *slot;
 }
 
+EditBuffer& Workspace::openView(const std::string& alias, const std::string& view)
+{
+    const auto* v = schema::Catalogue::instance().view(view);
+    if (!v || v->base.empty())
+        throw std::invalid_argument("no child view " + view);
+    auto& b = open(alias, v->base);
+    b.setView(*v);
+    return b;
+}
+
 EditBuffer& Workspace::buffer(const std::string& alias)
 {
     auto it = m_buffers.find(db::lower(alias));

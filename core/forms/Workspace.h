@@ -23,6 +23,9 @@ public:
     // Opens an edit copy of a declared table under an alias ("eacmast" over "acmast").
     EditBuffer& open(const std::string& alias, const std::string& table);
     EditBuffer& open(const std::string& alias, const schema::Table& table);
+    // An edit copy of a declared child view ("vvoucher"): its base table's rows, read
+    // through the view with its display columns.
+    EditBuffer& openView(const std::string& alias, const std::string& view);
     EditBuffer& buffer(const std::string& alias);  // throws for an alias not opened
     bool has(const std::string& alias) const;
 

@@ -45,33 +45,50 @@ Row::Row(std::initializer_list<std::pair<std::string, Value>> init)
         set(k, v);
 }
 
+namespace {
+
+// A name as asked for against a stored (lower-case) name, without making a copy: rows are
+// read field by field in every save, so this runs very often.
+bool sameName(std::string_view asked, const std::string& stored)
+{
+    if (asked.size() != stored.size())
+        return false;
+    for (size_t i = 0; i < asked.size(); ++i) {
+        char c = asked[i];
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != stored[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 const Value& Row::get(std::string_view name) const
 {
-    std::string n = db::lower(name);
     for (const auto& [k, v] : m_items)
-        if (k == n)
+        if (sameName(name, k))
             return v;
     return kEmpty;
 }
 
 bool Row::has(std::string_view name) const
 {
-    std::string n = db::lower(name);
     for (const auto& item : m_items)
-        if (item.first == n)
+        if (sameName(name, item.first))
             return true;
     return false;
 }
 
 void Row::set(std::string_view name, Value v)
 {
-    std::string n = db::lower(name);
     for (auto& [k, val] : m_items)
-        if (k == n) {
+        if (sameName(name, k)) {
             val = std::move(v);
             return;
         }
-    m_items.emplace_back(std::move(n), std::move(v));
+    m_items.emplace_back(db::lower(name), std::move(v));
 }
 
 Value defaultFor(const Field& f)

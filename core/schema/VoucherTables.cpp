@@ -46,9 +46,10 @@ void declareVoucherTables(Catalogue& c)
               .index("ACNOOPBAL", {"acno", "opbal"})
               .index("ACANDOP", {"acno", "opbal"})
               .index("DTACLP", {"dt", "aclp", "lp"})
-              // the highest number of a series and prefix in a year, a number's owner
+              // the highest number of a series and prefix in a year, a number's owner (with
+              // its date, so that the check of a year's number reads the index alone)
               .index("NOIDPFIXVC", {"noid", "pfix", "vcno", "dt"})
-              .index("NOIDVCNO", {"noid", "vcno"}));
+              .index("NOIDVCNODT", {"noid", "vcno", "dt"}));
 
     // The lines; `id` orders the lines of one voucher, so (lp, id) names a line.
     c.add(table("voucher")

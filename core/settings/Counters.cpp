@@ -24,8 +24,10 @@ int64_t highestKey(Session& s, const std::string& table)
 
 }  // namespace
 
-int64_t NewID(Session& s, std::string_view rawName)
+int64_t NewID(Session& s, std::string_view rawName, int64_t count)
 {
+    if (count < 1)
+        count = 1;
     const std::string name = db::upper(rawName);
     bool created = false;
     int64_t id = 0;
@@ -42,12 +44,14 @@ int64_t NewID(Session& s, std::string_view rawName)
         }
         if (!v.isNull()) {
             id = v.toInt();
-            conn.execute("UPDATE control SET key_code = key_code + 1 WHERE key_name = ?", {name});
+            conn.execute("UPDATE control SET key_code = key_code + ? WHERE key_name = ?",
+                         {count, name});
         } else {
             id = highestKey(s, db::lower(name)) + 1;
             if (id <= 2000)
                 id = 2001;
-            conn.execute("INSERT INTO control (key_name, key_code) VALUES (?, ?)", {name, id + 1});
+            conn.execute("INSERT INTO control (key_name, key_code) VALUES (?, ?)",
+                         {name, id + count});
             created = true;
         }
         tx.commit();
@@ -58,6 +62,17 @@ int64_t NewID(Session& s, std::string_view rawName)
     if (created)
         s.msgbox(" Control table not showing record", 1, "WARNIG");
     return id;
+}
+
+int64_t IdBlock::next(Session& s)
+{
+    std::string company = s.companyFolder().string();
+    if (m_next >= m_end || company != m_company) {
+        m_next = NewID(s, m_name, m_size);
+        m_end = m_next + m_size;
+        m_company = company;
+    }
+    return m_next++;
 }
 
 int64_t NewID(Session& s)

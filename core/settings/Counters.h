@@ -18,9 +18,25 @@ public:
 // The next id of the counter `name` (upper-cased). A missing counter row is created from the
 // highest key of the table of that name + 1, never below 2001, after the warning
 // " Control table not showing record". Throws CounterError when no id can be had.
-int64_t NewID(Session& s, std::string_view name);
+// With `count`, the first of that many ids in a row, all taken in the one transaction.
+int64_t NewID(Session& s, std::string_view name, int64_t count = 1);
 // NewID of the session's selected table; CounterError when none is selected.
 int64_t NewID(Session& s);
+
+// Ids of a counter taken a block at a time, so that a screen that adds many rows pays one
+// counter transaction per block. Ids of a block that the run does not use are never handed
+// out (like the start-up upkeep's gaps); a block is dropped when the company changes.
+class IdBlock {
+public:
+    IdBlock(std::string name, int64_t size) : m_name(std::move(name)), m_size(size) {}
+    int64_t next(Session& s);
+
+private:
+    std::string m_name;
+    int64_t m_size;
+    int64_t m_next = 0, m_end = 0;
+    std::string m_company;
+};
 
 // The start-up upkeep: takes the company's counter lock; when no other run holds it, rebuilds
 // the counter index and adds 2 to every counter. Returns true when the upkeep ran. The lock

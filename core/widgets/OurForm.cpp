@@ -77,6 +77,9 @@ bool OurForm::eventFilter(QObject* watched, QEvent* e)
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w)
         || qobject_cast<QPlainTextEdit*>(w) || w->inherits("QComboBoxPrivateContainer"))
         return false;
+    for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(up))
+            return false;  // a cell's editor: the grid decides where Enter goes
     focusNextChild();
     return true;
 }

@@ -181,6 +181,71 @@ TEST(RecordToolbar, NoEditOrDeleteBeforeALogin)
     EXPECT_EQ(f.count("tmaster"), 1);
 }
 
+// A screen that applies the rights and the lock itself: the toolbar asks for neither.
+TEST(RecordToolbar, AScreenMayApplyTheRightsItself)
+{
+    FormFixture f;
+    addOne(f);
+    f.s.year().execute("UPDATE tmaster SET vuserid = 7");
+    f.bar->navigate(Direction::First);
+    f.s.signIn({1, "MANAGER", {.allowEdit = false, .allowDelete = false}});
+    EXPECT_FALSE(f.bar->clickEdit());
+    f.bar->config().screenChecksRights = true;
+    EXPECT_TRUE(f.bar->clickEdit());
+    EXPECT_TRUE(f.bar->clickEdit());  // reverted
+    f.fx.prompter.answers.push_back(mb::ResultYes);
+    EXPECT_TRUE(f.bar->clickDelete());
+    EXPECT_EQ(f.count("tmaster"), 0);
+}
+
+namespace {
+
+// Numbers a row inside the save and takes the number back when the save fails.
+struct NumberingHooks : test::Hooks {
+    std::vector<std::string> seen;
+    void insave(db::Connection& conn) override
+    {
+        int64_t next = conn.scalar("SELECT count(*) FROM tmaster").toInt() + 1;
+        bar->master().set("name", "NO " + std::to_string(next));
+        seen.push_back("before");
+    }
+    void saveFailed() override
+    {
+        bar->master().set("name", "TYPED");
+        seen.push_back("failed");
+    }
+};
+
+}  // namespace
+
+TEST(RecordToolbar, WritesInsideTheSaveAreTakenBackWhenItFails)
+{
+    FormFixture f;
+    NumberingHooks h;
+    RecordToolbar bar(f.ws, f.bar->config(), h);
+    h.bar = &bar;
+    h.s = &f.s;
+    bar.Init();
+    ASSERT_TRUE(bar.clickAdd());
+    bar.master().set("name", "TYPED");
+    f.s.year().failAfter(2);  // the master row is the first write after the count
+    EXPECT_FALSE(bar.clickAdd());
+    EXPECT_EQ(bar.master().get("name").toText(), "TYPED");
+    EXPECT_EQ(f.count("tmaster"), 0);
+    ASSERT_TRUE(bar.clickAdd());
+    EXPECT_EQ(bar.master().get("name").toText(), "NO 1");
+    EXPECT_EQ(h.seen, (std::vector<std::string>{"before", "failed", "before"}));
+    // the saved row joins the keys without a new read; moving still finds it
+    ASSERT_TRUE(bar.clickAdd());
+    bar.master().set("name", "TYPED");
+    ASSERT_TRUE(bar.clickAdd());
+    EXPECT_FALSE(bar.endfile());
+    bar.navigate(Direction::Previous);
+    EXPECT_EQ(bar.master().get("name").toText(), "NO 1");
+    bar.navigate(Direction::Last);
+    EXPECT_EQ(bar.master().get("name").toText(), "NO 2");
+}
+
 TEST(RecordToolbar, DeleteTakesTheChildrenAfterConfirmation)
 {
     FormFixture f;

@@ -2,11 +2,9 @@
 #include "library/NumberSeries.h"
 #include "schema/Record.h"
 #include "testkit/Fixture.h"
+#include "testkit/Processes.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -180,23 +178,11 @@ TEST_F(LookupTest, ANumberIsTakenOnceInItsSeriesAndTheLastNumberNeverGoesBack)
 TEST_F(LookupTest, TwoProcessesNumberingOneSeriesNeverShareANumber)
 {
     const int workers = 4, each = 40;
-    std::vector<pid_t> pids;
-    for (int w = 0; w < workers; ++w) {
-        std::string out = (fx.dir.path() / ("n" + std::to_string(w))).string();
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::string n = std::to_string(each);
-            execl(NUMBERING_WORKER, NUMBERING_WORKER, fx.appFolder().c_str(), n.c_str(),
-                  out.c_str(), (char*)nullptr);
-            _exit(127);
-        }
-        pids.push_back(pid);
-    }
-    for (pid_t pid : pids) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    std::vector<std::vector<std::string>> runs;
+    for (int w = 0; w < workers; ++w)
+        runs.push_back({fx.appFolder().string(), std::to_string(each),
+                        (fx.dir.path() / ("n" + std::to_string(w))).string()});
+    ASSERT_TRUE(testkit::runTogether(NUMBERING_WORKER, runs));
     std::set<int64_t> numbers;
     for (int w = 0; w < workers; ++w) {
         std::ifstream in(fx.dir.path() / ("n" + std::to_string(w)));

@@ -41,6 +41,25 @@ TEST_F(CounterTest, HandsOutAndAdvances)
     EXPECT_TRUE(fx.prompter.shown.empty());
 }
 
+TEST_F(CounterTest, BlocksOfIdsNeverMeetOtherIds)
+{
+    setCounter("BILLMAST", 5001);
+    IdBlock mine("BILLMAST", 4);
+    EXPECT_EQ(mine.next(s), 5001);
+    EXPECT_EQ(counter("BILLMAST"), 5005);  // the whole block in one transaction
+    EXPECT_EQ(mine.next(s), 5002);
+    ScriptedPrompter p;
+    auto other = fx.newSession(p);  // another clerk takes ids meanwhile
+    EXPECT_EQ(NewID(*other, "BILLMAST"), 5005);
+    IdBlock theirs("BILLMAST", 4);
+    EXPECT_EQ(theirs.next(*other), 5006);
+    EXPECT_EQ(mine.next(s), 5003);
+    EXPECT_EQ(mine.next(s), 5004);
+    EXPECT_EQ(mine.next(s), 5010);  // the next block starts after theirs
+    EXPECT_EQ(NewID(s, "BILLMAST", 3), 5014);
+    EXPECT_EQ(counter("BILLMAST"), 5017);
+}
+
 TEST_F(CounterTest, WithoutANameTheSelectedTablesCounter)
 {
     setCounter("ALLMAST", 2600);

@@ -1,0 +1,49 @@
+// `receipt`, "RCPT/PAY/ADJ.  VOUCHER ENTRY SCREEN": receipts, payments and adjustments on the
+// voucher form class, with the auto-fill of a party's dues into the lines (its button on the
+// current line, F2, and its opening by itself), the party ledger of a line and the stored
+// auto-fill remarks.
+#pragma once
+
+#include "ui/ScreenRegistry.h"
+#include "voucherscreen/VoucherScreen.h"
+
+#include <QToolButton>
+
+namespace vemora::vouchers {
+
+inline constexpr int64_t kReceiptSource = 100;
+
+class Receipt : public VoucherScreen {
+    Q_OBJECT
+public:
+    // Opened on the voucher `lp` (empty: none); `kind` is the kind of a new voucher.
+    Receipt(Session& s, const ui::ScreenRegistry& screens, VoucherHandoffs handoffs,
+            controls::Transliterate transliterate, const Value& lp = {}, const Value& kind = {},
+            QWidget* parent = nullptr);
+
+    QToolButton* Command1;           // the auto-fill button on the current line
+    QPushButton* _commandbutton1;    // "Party Ledger"
+    QPushButton* _commandbutton2;    // "Autofill  Remarks"
+
+    void screenRefresh() override;
+
+public slots:
+    // The fill action of the current line (the button and F2).
+    void fill();
+    void partyLedger();
+    void autofillRemarks();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void placeFillButton();
+
+    const ui::ScreenRegistry& m_screens;
+};
+
+// "receipt" (the voucher `lp` and the kind of a new voucher) and its menu entry.
+void registerReceiptScreen(ui::ScreenRegistry& r, const VoucherHandoffs& handoffs,
+                           controls::Transliterate transliterate);
+
+}  // namespace vemora::vouchers

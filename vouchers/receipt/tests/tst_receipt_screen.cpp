@@ -1,0 +1,279 @@
+#include "VoucherFixture.h"
+
+#include "kanpad/transliterate.h"
+#include "receipt/Receipt.h"
+#include "receipt/ReceiptRules.h"
+#include "voucher/Accounts.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace vemora;
+using namespace vemora::vouchers;
+using namespace vemora::vouchers::test;
+
+namespace {
+
+struct Screen {
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    ui::ScreenRegistry screens;
+    VoucherHandoffs handoffs;
+    std::unique_ptr<Receipt> r;
+
+    Screen()
+    {
+        makeBooks(s);
+        s.setGlobal("today", Date(2026, 6, 15));
+    }
+    Receipt& open(const Value& lp = {})
+    {
+        r = std::make_unique<Receipt>(
+            s, screens, handoffs,
+            [](const std::string& roman) { return kanpad::transliterateTrimmed(roman); }, lp);
+        r->show();
+        QApplication::setActiveWindow(r.get());
+        QApplication::processEvents();
+        return *r;
+    }
+    // Keys as a clerk types them, each to the widget that has the focus.
+    void type(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    }
+    void enter(const QString& text = {})
+    {
+        type(text);
+        key(Qt::Key_Return);
+    }
+    std::string lastMessage()
+    {
+        return fx.prompter.shown.empty() ? "" : fx.prompter.shown.back().text;
+    }
+    QString cell(int row, int column)
+    {
+        return r->linesModel().data(r->linesModel().index(row, column), Qt::DisplayRole)
+            .toString();
+    }
+};
+
+}  // namespace
+
+TEST(ReceiptScreen, AReceiptTypedWithTheKeyboardAloneIsSavedAndReopened)
+{
+    Screen t;
+    Receipt& r = t.open();
+    EXPECT_EQ(r.windowTitle(), "RCPT/PAY/ADJ.  VOUCHER ENTRY SCREEN");
+    EXPECT_EQ(QApplication::focusWidget(), r.Txtbtns1->cmdAdd);
+    t.key(Qt::Key_Return);  // Add
+    ASSERT_TRUE(r.form().addmode());
+    EXPECT_EQ(QApplication::focusWidget(), r.Allmastcombo1);
+    EXPECT_EQ(r.Allmastcombo1->currentText(), "RECEIPT");
+    EXPECT_FALSE(r.Allmastcombo2->isVisible());  // one bill type
+    t.enter();  // the kind
+    EXPECT_EQ(QApplication::focusWidget(), r.Datecontrol1->txtdt);
+    EXPECT_EQ(r.Datecontrol1->txtdt->text(), "15/06/2026");
+    t.enter();  // the date
+    t.enter();  // the branch
+    ASSERT_EQ(QApplication::focusWidget(), r.grdVvoucher);
+
+    t.enter("T");
+    t.enter("SAVINGS");
+    EXPECT_EQ(t.cell(0, LinesModel::Head), "SAVINGS BANK DEPOSITS");
+    EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Account);  // no sub head
+    t.enter("1");
+    EXPECT_EQ(t.cell(0, LinesModel::Account), "SB-1");
+    EXPECT_EQ(t.cell(0, LinesModel::Name), "RAMA BHAT");
+    EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Credit);  // a TO line
+    t.enter("1250.50");
+    EXPECT_EQ(r._textbox2->text(), "1,250.50");
+    EXPECT_EQ(r.txtDifference->text(), "1,250.50");
+    ASSERT_EQ(r.grdVvoucher->currentIndex().row(), 1);  // a new line
+    EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Side);
+    t.enter("B");
+    t.enter("CASH");
+    EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Debit);
+    t.enter();  // the amount offered is the difference
+    EXPECT_EQ(t.cell(1, LinesModel::Debit), "1,250.50");
+    EXPECT_EQ(r.txtDifference->text(), "0.00");
+    t.enter();  // the empty new line: on to the narration
+    ASSERT_EQ(QApplication::focusWidget(), r.Jeditbox1);
+    t.enter("BEING CASH RECEIVED");
+    EXPECT_EQ(QApplication::focusWidget(), r.kannada->modienglish);
+    t.enter("nagadu");
+    ASSERT_EQ(QApplication::focusWidget(), r.Txtbtns1->cmdAdd);
+    t.key(Qt::Key_Return);  // Save
+    ASSERT_FALSE(r.form().editmode()) << t.lastMessage();
+    int64_t lp = r.form().ebillmast().get("lp").toInt();
+    EXPECT_EQ(r.SLNO1->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), r.Txtbtns1->cmdAdd);
+
+    Receipt& again = t.open(Value(lp));
+    EXPECT_EQ(again.form().vvoucher().rowCount(), 2);
+    EXPECT_EQ(t.cell(0, LinesModel::Side), "TO");
+    EXPECT_EQ(t.cell(0, LinesModel::Credit), "1,250.50");
+    EXPECT_EQ(t.cell(1, LinesModel::Head), "CASH");
+    EXPECT_EQ(again.Jeditbox1->toPlainText(), "BEING CASH RECEIVED");
+    EXPECT_EQ(again.kannada->modienglish->text(), "nagadu");
+    EXPECT_EQ(again._textbox1->text(), "1,250.50");
+    EXPECT_EQ(again.SLNO1->text(), "1");
+    EXPECT_EQ(t.s.year().scalar("SELECT count(*) FROM mwise WHERE lp = ?", {lp}).toInt(), 3);
+}
+
+TEST(ReceiptScreen, APaymentWithALinkHeadAndARefusedLine)
+{
+    Screen t;
+    Receipt& r = t.open();
+    r.Txtbtns1->cmdAdd->click();
+    r.Allmastcombo1->setFocus();
+    t.type("P");  // the kind box finds PAYMENT
+    EXPECT_EQ(r.form().VMASTERGRP, 2);
+    EXPECT_EQ(r.form().ebillmast().get("billtype").toInt(), 12);
+    r.grdVvoucher->setFocus();
+    r.grdVvoucher->setCurrentIndex(r.linesModel().index(0, LinesModel::Side));
+    t.enter("B");
+    t.enter("LOAN INTEREST");
+    EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::SubHead);
+    t.enter("SURETY");
+    t.enter("2");
+    EXPECT_EQ(t.cell(0, LinesModel::SubHead), "SL-");
+    EXPECT_EQ(t.cell(0, LinesModel::Account), "SL-2");
+    EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Debit);
+    t.enter("-5");
+    EXPECT_EQ(t.lastMessage(), "An amount is never negative: enter it on the other side.");
+    EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Debit);  // stays
+    t.enter("75");
+    t.enter("T");
+    t.enter("CASH");
+    t.enter();
+    EXPECT_EQ(t.cell(1, LinesModel::Credit), "75.00");
+    t.enter();
+    r.Txtbtns1->cmdAdd->click();
+    ASSERT_FALSE(r.form().editmode()) << t.lastMessage();
+    auto c = t.s.year().query("SELECT accode, achead, acno, dr FROM voucher WHERE lp = ? "
+                              "ORDER BY id",
+                              {r.form().ebillmast().get("lp")});
+    ASSERT_EQ(c.rowCount(), 2);
+    EXPECT_EQ(c.at(0, 0).toInt(), kLoanInterest);
+    EXPECT_EQ(c.at(0, 1).toInt(), kLoans);
+    EXPECT_EQ(c.at(0, 2).toInt(), kLoan2);
+}
+
+TEST(ReceiptScreen, TheLockDateAndTheFillButtonOnTheScreen)
+{
+    Screen t;
+    std::vector<int> filled;
+    t.handoffs.autofillnew = [&](VoucherForm&, const AutoFillCall& call) {
+        filled.push_back(call.vrecno);
+    };
+    t.s.setGlobal("dintcalsys", 1);
+    t.s.setGlobal("daddlockdt", Date(2026, 6, 15));
+    Receipt& r = t.open();
+    r.Txtbtns1->cmdAdd->click();
+    r.grdVvoucher->setFocus();
+    r.grdVvoucher->setCurrentIndex(r.linesModel().index(0, LinesModel::Side));
+    t.enter("T");
+    t.enter("SURETY");
+    EXPECT_FALSE(r.Command1->isVisible());
+    t.enter("1");
+    EXPECT_TRUE(r.Command1->isVisible());  // a loan's credit in a receipt
+    t.key(Qt::Key_F2);
+    EXPECT_EQ(filled, std::vector<int>{1});
+    // after the fill the cash line stands last and balances the voucher
+    int last = r.form().vvoucher().rowCount() - 1;
+    EXPECT_EQ(r.form().vvoucher().get(last, "accode").toInt(), 0);  // nothing to balance yet
+    r.form().vvoucher().set(0, "cr", money("10.00"));
+    r.grdVvoucher->setCurrentIndex(r.linesModel().index(0, LinesModel::Account));
+    r.fill();
+    auto& l = r.form().vvoucher();
+    ASSERT_EQ(filled.size(), 2u);
+    int cash = -1;
+    for (int row = 0; row < l.rowCount(); ++row)
+        if (l.get(row, "accode").toInt() == kCash)
+            cash = row;
+    ASSERT_GE(cash, 0);
+    EXPECT_EQ(l.get(cash, "dr").toDecimal(), money("10.00"));
+    EXPECT_EQ(t.cell(cash, LinesModel::Side), "BY");
+    EXPECT_EQ(r._textbox1->text(), "10.00");
+    r.Txtbtns1->cmdAdd->click();
+    EXPECT_EQ(t.lastMessage(), "Entry Restricted for dt lesser than or equal to 15/06/2026");
+    EXPECT_TRUE(r.form().addmode());
+    EXPECT_EQ(QApplication::focusWidget(), r.Datecontrol1->txtdt);
+    r.Datecontrol1->txtdt->setText("16/06/2026");
+    r.Txtbtns1->cmdAdd->click();
+    EXPECT_FALSE(r.form().editmode()) << t.lastMessage();
+
+    r.grdVvoucher->setCurrentIndex(r.linesModel().index(0, LinesModel::Account));
+    r._commandbutton1->click();  // the loan ledger card is not there yet
+    EXPECT_EQ(t.lastMessage(), "The loan ledger card (hloan) is not available yet.");
+    r._commandbutton2->click();
+    EXPECT_EQ(t.lastMessage(), "The auto-fill remarks is not available yet.");
+}
+
+TEST(ReceiptScreen, IsOnTheMenuAndOpensByItsSource)
+{
+    Screen t;
+    registerReceiptScreen(t.screens, t.handoffs, {});
+    ASSERT_TRUE(t.screens.has("receipt"));
+    bool onMenu = false;
+    for (const auto& e : t.screens.menuEntries())
+        onMenu = onMenu || e.screen == "receipt";
+    EXPECT_TRUE(onMenu);
+    EXPECT_EQ(t.s.year().scalar("SELECT fname FROM source WHERE source = 100").toText(),
+              "receipt");
+    std::unique_ptr<QWidget> w(t.screens.open("receipt", t.s, nullptr, {}));
+    EXPECT_NE(dynamic_cast<Receipt*>(w.get()), nullptr);
+
+    // as the ledgers' drill-down opens it: on the voucher of the id given
+    Form f(t.s);
+    f.start(2, Date(2026, 6, 15));
+    f.line(kSalaries, 0, "10.00", "0");
+    f.line(kCash, 0, "0", "10.00");
+    ASSERT_TRUE(f.save());
+    std::unique_ptr<QWidget> on(t.screens.open("receipt", t.s, nullptr, {Value(f.lp())}));
+    auto* r = dynamic_cast<Receipt*>(on.get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->form().ebillmast().get("lp").toInt(), f.lp());
+    EXPECT_EQ(r->Allmastcombo1->currentText(), "PAYMENT");
+    EXPECT_EQ(r->form().vvoucher().rowCount(), 2);
+}
+
+TEST(ReceiptScreen, CellsThatDoNotApplyAndTheAccountsOfTheHead)
+{
+    Screen t;
+    Receipt& r = t.open();
+    std::vector<std::pair<int64_t, std::string>> asked;
+    r.linesModel().pickAccount = [&](int64_t head, const std::string& typed) {
+        asked.emplace_back(head, typed);
+        return kSb2;
+    };
+    r.Txtbtns1->cmdAdd->click();
+    auto& m = r.linesModel();
+    EXPECT_TRUE(m.editableAt(0, LinesModel::Head));
+    EXPECT_FALSE(m.editableAt(0, LinesModel::Account));  // no head yet
+    EXPECT_FALSE(m.editableAt(0, LinesModel::Name));
+    ASSERT_TRUE(m.enter(0, LinesModel::Head, "savings"));
+    EXPECT_FALSE(m.editableAt(0, LinesModel::SubHead));  // not a link head
+    ASSERT_TRUE(m.enter(0, LinesModel::Account, "99"));  // no such number: the head's list
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (std::pair<int64_t, std::string>{kSavings, "99"}));
+    EXPECT_EQ(t.cell(0, LinesModel::Account), "SB-2");
+    ASSERT_TRUE(m.choose(0, LinesModel::Account));  // F4: the whole list
+    EXPECT_EQ(asked.back().second, "");
+    r.form().vvoucher().set(0, "pt", 1);  // a line made by the program
+    EXPECT_FALSE(m.editableAt(0, LinesModel::Debit));
+    EXPECT_FALSE(m.editableAt(0, LinesModel::Credit));
+    EXPECT_FALSE(m.enter(0, LinesModel::Credit, "5"));
+    EXPECT_TRUE(m.editableAt(0, LinesModel::Remarks));
+    EXPECT_FALSE(m.enter(0, LinesModel::Head, "NO SUCH HEAD"));
+    EXPECT_EQ(t.lastMessage(), "There is no head named NO SUCH HEAD.");
+    t.fx.prompter.rowChoices.push_back(1);  // "S" holds several heads: the second chosen
+    ASSERT_TRUE(m.enter(0, LinesModel::Head, "S"));
+    auto heads = headsNamed(t.s, "S");
+    EXPECT_EQ(r.form().vvoucher().get(0, "accode").toInt(), heads.at(1, "accode").toInt());
+}
