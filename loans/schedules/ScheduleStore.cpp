@@ -1,18 +1,13 @@
 #include "schedules/ScheduleStore.h"
 
 #include "settings/Counters.h"
+#include "voucher/VoucherOrder.h"
 
 #include <algorithm>
 
 namespace vemora::schedules {
 
 namespace {
-
-// One after the highest `aclp` of the vouchers dated `dt`.
-int64_t nextAclp(db::Connection& conn, const Date& dt)
-{
-    return conn.scalar("SELECT max(aclp) FROM billmast WHERE dt = ?", {dt}).toInt() + 1;
-}
 
 void moveLines(db::Connection& conn, int64_t from, int64_t to, int64_t account, int64_t& lastId)
 {
@@ -153,7 +148,7 @@ void settleSchedules(db::Connection& conn, forms::Workspace& ws)
     const Date dt = header.get(0, "dt").toDate();
     if (header.isNew(0) || header.get(0, "aclp").toInt() == 0
         || header.original(0).get("dt").toDate() != dt)
-        header.set(0, "aclp", nextAclp(conn, dt));
+        header.set(0, "aclp", vouchers::nextAclp(conn, dt));
 
     int64_t lastId = conn.scalar("SELECT max(id) FROM voucher WHERE lp = ?", {lp}).toInt();
     const int64_t account = header.get(0, "opaccode").toInt();
@@ -163,14 +158,9 @@ void settleSchedules(db::Connection& conn, forms::Workspace& ws)
     for (int r = 0; r < others.rowCount(); ++r) {
         const int64_t other = others.at(r, "lp").toInt();
         moveLines(conn, other, lp, account, lastId);
-        int held = -1;
-        for (int k = 1; k < header.rowCount() && held < 0; ++k)
-            if (!header.isNew(k) && header.original(k).get("lp").toInt() == other)
-                held = k;
-        if (held > 0)
-            header.removeRow(held);  // deleted with the buffer, by the version it was read at
-        else
-            conn.execute("DELETE FROM billmast WHERE lp = ?", {other});
+        // a copy still in the buffer is left as read, so it writes nothing, and goes at the
+        // requery after the save
+        conn.execute("DELETE FROM billmast WHERE lp = ?", {other});
     }
     numberRows(ws.buffer(kRows), lp, lastId);
     numberRows(ws.buffer(kFlatRows), lp, lastId);

@@ -4,6 +4,7 @@
 #include "ScheduleFixture.h"
 #include "schedules/EmiEntry.h"
 #include "schedules/FlatEntry.h"
+#include "schedules/Generated.h"
 #include "schedules/InstalmentEntry.h"
 #include "schedules/LimitEntry.h"
 #include "schedules/ScheduleRows.h"
@@ -272,4 +273,34 @@ TEST_F(Store, LimitRowsSavedWhenComplete)
     ASSERT_EQ(r.lastLoan->jrshdlx.size(), 1u);
     EXPECT_EQ(r.lastLoan->jrshdlx[0].ddt, d(2027, 3, 31));
     EXPECT_EQ(due(r), (std::vector<std::string>{"2027-03-31|20000.00"}));
+}
+
+TEST_F(Store, ASaveCutHalfWayWritesNothingAndCanBeDoneAgain)
+{
+    insert("billmast", {{"lp", 70}, {"dt", d(2026, 5, 1)}, {"source", 3}, {"elink", 3},
+                        {"accode", kLoan}, {"opaccode", kLoan}, {"aclp", 1}});
+    insert("billmast", {{"lp", 71}, {"dt", d(2026, 5, 1)}, {"source", 3}, {"elink", 3},
+                        {"accode", kLoan}, {"opaccode", kLoan}, {"aclp", 2}});
+    insert("voucher", {{"lp", 71}, {"id", 1}, {"dt", d(2026, 6, 1)}, {"elink", 3},
+                       {"accode", kSuretyHead}, {"achead", kSuretyHead}, {"acno", kLoan},
+                       {"dr", money("500")}});
+    edit(kLoan);
+    InstalmentEntry e(ws, true);
+    e.open();
+    buffer(kHeader).set(0, "bal", money("2000"));
+    e.set("first", money("1000"));
+    e.set("instamt", money("1000"));
+    e.set("firstdt", d(2026, 7, 1));
+    e.set("unit", kUnitMonth);
+    fx.prompter.answers = {mb::ResultNo};
+    ASSERT_EQ(e.generate(), kFocusClose);
+    s.year().failAfter(6);
+    EXPECT_FALSE(save());
+    EXPECT_EQ(headers(kLoan), 2);
+    EXPECT_EQ(storedRows(kLoan), std::vector<std::string>{"71|1|2026-06-01|500.00"});
+    ASSERT_TRUE(save()) << said();
+    EXPECT_EQ(headers(kLoan), 1);
+    EXPECT_EQ(storedRows(kLoan),
+              (std::vector<std::string>{"70|1|2026-06-01|500.00", "70|2|2026-07-01|1000.00",
+                                        "70|3|2026-08-01|1000.00"}));
 }
