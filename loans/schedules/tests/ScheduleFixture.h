@@ -126,7 +126,8 @@ inline std::vector<std::string> rowsOf(const forms::EditBuffer& b)
 {
     std::vector<std::string> out;
     for (int r = 0; r < b.rowCount(); ++r)
-        out.push_back(b.get(r, "dt").toDate().toIso() + "|" + b.get(r, "dr").toDecimal().toString(2));
+        out.push_back(b.get(r, "dt").toDate().toIso() + "|"
+                      + b.get(r, "dr").toDecimal().toString(2));
     return out;
 }
 

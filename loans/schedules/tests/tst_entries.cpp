@@ -2,11 +2,13 @@
 // the steps of leaving a field, the checks of a generation with their notices and focus, the
 // EMI question, the removal commands, `emishdl` and the disbursement list.
 #include "ScheduleFixture.h"
+#include "settings/Settings.h"
 #include "schedules/Disbursements.h"
 #include "schedules/EmiEntry.h"
 #include "schedules/FlatEntry.h"
 #include "schedules/InstalmentEntry.h"
 #include "schedules/LimitEntry.h"
+#include "schedules/ScheduleButtons.h"
 #include "schedules/ScheduleRows.h"
 
 using namespace vemora;
@@ -433,4 +435,50 @@ TEST_F(Entries, Disbursements)
     EXPECT_EQ(list.rows.at(1, "dr").toDecimal(), money("39999.20"));
     EXPECT_EQ(list.total, money("99999.60"));
     EXPECT_EQ(disbursements(s, 9999).rows.rowCount(), 0);
+}
+
+TEST(ScheduleButtons, RepaymentDialogByKindSettingAndEmi)
+{
+    struct Case {
+        int64_t kind;
+        bool limits, emi;
+        RepaymentDialog dialog;
+        const char* view;
+    } cases[] = {
+        {319, true, false, RepaymentDialog::Limits, "vrepayccl"},
+        {326, true, true, RepaymentDialog::Limits, "vrepayccl"},
+        {319, false, false, RepaymentDialog::Instalments, "vrepayac"},
+        {326, false, true, RepaymentDialog::Instalments, "vrepayac"},
+        {324, true, true, RepaymentDialog::Emi, "vrepayac"},
+        {324, false, true, RepaymentDialog::Emi, "vrepayac"},
+        {324, true, false, RepaymentDialog::Instalments, "vrepayac"},
+        {320, false, false, RepaymentDialog::Instalments, "vrepayac"},
+    };
+    for (const auto& c : cases) {
+        RepaymentDialog d = repaymentDialogFor(c.kind, c.limits, c.emi);
+        EXPECT_EQ(d, c.dialog) << c.kind << c.limits << c.emi;
+        EXPECT_STREQ(repaymentView(d), c.view);
+    }
+}
+
+TEST_F(Entries, RepaymentButtonOfTheAccount)
+{
+    EXPECT_EQ(repaymentDialogFor(ws), RepaymentDialog::Emi);  // the loan's emi is 1
+    EXPECT_FALSE(repaymentBold(ws, RepaymentDialog::Emi));
+    addRow(kRows, Date(), "500");  // no due date: not bold
+    EXPECT_FALSE(repaymentBold(ws, RepaymentDialog::Emi));
+    addRow(kRows, d(2026, 6, 1), "500");
+    EXPECT_TRUE(repaymentBold(ws, RepaymentDialog::Emi));
+    EXPECT_FALSE(flatBold(ws));
+    edit(kCredit);
+    EXPECT_EQ(repaymentDialogFor(ws), RepaymentDialog::Instalments);
+    storeSetting(s, kLimitScheduleSetting, 'N', Value(1));
+    EXPECT_EQ(repaymentDialogFor(ws), RepaymentDialog::Limits);
+    // no row of setting 1637: an empty default; CCL reads 1638
+    EXPECT_TRUE(limitDefaultDue(s, kMkcc).isEmpty());
+    storeSetting(s, kMkccDueSetting, 'D', Value(d(2000, 3, 31)));
+    storeSetting(s, kCclDueSetting, 'D', Value(d(2000, 6, 30)));
+    EXPECT_EQ(limitDefaultDue(s, kMkcc), d(2000, 3, 31));
+    EXPECT_EQ(limitDefaultDue(s, kCcl), d(2000, 6, 30));
+    EXPECT_TRUE(limitDefaultDue(s, 324).isEmpty());
 }
