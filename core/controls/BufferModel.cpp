@@ -107,6 +107,8 @@ int BufferModel::columnCount(const QModelIndex& parent) const
 QVariant BufferModel::data(const QModelIndex& index, int role) const
 {
     const schema::Field* f = fieldAt(index.column());
+    if (f && role == Qt::TextAlignmentRole && f->type == schema::Type::N && f->decimals > 0)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);  // amounts line up by their paise
     if (!f || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     return cellText(f, m_buffer->get(index.row(), f->name));

@@ -28,6 +28,12 @@ FlatEntry::FlatEntry(forms::Workspace& callers, bool editmode)
 {
 }
 
+void FlatEntry::open()
+{
+    if (editmode())
+        ensureHeader(workspace());
+}
+
 std::string FlatEntry::generate()
 {
     if (number("instint") < Decimal(1))

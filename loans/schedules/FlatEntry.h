@@ -12,6 +12,8 @@ public:
     // Inputs (not stored): `instint`, `received`, `firstdt`, `yy`, `mm`, `dd`, `count`.
     FlatEntry(forms::Workspace& callers, bool editmode);
 
+    // In edit mode the rows' header is made ready (with its id) for the rows to carry.
+    void open();
     std::string generate();
 };
 

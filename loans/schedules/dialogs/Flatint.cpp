@@ -9,11 +9,11 @@ namespace vemora::schedules {
 Flatint::Flatint(forms::Workspace& callers, bool editmode, QWidget* parent)
     : ScheduleDialog(callers, editmode, "Flat Int Shedule", parent), entry(callers, editmode)
 {
+    entry.open();
     auto& in = entry.inputs();
     txtInstInt = addBox(in, "instint", "Instalment  Int ", 0);
     txtReceived = addBox(in, "received", "Tot Int Received Amt", 0, 2);
     txtFirstDt = addDate(in, "firstdt", "First Int Shedule  date ", 1);
-    txtCount = addBox(in, "count", "No Of Instalaments", 1, 2);
     // the interval: years, months and days under their captions
     auto* interval = new QGridLayout;
     auto period = [&](const char* field, const char* caption, int column) {
@@ -32,6 +32,7 @@ Flatint::Flatint(forms::Workspace& callers, bool editmode, QWidget* parent)
     txtDD = period("dd", "DD", 2);
     fields->addWidget(new QLabel("Interwal Period", this), 2, 0);
     fields->addLayout(interval, 2, 1);
+    txtCount = addBox(in, "count", "No Of Instalaments", 2, 2);
     txtCount->setMaxLength(4);
 
     showRows(kFlatRows, {{"dt", "IntDuedate"}, {"dr", "Amount (Dr)"}, {"remarks", "Remark"}},
@@ -46,6 +47,8 @@ Flatint::Flatint(forms::Workspace& callers, bool editmode, QWidget* parent)
     for (widgets::Bound* b : boundControls())
         b->setEditable(editmode);
     cmdGenerate->setVisible(editmode);
+    if (editmode)
+        txtInstInt->setFocus();
     resize(760, 520);
 }
 

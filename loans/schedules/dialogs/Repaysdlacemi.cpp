@@ -45,6 +45,8 @@ Repaysdlacemi::Repaysdlacemi(forms::Workspace& callers, bool editmode, QWidget* 
     if (!editmode)  // the rows and the EMI
         hideFields({txtEmi});
     cmdGenerate->setVisible(editmode);
+    if (editmode)
+        txtTotAmt->setFocus();
     resize(800, 520);
 }
 

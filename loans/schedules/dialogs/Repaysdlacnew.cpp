@@ -50,7 +50,10 @@ Repaysdlacnew::Repaysdlacnew(forms::Workspace& callers, bool editmode, QWidget* 
         hideFields();
     cmdGenerate->setVisible(editmode);
     applyModes();
+    cboUnit->setFixedWidth(140);
     resize(760, 520);
+    if (editmode)
+        txtTotAmt->setFocus();
 }
 
 void Repaysdlacnew::applyModes()
@@ -59,9 +62,10 @@ void Repaysdlacnew::applyModes()
     txtTotAmt->setEditable(e);
     txtFirst->setEditable(e);
     txtFirstDt->setEditable(e);
-    txtInstAmt->setEditable(interval);
-    txtCount->setEditable(interval);
-    cboUnit->setEditable(interval);
+    // shown greyed and passed by the focus while they take nothing
+    for (QWidget* w : {static_cast<QWidget*>(txtInstAmt), static_cast<QWidget*>(txtCount),
+                       static_cast<QWidget*>(cboUnit)})
+        w->setEnabled(interval);
 }
 
 void repaysdlacnew(forms::Workspace& callers, bool editmode, QWidget* parent)

@@ -26,6 +26,7 @@ ScheduleDialog::ScheduleDialog(forms::Workspace& callers, bool editmode, const Q
     cmdClose->setObjectName("cmdClose");
     cmdClose->setAutoDefault(false);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    fields->setColumnStretch(4, 1);  // the boxes keep their widths; the room is at the right
     auto* box = new QVBoxLayout(this);
     box->addLayout(fields);
     box->addWidget(grid, 1);
@@ -55,6 +56,7 @@ QLineEdit* ScheduleDialog::addTotal()
     txtTotal->setReadOnly(true);
     txtTotal->setFocusPolicy(Qt::NoFocus);
     txtTotal->setAlignment(Qt::AlignRight);
+    txtTotal->setFixedWidth(160);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(new QLabel("Total :", this));
@@ -82,6 +84,8 @@ widgets::TextBox* ScheduleDialog::addBox(forms::EditBuffer& rows, const char* fi
         b->setValidator(
             new QRegularExpressionValidator(QRegularExpression("[0-9,]*\\.?[0-9]*"), b));
     b->setAlignment(Qt::AlignRight);
+    const auto* f = rows.table().field(field);
+    b->setFixedWidth(f->decimals > 0 ? 140 : 70);
     addBound(b);
     fields->addWidget(widgets::label(caption, b, this), row, column);
     fields->addWidget(b, row, column + 1);
@@ -93,6 +97,7 @@ widgets::DateBox* ScheduleDialog::addDate(forms::EditBuffer& rows, const char* f
 {
     auto* b = new widgets::DateBox(this);
     b->setObjectName(field);
+    b->setFixedWidth(110);
     b->bind(&rows, field);
     addBound(b);
     if (!caption.isEmpty())

@@ -48,10 +48,10 @@ TEST_F(Dialogs, InstalmentScheduleTypedAndGenerated)
     EXPECT_EQ(dlg.txtTotAmt->text(), "100000.00");  // the sanctioned amount
     type(dlg.txtTotAmt, "10000.50");
     EXPECT_EQ(dlg.txtFirst->text(), "10000.50");  // 0 became the total
-    EXPECT_TRUE(dlg.txtInstAmt->isReadOnly());     // the first is the whole total
+    EXPECT_FALSE(dlg.txtInstAmt->isEnabled());  // the first is the whole total
     type(dlg.txtFirst, "1000");
     EXPECT_EQ(dlg.txtInstAmt->text(), "1000.00");
-    EXPECT_FALSE(dlg.txtInstAmt->isReadOnly());
+    EXPECT_TRUE(dlg.txtInstAmt->isEnabled());
     type(dlg.txtFirstDt, "31012027");
     dlg.cboUnit->setFocus();
     dlg.cboUnit->setCurrentIndex(dlg.cboUnit->findText("MONTH"));
