@@ -1,12 +1,11 @@
 #include "schedules/dialogs/Repaysdlacemi.h"
 
 #include "schedules/ScheduleStore.h"
-#include "schedules/dialogs/Repay1.h"
 
 namespace vemora::schedules {
 
 Repaysdlacemi::Repaysdlacemi(forms::Workspace& callers, bool editmode, QWidget* parent)
-    : ScheduleDialog(callers, editmode, "Repayment Shedule (EMI)", parent),
+    : RepaymentFrame(callers, editmode, "Repayment Shedule (EMI)", parent),
       entry(callers, editmode)
 {
     entry.open();
@@ -19,21 +18,7 @@ Repaysdlacemi::Repaysdlacemi(forms::Workspace& callers, bool editmode, QWidget* 
     txtEmi = addBox(workspace().buffer(kLoanTerms), "emiamt", "EMI", 2);
     txtFirstDt = addDate(in, "firstdt", "First Installment starts", 2, 2);
 
-    showRows(kRows, {{"dt", "Duedate"}, {"dr", "Amount (Dr)"}, {"remarks", "Remark"}}, {2});
-    addTotal();
-    cmdGenerate = addButton("Click to \\<Add Repay.Shdl.->", "cmdGenerate");
-    cmdRemoveAll = addRemoveAll("\\<Remove all entries from this Repay.Shdl.");
-    addRemovals();
-    cmdView = addButton("\\<View", "cmdView");
-    cmdView->setToolTip("Dispersment Detail");
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-
-    connect(cmdGenerate, &QPushButton::clicked, this,
-            [this] { command([this] { return entry.generate(); }); });
-    connect(cmdView, &QPushButton::clicked, this, [this] {
-        repay1(session(), workspace().buffer(kAccount).get("accode").toInt(), this);
-    });
+    addRepaymentRows([this] { return entry.generate(); });
     for (QWidget* w : {static_cast<QWidget*>(txtTotAmt), static_cast<QWidget*>(txtRate),
                        static_cast<QWidget*>(txtCount)})
         onLeave(w, [this] { entry.leaveEmiTerm(); });
@@ -44,7 +29,6 @@ Repaysdlacemi::Repaysdlacemi(forms::Workspace& callers, bool editmode, QWidget* 
         b->setEditable(editmode);
     if (!editmode)  // the rows and the EMI
         hideFields({txtEmi});
-    cmdGenerate->setVisible(editmode);
     if (editmode)
         txtTotAmt->setFocus();
     resize(800, 520);

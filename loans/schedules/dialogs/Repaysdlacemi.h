@@ -5,11 +5,11 @@
 #pragma once
 
 #include "schedules/EmiEntry.h"
-#include "schedules/dialogs/ScheduleDialog.h"
+#include "schedules/dialogs/RepaymentFrame.h"
 
 namespace vemora::schedules {
 
-class Repaysdlacemi : public ScheduleDialog {
+class Repaysdlacemi : public RepaymentFrame {
     Q_OBJECT
 public:
     Repaysdlacemi(forms::Workspace& callers, bool editmode, QWidget* parent = nullptr);
@@ -17,7 +17,6 @@ public:
     EmiEntry entry;
     widgets::TextBox *txtTotAmt, *txtRate, *txtCount, *txtEmi;
     widgets::DateBox *txtIssueDt, *txtFirstDt;
-    QPushButton *cmdGenerate, *cmdRemoveAll, *cmdView;
 };
 
 void repaysdlacemi(forms::Workspace& callers, bool editmode, QWidget* parent = nullptr);

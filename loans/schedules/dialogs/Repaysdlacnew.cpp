@@ -2,12 +2,11 @@
 
 #include "schedules/Generated.h"
 #include "schedules/ScheduleStore.h"
-#include "schedules/dialogs/Repay1.h"
 
 namespace vemora::schedules {
 
 Repaysdlacnew::Repaysdlacnew(forms::Workspace& callers, bool editmode, QWidget* parent)
-    : ScheduleDialog(callers, editmode, "Repayment Shedule", parent), entry(callers, editmode)
+    : RepaymentFrame(callers, editmode, "Repayment Shedule", parent), entry(callers, editmode)
 {
     entry.open();
     auto& header = workspace().buffer(kHeader);
@@ -27,28 +26,13 @@ Repaysdlacnew::Repaysdlacnew(forms::Workspace& callers, bool editmode, QWidget* 
     addBound(cboUnit);
     fields->addWidget(cboUnit, 3, 3);
 
-    showRows(kRows, {{"dt", "Duedate"}, {"dr", "Amount (Dr)"}, {"remarks", "Remark"}}, {2});
-    addTotal();
-    cmdGenerate = addButton("Click to \\<Add Repay.Shdl.->", "cmdGenerate");
-    cmdRemoveAll = addRemoveAll("\\<Remove all entries from this Repay.Shdl.");
-    addRemovals();
-    cmdView = addButton("\\<View", "cmdView");
-    cmdView->setToolTip("Dispersment Detail");
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-
-    connect(cmdGenerate, &QPushButton::clicked, this,
-            [this] { command([this] { return entry.generate(); }); });
-    connect(cmdView, &QPushButton::clicked, this, [this] {
-        repay1(session(), workspace().buffer(kAccount).get("accode").toInt(), this);
-    });
+    addRepaymentRows([this] { return entry.generate(); });
     onLeave(txtTotAmt, [this] { entry.leaveTotal(); applyModes(); });
     onLeave(txtFirst, [this] { entry.leaveFirst(); applyModes(); });
     onLeave(txtFirstDt, [this] { entry.leaveFirstDate(); });
 
     if (!editmode)  // the rows alone
         hideFields();
-    cmdGenerate->setVisible(editmode);
     applyModes();
     cboUnit->setFixedWidth(140);
     resize(760, 520);

@@ -6,11 +6,11 @@
 
 #include "controls/CodeBoxes.h"
 #include "schedules/InstalmentEntry.h"
-#include "schedules/dialogs/ScheduleDialog.h"
+#include "schedules/dialogs/RepaymentFrame.h"
 
 namespace vemora::schedules {
 
-class Repaysdlacnew : public ScheduleDialog {
+class Repaysdlacnew : public RepaymentFrame {
     Q_OBJECT
 public:
     Repaysdlacnew(forms::Workspace& callers, bool editmode, QWidget* parent = nullptr);
@@ -19,7 +19,6 @@ public:
     widgets::TextBox *txtTotAmt, *txtFirst, *txtInstAmt, *txtCount;
     widgets::DateBox* txtFirstDt;
     controls::AllMastCombo* cboUnit;
-    QPushButton *cmdGenerate, *cmdRemoveAll, *cmdView;
 
 private:
     void applyModes();
