@@ -14,19 +14,26 @@ namespace vemora::backup {
 
 namespace fs = std::filesystem;
 
-namespace {
+const std::vector<std::string>& databaseFileNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const char* dbFile : {kCompanyDb, kControlDb, kYearDb})
+            for (const char* end : {"", "-wal", "-shm", "-journal"})
+                n.push_back(std::string(dbFile) + end);
+        n.push_back("control.lock");
+        n.push_back(kConnectionFile);
+        return n;
+    }();
+    return names;
+}
 
 bool belongsToADatabase(const std::string& name)
 {
-    std::string n = db::lower(name);
-    for (const char* dbFile : {kCompanyDb, kControlDb, kYearDb})
-        for (const char* end : {"", "-wal", "-shm", "-journal"})
-            if (n == std::string(dbFile) + end)
-                return true;
-    return n == "control.lock" || n == db::lower(kConnectionFile);
+    const std::string n = db::lower(name);
+    const auto& names = databaseFileNames();
+    return std::find(names.begin(), names.end(), n) != names.end();
 }
-
-}  // namespace
 
 bool isDriveRoot(const fs::path& folder)
 {

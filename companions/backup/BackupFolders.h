@@ -34,6 +34,12 @@ DataFolders findDataFolders(const std::filesystem::path& data);
 // The sub-folder of `parent` whose name equals `name` in any letter case, or empty.
 std::filesystem::path childFolder(const std::filesystem::path& parent, const std::string& name);
 
+// The files of a data folder's databases and what belongs to them (journals, lock files,
+// the connection setting), as the programs name them: these are copied through the data
+// layer, never as files. belongsToADatabase compares in any letter case.
+const std::vector<std::string>& databaseFileNames();
+bool belongsToADatabase(const std::string& name);
+
 // The plain files directly in `folder`, in name order, less the databases and what belongs to
 // them (journals, lock files, the connection setting): those are copied, not packed.
 std::vector<std::filesystem::path> folderFiles(const std::filesystem::path& folder);

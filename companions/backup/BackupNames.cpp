@@ -15,7 +15,11 @@ const char* const kListFile = "backupset.txt";
 
 Moment Moment::now()
 {
-    std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    return at(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+}
+
+Moment Moment::at(std::time_t t)
+{
     std::tm local{};
     localtime_r(&t, &local);
     return {Date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday), local.tm_hour,

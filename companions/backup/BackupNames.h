@@ -6,6 +6,7 @@
 
 #include "types/Date.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct Moment {
     Date date;
     int hour = 0, minute = 0, second = 0;
     static Moment now();
+    static Moment at(std::time_t t);  // in the computer's time zone
 };
 
 // The parts of a set in the order they are packed; the list of the set comes last.

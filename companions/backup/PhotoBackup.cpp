@@ -2,32 +2,10 @@
 
 #include "backup/BackupFolders.h"
 #include "backup/SettingStamp.h"
-#include "session/Databases.h"
 
 namespace vemora::backup {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void stampPhotoBackup(const PhotoBackupJob& job, std::string& warning)
-{
-    try {
-        Databases dbs(job.data);
-        auto year = childFolder(childFolder(job.data, "CO1"), "0001");
-        if (year.empty() || !dbs.yearExists(year)) {
-            warning = "The date of this photo backup was not written: the data folder "
-                + job.data.string() + " has no year 0001 of company CO1.";
-            return;
-        }
-        stampSetting(*dbs.openYear(year, false), kLastPhotoBackup, job.now.date);
-    } catch (const std::exception& e) {
-        warning = "The date of this photo backup could not be written in the settings ("
-            + std::string(e.what()) + ").";
-    }
-}
-
-}  // namespace
 
 Outcome runPhotoBackup(const PhotoBackupJob& job, Prompter& p)
 {
@@ -72,8 +50,8 @@ Outcome runPhotoBackup(const PhotoBackupJob& job, Prompter& p)
             warning = "The second copy in " + second.string() + " could not be made: "
                 + e.what();
         }
-        std::string stampWarning;
-        stampPhotoBackup(job, stampWarning);
+        std::string stampWarning =
+            stampFirstYear(job.data, kLastPhotoBackup, job.now.date, "photo backup");
         if (!stampWarning.empty())
             warning += (warning.empty() ? "" : "\n") + stampWarning;
         if (warning.empty())

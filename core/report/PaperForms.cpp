@@ -131,6 +131,11 @@ std::vector<std::string> PaperFormRegistry::printers() const
     return out;
 }
 
+std::string defaultPrinterName()
+{
+    return QPrinterInfo::defaultPrinterName().toStdString();
+}
+
 std::vector<PrinterForms> installedPrinters(const PaperFormRegistry& registry)
 {
     std::vector<PrinterForms> out;

@@ -62,6 +62,9 @@ private:
     std::vector<Entry> m_entries;
 };
 
+// The name of the computer's default printer; empty when no printer is installed.
+std::string defaultPrinterName();
+
 // The installed printers in the system's order, each with its own page sizes (numbered by
 // their Qt page size id) followed by the registry's forms for it.
 std::vector<PrinterForms> installedPrinters(const PaperFormRegistry& registry);

@@ -2,6 +2,18 @@
 
 namespace vemora {
 
+int mb::defaultResult(int type)
+{
+    switch (type & 0x0f) {  // the first button
+    case OkCancel: return ResultOk;
+    case AbortRetryIgnore: return ResultAbort;
+    case YesNoCancel:
+    case YesNo: return (type & Default2) ? ResultNo : ResultYes;
+    case RetryCancel: return ResultRetry;
+    default: return ResultOk;
+    }
+}
+
 int ScriptedPrompter::message(const std::string& text, int type, const std::string& title)
 {
     shown.push_back({text, type, title});
@@ -10,14 +22,7 @@ int ScriptedPrompter::message(const std::string& text, int type, const std::stri
         answers.pop_front();
         return a;
     }
-    switch (type & 0x0f) {  // the first button
-    case mb::OkCancel: return mb::ResultOk;
-    case mb::AbortRetryIgnore: return mb::ResultAbort;
-    case mb::YesNoCancel:
-    case mb::YesNo: return (type & mb::Default2) ? mb::ResultNo : mb::ResultYes;
-    case mb::RetryCancel: return mb::ResultRetry;
-    default: return mb::ResultOk;
-    }
+    return mb::defaultResult(type);
 }
 
 Value Prompter::input(const Value& initial, const std::string&, const std::string&)

@@ -18,6 +18,9 @@ constexpr int IconStop = 16, IconQuestion = 32, IconExclamation = 48, IconInform
 constexpr int Default2 = 256, Default3 = 512;
 constexpr int ResultOk = 1, ResultCancel = 2, ResultAbort = 3, ResultRetry = 4, ResultIgnore = 5,
               ResultYes = 6, ResultNo = 7;
+// The result of the default button of a box of that type (the first, or the second with
+// Default2 on a Yes/No box): what a box answers when nobody is there to press a button.
+int defaultResult(int type);
 }  // namespace mb
 
 class Prompter {

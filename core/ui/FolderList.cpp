@@ -17,6 +17,12 @@ FolderList::FolderList(QWidget* parent) : QTreeView(parent)
     header()->hide();
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FolderList::chosenChanged);
+    // The model reads folders as it goes: the folder chosen is brought into view once the
+    // folders above it are there.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (currentIndex().isValid())
+            scrollTo(currentIndex());
+    });
 }
 
 void FolderList::choose(const std::filesystem::path& folder)

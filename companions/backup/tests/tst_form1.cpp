@@ -5,8 +5,10 @@
 
 #include "BackupFixture.h"
 #include "backup/SettingStamp.h"
+#include "report/PaperForms.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -73,4 +75,52 @@ TEST_F(Form1Test, StartBackupRunsTheChosenBackupIntoTheChosenFolder)
     form.Command1->click();
     EXPECT_TRUE(lastMessage().ends_with("holds no vemora data: its company list is missing. "
                                         "Nothing was backed up."));
+}
+
+TEST_F(Form1Test, RoboCopyMirrorsIntoTheChosenFolderAndEndsTheWindow)
+{
+    EXPECT_EQ(form.chkdata->text(), "Data ");
+    EXPECT_EQ(form.chkdata->toolTip(), "Used for RoboCopy  Only");
+    EXPECT_EQ(form.chkPhoto->toolTip(), "Used for Robo Copy Only");
+    EXPECT_TRUE(form.chkdata->isChecked() && form.chkPhoto->isChecked());
+    EXPECT_EQ(form.cmdRobocopy->toolTip(),
+              "If you want CD Back up, Click Start Backup then Write to CD");
+    EXPECT_EQ(form.txtphotopath->text().toStdString(), (fx.companyFolder() / "PHOTO").string());
+    fs::create_directories(fx.companyFolder() / "PHOTO");
+    testkit::TempDir programs;
+    writeFile(programs.path() / "vemora", "the program");
+    form.setProgramFolder(programs.path());
+
+    // rsync that fails: the window stays and says why; no "Over  RoboCopy"
+    auto failing = programs.path() / "rsync";
+    writeFile(failing, "#!/bin/sh\necho 'rsync: connection unexpectedly closed' >&2\nexit 12\n");
+    fs::permissions(failing, fs::perms::owner_all);
+    form.setRsync(failing.string());
+    form.optphoto->click();
+    QTest::keyClick(form.focusWidget(), Qt::Key_R, Qt::AltModifier);
+    QTest::qWait(300);  // a button pressed by its key clicks a moment later
+    EXPECT_TRUE(lastMessage().starts_with("rsync could not copy the data folder")) << lastMessage();
+    EXPECT_EQ(form.Text2->text().toStdString(), fx.appFolder().string());
+    EXPECT_TRUE(form.isVisible());
+
+    form.setRsync("rsync");
+    form.chkPhoto->setChecked(false);
+    form.cmdRobocopy->click();
+    EXPECT_EQ(lastMessage(), "Over  RoboCopy");
+    EXPECT_TRUE(fs::exists(b / "robocopy" / "vemora" / "CO1" / "0001" / "bank.db"));
+    EXPECT_FALSE(fs::exists(b / "robocopy" / "Photo"));
+    EXPECT_EQ(readFile(b / "RoboCopy.TXT"), "Robo Copy Over\r\n");
+    EXPECT_EQ(setting(kLastMirrorCopy), Value("2026-12-05"));
+    EXPECT_FALSE(form.isVisible());  // a complete mirror copy ends the window's run
+}
+
+TEST_F(Form1Test, ThePaperButtonInstallsTheFormsForThePrinter)
+{
+    form.setPrinter("dot");
+    QTest::keyClick(form.focusWidget(), Qt::Key_I, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(lastMessage(), "Papersize is Created Successfully");
+    auto r = report::PaperFormRegistry::load(report::PaperFormRegistry::defaultFile(fx.appFolder()));
+    EXPECT_EQ(r.forms("dot").size(), 12u);
+    EXPECT_TRUE(form.isVisible());
 }
