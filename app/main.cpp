@@ -1,7 +1,7 @@
 // vemora: the main program. Finds the data folder, logs the user in, lets him choose the
 // company and opens the main window on it.
+#include "app/Demo.h"
 #include "app/Screens.h"
-#include "demo/DemoSociety.h"
 #include "kanpad/kannada_box.h"
 #include "pickers/GetValue.h"
 #include "report/PainterRender.h"
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
             }
             std::filesystem::create_directories(folder);
             vemora::Session s(prompter, folder);
-            vemora::demo::buildDemoSociety(s, folder);
+            vemora::app::makeDemo(s, folder);
             std::cout << "Demo society created in " << folder << "\n";
             return 0;
         }

@@ -5,12 +5,12 @@
 #include "joint/AddMembers.h"
 #include "party/KAddress.h"
 #include "party/Nominee.h"
+#include "widgets/Scrolling.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vemora::deposits {
@@ -70,11 +70,7 @@ Depositnew::Depositnew(Session& s, const account::AccountOpening& opening, QWidg
     terms = new TermsArea(*this, m_rec, body);
     terms->apply(l);
     columns->addWidget(terms, 9);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    box->addWidget(scroll, 1);
+    box->addWidget(widgets::scrolling(body, this), 1);
 
     box->addWidget(buildDetailButtons(this));
     box->addWidget(buildUsers(this));

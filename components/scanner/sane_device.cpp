@@ -125,7 +125,7 @@ SaneDevice::SaneDevice(const SaneLibrary&)
     if (status != SANE_STATUS_GOOD)
         throw ScanError(status, "The scanners could not be listed" + because(status));
     if (!devices || !devices[0])
-        throw ScanError(-1, "No scanner was found");
+        throw ScanError(kNoScanner, "No scanner was found");
     const SANE_Device* first = devices[0];
     status = sane_open(first->name, &handle_);
     if (status != SANE_STATUS_GOOD) {

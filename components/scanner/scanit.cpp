@@ -4,8 +4,13 @@
 #include "scanner/sane_device.h"
 #include "scanner/setup_dialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSaveFile>
+#include <QThread>
+
+#include <exception>
 
 #include <new>
 
@@ -25,6 +30,32 @@ void save(const std::string& filename, const std::vector<uint8_t>& bytes)
         file.cancelWriting();
         throw ScanError(-1, "The picture could not be saved as \"" + filename + "\": " + why);
     }
+}
+
+// The settings dialog belongs to the interface thread: a scan running on another thread has it
+// shown there and waits for the clerk's answer (with the arrow, not the host's busy cursor).
+bool runSetup(const SetupHook& setup, DeviceOptions& device)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return setup(device);
+    bool accepted = false;
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        app,
+        [&] {
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+            try {
+                accepted = setup(device);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QGuiApplication::restoreOverrideCursor();
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+    return accepted;
 }
 
 }  // namespace
@@ -50,7 +81,7 @@ void scanit::imgscan()
         {
             SaneLibrary library;
             SaneDevice device(library);
-            if (showsetup_ != 0 && !setup_(device))
+            if (showsetup_ != 0 && !runSetup(setup_, device))
                 throw ScanError(SANE_STATUS_CANCELLED, "The scan was cancelled");
             page = device.scanPage();
         }

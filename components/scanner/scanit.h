@@ -12,8 +12,11 @@
 
 namespace scanner {
 
-// A scan that did not finish. status() is the SANE status (positive) that ended it, or -1
-// when no scanner was found or the bitmap could not be written.
+// The status of a scan that found no scanner to scan with.
+inline constexpr int kNoScanner = -2;
+
+// A scan that did not finish. status() is the SANE status (positive) that ended it,
+// kNoScanner when SANE lists no scanner, or -1 when the bitmap could not be written.
 class VEMORA_EXPORT ScanError : public std::runtime_error {
 public:
     ScanError(int status, const std::string& message);
@@ -34,9 +37,11 @@ public:
     void putFilename(std::string value) { filename_ = std::move(value); }
 
     // The set-up step run when showsetup is not 0; an empty hook restores the settings dialog.
+    // It runs on the program's interface thread even when imgscan runs on another.
     void putSetupHook(SetupHook hook);
 
-    // Throws ScanError; the file at filename is then as it was.
+    // Throws ScanError; the file at filename is then as it was. May run off the interface
+    // thread, so that the program keeps painting while the scanner works.
     void imgscan();
 
 private:

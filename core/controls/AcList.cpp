@@ -1,5 +1,7 @@
 #include "controls/AcList.h"
 
+#include "widgets/Columns.h"
+
 #include <QAbstractTableModel>
 #include <algorithm>
 #include <QHeaderView>
@@ -46,6 +48,7 @@ AcList::AcList(Session& s, QWidget* parent)
     grdCacmast->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCacmast->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdCacmast->horizontalHeader()->hide();
+    widgets::fitColumns(grdCacmast);
     TYPEDVAL->setObjectName("TYPEDVAL");
     auto* box = new QVBoxLayout(this);
     box->addWidget(TYPEDVAL);

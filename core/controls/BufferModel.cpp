@@ -1,6 +1,7 @@
 #include "controls/BufferModel.h"
 
 #include "kanpad/kannada_box.h"
+#include "library/ShownNumber.h"
 
 namespace vemora::controls {
 
@@ -111,7 +112,10 @@ QVariant BufferModel::data(const QModelIndex& index, int role) const
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);  // amounts line up by their paise
     if (!f || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return cellText(f, m_buffer->get(index.row(), f->name));
+    const Value& v = m_buffer->get(index.row(), f->name);
+    if (role == Qt::DisplayRole && v.kind() == Value::Kind::Text)  // typing takes the stored text
+        return QString::fromStdString(shownNumber(v.toText()));
+    return cellText(f, v);
 }
 
 bool BufferModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -1,6 +1,7 @@
 #include "controls/GridEntry.h"
 
 #include "controls/FormState.h"
+#include "widgets/Columns.h"
 
 #include <QKeyEvent>
 
@@ -11,6 +12,7 @@ GridEntry::GridEntry(QWidget* parent) : QTableView(parent)
 {
     m_model.editable = [this] { return !m_readOnly && mayAct(this); };
     QTableView::setModel(&m_model);
+    widgets::fitColumns(this);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { runCalc(); });

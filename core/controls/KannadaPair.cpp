@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "controls/FormState.h"
+#include "kanpad/glyph_decoder.h"
 
 #include <QHBoxLayout>
 #include <QValidator>
@@ -97,15 +98,20 @@ void KannadaPair::englishChanged()
     trnskannada->writeToBuffer();
 }
 
-QWidget* kannadaCaption(const Transliterate& t, const char* roman, QWidget* parent)
+QWidget* kannadaCaption(const Transliterate& t, const KannadaCaption& c, QWidget* parent)
 {
     try {
         auto* l = new kanpad::KannadaLabel(parent);
-        l->setGlyphs(t(roman));
+        l->setGlyphs(t(c.roman));
         return l;
     } catch (const std::exception&) {
-        return new QLabel(roman, parent);
+        return new QLabel(c.roman, parent);
     }
+}
+
+std::string renderedCaption(const Transliterate& t, const KannadaCaption& c)
+{
+    return kanpad::glyphsToUnicode(t(c.roman));
 }
 
 }  // namespace vemora::controls

@@ -21,8 +21,17 @@ public:
     QWidget* widget() override { return this; }
 };
 
-// A caption in Kannada; the Roman text when the component cannot make it.
-QWidget* kannadaCaption(const Transliterate& t, const char* roman, QWidget* parent);
+// A caption written in Kannada: the Roman-letter keys the transliterator reads (in its own
+// scheme: "h" is the visarga, "H" the letter ha; "t" and "th", "d" and "dh", "l" and "L" are
+// different letters), and the Unicode text they are meant to give, which tests hold them to.
+struct KannadaCaption {
+    const char* roman;
+    const char* intended;  // UTF-8
+};
+// The caption drawn from its keys; the Roman text when the component cannot make it.
+QWidget* kannadaCaption(const Transliterate& t, const KannadaCaption& c, QWidget* parent);
+// What the keys of a caption give through `t`, as Unicode text (UTF-8).
+std::string renderedCaption(const Transliterate& t, const KannadaCaption& c);
 
 class KannadaPair : public QWidget {
     Q_OBJECT

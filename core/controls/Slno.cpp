@@ -2,6 +2,7 @@
 
 #include "controls/FormState.h"
 #include "controls/Lookups.h"
+#include "library/ShownNumber.h"
 
 namespace vemora::controls {
 
@@ -21,7 +22,7 @@ std::string Slno::lostFocusStep()
     // The next number of an empty entry is given by the save, inside its transaction.
     NumberParts parts = splitNumber(text().toStdString(), plen);
     bool given = parts.vcno != 0 || parts.isPlain();
-    setText(QString::fromStdString(given || !parts.pfix.empty() ? parts.text() : ""));
+    show(given || !parts.pfix.empty() ? parts.text() : "");
     Value ownKey;
     if (b && b->current() >= 0) {
         b->set("pfix", parts.pfix);
@@ -35,6 +36,26 @@ std::string Slno::lostFocusStep()
     if (given || parts.tooManyDigits)
         lastMessage = numberInUse(m_s, jsearchalias, jnoid, parts, ownKey);
     return lastMessage;
+}
+
+Value Slno::value() const
+{
+    return text() == m_shown ? Value(m_stored) : Value(text().toStdString());
+}
+
+void Slno::setValue(const Value& v)
+{
+    show(v.toText());
+}
+
+void Slno::show(const std::string& stored)
+{
+    m_stored = stored;
+    std::string shown = shownNumber(stored);
+    while (!shown.empty() && shown.back() == ' ')  // a prefix alone shows without its padding
+        shown.pop_back();
+    m_shown = QString::fromStdString(shown);
+    setText(m_shown);
 }
 
 void Slno::focusInEvent(QFocusEvent* e)

@@ -1,7 +1,8 @@
 // `slno`: the number box of an account or voucher, bound to its number text. Leaving it
-// splits the typed text into prefix, number and suffix, writes the parts into the row, shows
-// the canonical text, and checks that no other row of the series holds a typed number. An
-// empty number stays empty here: the save gives it the next of the series (takeNumber).
+// splits the typed text into prefix, number and suffix, writes the parts and the stored (padded)
+// text into the row, shows the number as clerks read it ("A-10"), and checks that no other row
+// of the series holds a typed number. An empty number stays empty here: the save gives it the
+// next of the series (takeNumber).
 #pragma once
 
 #include "library/NumberSeries.h"
@@ -24,8 +25,9 @@ public:
     std::string lostFocusStep();
     std::string lastMessage;
 
-    Value value() const override { return Value(text().toStdString()); }
-    void setValue(const Value& v) override { setText(QString::fromStdString(v.toText())); }
+    // The stored text while the number shown is the one read; else the text typed.
+    Value value() const override;
+    void setValue(const Value& v) override;
     void setEditable(bool e) override { setReadOnly(!e); }
     QWidget* widget() override { return this; }
 
@@ -37,7 +39,11 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    void show(const std::string& stored);
+
     Session& m_s;
+    std::string m_stored;
+    QString m_shown;
 };
 
 }  // namespace vemora::controls

@@ -1,5 +1,7 @@
 #include "demo/DemoSociety.h"
 
+#include "demo/DemoKannada.h"
+#include "kanpad/transliterate.h"
 #include "schema/Record.h"
 #include "settings/Settings.h"
 #include "startup/Startup.h"
@@ -16,6 +18,20 @@ namespace {
 using schema::Row;
 
 Decimal money(const char* text) { return Decimal::fromString(text); }
+
+// The Roman letters typed for an English text, and the Kannada glyph codes they give; the
+// English text itself and no Kannada when the demo has no name for it.
+std::string roman(const std::string& english)
+{
+    const KannadaName* n = kannadaName(english);
+    return n ? n->roman : english;
+}
+
+Bytes kannada(const std::string& english)
+{
+    const KannadaName* n = kannadaName(english);
+    return Bytes{n ? kanpad::transliterateTrimmed(n->roman) : std::string()};
+}
 
 // Codes of the demo's own rows (the seeded ones lie below 2001).
 enum : int64_t {
@@ -90,11 +106,13 @@ const std::vector<Item>& items()
         {2019, 1508, "EDUCATION"}, {2020, 50, "PADDY"}, {2021, 50, "ARECANUT"},
         {2022, 500, "BEING CASH RECEIVED"}, {2023, 500, "BEING CASH PAID"},
         {2024, 101, "GENERAL"}, {2025, 105, "FARMERS"}, {2026, 499, "AGRICULTURAL"},
+        {2027, 101, "BACKWARD CLASS"}, {2028, 105, "ARTISANS"},
     };
     return i;
 }
 const int64_t kVillages[] = {2001, 2002, 2003}, kPosts[] = {2004, 2005, 2005};
 const int64_t kTaluk = 2006, kOccupations[] = {2014, 2015, 2016};
+const int64_t kCastes[] = {2024, 2027}, kGroups[] = {2025, 2028};
 
 // A line of a demo voucher: head posted, sub-account (0: none), debit, credit.
 struct Entry {
@@ -132,14 +150,17 @@ private:
         return *schema::Catalogue::instance().table(name);
     }
     void put(const char* name, const Row& r) { schema::insertRow(m_y, table(name), r); }
-    const Member& memberOf(int64_t code) { return members().at(size_t(code - kFirstMember)); }
+    const Member& memberOf(int64_t code) const
+    {
+        return members().at(size_t(code - kFirstMember));
+    }
 
     void codeLists()
     {
         for (const auto& i : items())
             put("allmast", {{"id", i.id}, {"type", 2}, {"idgroup", i.list},
                             {"mastergrp", i.list}, {"ccode", i.id}, {"name", i.name},
-                            {"ename", i.name}});
+                            {"ename", roman(i.name)}, {"kname", kannada(i.name)}});
     }
 
     void branches()
@@ -204,6 +225,26 @@ private:
         schema::updateRow(m_y, acmast, before, after);
         for (int64_t link : {kDividend, kPenal, kLoanInterest, kNotice, kInterestPaid})
             m_linksub[link] = true;
+        headTwins();
+    }
+
+    // The Kannada name of every group and head the demo has one for: on the head and in its
+    // twin, as the groups and heads screen keeps them.
+    void headTwins()
+    {
+        const auto& acmast = table("acmast");
+        auto rows = m_y.query("SELECT accode, account FROM acmast WHERE type IN (1, 2, 4)");
+        for (const auto& r : rows.rows()) {
+            std::string name = r[1].toText();
+            if (!kannadaName(name))
+                continue;
+            auto before = *schema::readRow(m_y, acmast, {r[0]});
+            auto after = before;
+            after.set("accountk", kannada(name));
+            schema::updateRow(m_y, acmast, before, after);
+            put("kacmast", {{"id", r[0]}, {"accode", r[0]}, {"name", roman(name)},
+                            {"kname", kannada(name)}});
+        }
     }
 
     // The number text of an account: prefix in 15 characters, the number right-aligned in 15.
@@ -229,6 +270,8 @@ private:
               {"age", kYearStart.year() - m.dob.year()},
               {"ocuptionid", kOccupations[m.occupation]},
               {"ocupation", itemName(kOccupations[m.occupation])}, {"clscode", 413},
+              {"mcastid", caste(member)}, {"mcastname", itemName(caste(member))},
+              {"mgroupid", group(member)}, {"mgroupname", itemName(group(member))},
               {"operate", 111}, {"lnsource", 1}, {"location", 25}, {"appldt", opened},
               {"entrydt", opened}, {"bmrdate", opened}, {"userid", 1}};
         if (code != member) {
@@ -237,6 +280,30 @@ private:
         }
         put("acmast", r);
         m_parent[code] = head;
+        twin(code, m);
+    }
+
+    // The account's Kannada twin, its party in Kannada as the master screens keep it.
+    void twin(int64_t code, const Member& m)
+    {
+        size_t v = size_t(m.village);
+        put("kacmast", {{"id", code}, {"accode", code}, {"name", roman(m.name)},
+                        {"kname", kannada(m.name)}, {"pname", roman(m.pname)},
+                        {"kpname", kannada(m.pname)}, {"houseno", m.houseno},
+                        {"khouseno", Bytes{kanpad::transliterateTrimmed(m.houseno)}},
+                        {"add", roman(m.street)}, {"kadd", kannada(m.street)},
+                        {"add5", "573115"}, {"kadd5", Bytes{kanpad::transliterateTrimmed("573115")}},
+                        {"kadd2", kannada(itemName(kVillages[v]))},
+                        {"kadd3", kannada(itemName(kPosts[v]))},
+                        {"kadd4", kannada(itemName(kTaluk))}, {"vcode", kVillages[v]},
+                        {"pcode", kPosts[v]}, {"tcode", kTaluk}});
+    }
+
+    // Castes and groups, by turns: farmers among the agriculturists, artisans among the rest.
+    int64_t caste(int64_t member) const { return kCastes[size_t(member - kFirstMember) % 3 == 2]; }
+    int64_t group(int64_t member) const
+    {
+        return kGroups[memberOf(member).occupation == 0 ? 0 : 1];
     }
 
     const char* itemName(int64_t id)
@@ -253,10 +320,6 @@ private:
             int64_t code = kFirstMember + int64_t(i);
             const Member& m = members()[i];
             account(code, kMembersA, "A-", int64_t(i) + 1, code, Date(2020, 6, 1));
-            put("kacmast", {{"id", code}, {"accode", code}, {"name", m.name},
-                            {"pname", m.pname}, {"houseno", m.houseno}, {"add", m.street},
-                            {"add5", "573115"}, {"vcode", kVillages[m.village]},
-                            {"pcode", kPosts[m.village]}, {"tcode", kTaluk}});
             put("sharemast", {{"accode", code}, {"opcr", money("1000.00")}});
             if (i < 6)  // spouses name each other, the others a son or daughter
                 put("nominee", {{"accode", code}, {"name", members()[i ^ 1].name},
@@ -485,6 +548,7 @@ private:
         storeSetting(m_s, 1775, 'N', kServiceTax);
         storeSetting(m_s, 1776, 'N', kPostage);
         storeSetting(m_s, 1777, 'N', kOtherCharges);
+        storeSetting(m_s, 1773, 'N', 1);  // the member master prints the member sheet
         publishSettings(m_s);
     }
 

@@ -1,6 +1,7 @@
 #include "finders/MastFil.h"
 
 #include "ui/CursorModel.h"
+#include "widgets/Columns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,7 +34,7 @@ MastFil::MastFil(Session& s, const Filter& f, int64_t supergrp, int64_t head, co
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    widgets::fitColumns(grid);
     grid->installEventFilter(this);
     if (m_model->rowCount() > 0)
         grid->setCurrentIndex(m_model->index(0, 0));

@@ -6,6 +6,7 @@
 #include "session/Prompter.h"
 #include "ui/ScreenRegistry.h"
 #include "types/Text.h"
+#include "widgets/Columns.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -23,6 +24,7 @@ namespace vemora::finders {
 const char* const kMemberNotFound = "MEMBER NO. NOT FOUND";
 const char* const kNumberTip = "\"ENTER NUMBER TO SEARCH\"";
 const char* const kFilterTip = "CLICK TO APPLY FILTER";
+const char* const kNoMasterHere = "No master screen opens new accounts of this head.";
 
 namespace {
 
@@ -32,6 +34,16 @@ const ui::ScreenRegistry* g_screens = nullptr;
 
 void setFinderScreens(const ui::ScreenRegistry* screens) { g_screens = screens; }
 const ui::ScreenRegistry* finderScreens() { return g_screens; }
+
+std::string masterCaptionFor(int64_t supergrp)
+{
+    switch (supergrp) {
+    case kMembers: return "The member master";
+    case kLoans: return "The loan master";
+    case kDeposits: return "The deposit master";
+    default: return "";
+    }
+}
 
 std::string masterScreenFor(int64_t supergrp)
 {
@@ -122,7 +134,7 @@ SubList::SubList(Session& s, int64_t head, const std::string& typed, bool member
     grid->setModel(m_model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->setStretchLastSection(false);
+    widgets::fitColumns(grid);
     grid->installEventFilter(this);
 
     for (const auto& c : controls::acmastHeads(s, {kMembers, 0, false}))
@@ -139,7 +151,14 @@ SubList::SubList(Session& s, int64_t head, const std::string& typed, bool member
     cmdFilter->setEnabled(false);
     const ui::ScreenRegistry* screens = finderScreens();
     std::string master = masterScreenFor(m_supergrp);
-    cmdNew->setVisible(screens && !master.empty() && screens->has(master));
+    if (master.empty()) {
+        cmdNew->setEnabled(false);
+        cmdNew->setToolTip(kNoMasterHere);
+    } else if (!screens) {
+        cmdNew->setEnabled(false);
+    } else {
+        screens->offer(cmdNew, master, QString::fromStdString(masterCaptionFor(m_supergrp)));
+    }
 
     auto* panel = new QGridLayout;
     panel->addWidget(optAll, 0, 0);
@@ -179,11 +198,10 @@ SubList::SubList(Session& s, int64_t head, const std::string& typed, bool member
         optMno->setChecked(true);
         cmdFilter->setEnabled(true);
     });
+    // leaving the number box with "M no" chosen applies the filter, typed in or not
     connect(txtMno, &QLineEdit::editingFinished, this, [this] {
-        if (optMno->isChecked() && txtMno->isModified()) {
-            txtMno->setModified(false);
+        if (optMno->isChecked() && !txtMno->text().trimmed().isEmpty())
             applyMemberFilter();
-        }
     });
     connect(cmdFilter, &QPushButton::clicked, this, &SubList::applyMemberFilter);
     connect(cmdOk, &QPushButton::clicked, this, &SubList::ok);

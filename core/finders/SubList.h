@@ -23,6 +23,7 @@ namespace vemora::finders {
 extern const char* const kMemberNotFound;
 extern const char* const kNumberTip;
 extern const char* const kFilterTip;
+extern const char* const kNoMasterHere;
 
 class SubListModel;
 
@@ -44,7 +45,8 @@ public:
     QPushButton* cmdFilter;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
-    QPushButton* cmdNew;  // shown when the registry knows the head's master
+    // usable when the registry knows the head's master, else disabled with a tooltip
+    QPushButton* cmdNew;
 
     bool byName() const;
     // The accounts shown, in order.
@@ -81,7 +83,8 @@ int64_t sublist(Session& s, int64_t head, const std::string& typed, bool memberF
 void setFinderScreens(const ui::ScreenRegistry* screens);
 const ui::ScreenRegistry* finderScreens();
 // The master New opens for a head's supergroup: "sharemast", "loanmast", "depositnew", or ""
-// for any other.
+// for any other; and how that master is called ("The loan master").
 std::string masterScreenFor(int64_t supergrp);
+std::string masterCaptionFor(int64_t supergrp);
 
 }  // namespace vemora::finders

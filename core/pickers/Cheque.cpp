@@ -1,5 +1,7 @@
 #include "pickers/Cheque.h"
 
+#include "widgets/Columns.h"
+
 #include <QVBoxLayout>
 
 namespace vemora::pickers {
@@ -29,6 +31,7 @@ void Cheque::sql()
                         {"", "Cheque Book No", " Issuedt", "Starting No  ", "No of Leaves  ",
                          "Last No  ", "Remarks"});
     grid->setModel(m_model);
+    widgets::fitColumns(grid);
 }
 
 }  // namespace vemora::pickers

@@ -1,5 +1,7 @@
 #include "pickers/ChkDetail.h"
 
+#include "widgets/Columns.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -31,6 +33,7 @@ ChkDetail::ChkDetail(Session& s, const CodeFilter& filter, int kind, QWidget* pa
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     shownGrid()->setModel(m_model);
+    widgets::fitColumns(shownGrid());
     (previousform == 1 ? grid2 : grid1)->hide();
     if (m_model->rowCount() > 0)
         shownGrid()->selectRow(0);

@@ -1,6 +1,7 @@
 #include "report/Expression.h"
 
 #include "db/Cursor.h"
+#include "library/ShownNumber.h"
 #include "library/Words.h"
 #include "types/Text.h"
 
@@ -35,7 +36,7 @@ struct Token {
 };
 
 const char* const kFunctions[] = {"nf", "nfsmall", "day", "month", "year", "words", "trim",
-                                  "upper", "str", "iif", "dmy"};
+                                  "upper", "str", "iif", "dmy", "number"};
 
 // Brackets, signs, NOT and function calls inside one another, at most.
 constexpr int kMaxNesting = 100;
@@ -371,6 +372,8 @@ Value callFunction(const Node& n, const Scope& scope, int line)
     }
     if (f == "str")
         return displayText(a);
+    if (f == "number")  // an account or voucher number as clerks read it
+        return shownNumber(a.toText());
     std::string s = a.toText();
     if (f == "trim") {
         s = trim(s);

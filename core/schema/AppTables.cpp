@@ -15,6 +15,8 @@ void declareFoundationTables(Catalogue& c)
               .f("yearstart", D()).f("yearend", D()).f("bookbfrm", D()).f("post", C(40))
               // the society's branch code, which a restore started for a branch checks
               .f("branch", C(10))
+              // the order in which the companies were added (the list's record order)
+              .f("addorder", N(10))
               .key({"cmpcode"})
               .index("CMPCODE", {"cmpcode"}));
 

@@ -7,6 +7,8 @@
 
 namespace vemora::companies {
 
+const char* const kRecordOrder = "addorder, cmpcode";
+
 namespace {
 
 const schema::Table& companyTable()
@@ -25,7 +27,9 @@ constexpr std::array kFolderFields = {"copath", "yrpath", "photo"};
 db::Cursor list(Session& s)
 {
     schema::createOrUpgrade(s.app(), schema::Home::App);
-    return schema::typed(s.app().query("SELECT * FROM company ORDER BY cmpcode"), companyTable());
+    return schema::typed(s.app().query(std::string("SELECT * FROM company ORDER BY ")
+                                           + kRecordOrder),
+                         companyTable());
 }
 
 std::string storedFolder(const Session& s, std::string_view folder)

@@ -13,7 +13,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Every company row, typed, in the order of their codes.
+// The record order of the company list: the order in which the companies were added.
+extern const char* const kRecordOrder;
+
+// Every company row, typed, in record order.
 db::Cursor list(Session& s);
 
 // A folder as a company row stores it: relative to the data folder when it lies inside it

@@ -139,7 +139,8 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
         throw StartupError(e.what());
     }
     companies::storeFoldersRelative(s);
-    auto rows = schema::typed(s.app().query("SELECT * FROM company ORDER BY cmpcode"),
+    auto rows = schema::typed(s.app().query(std::string("SELECT * FROM company ORDER BY ")
+                                            + companies::kRecordOrder),
                               companyTable);
     int chosen = chooseRow(s, rows, pcocode, isshowselectcompany);
 
@@ -228,8 +229,18 @@ void createCompany(Session& s, const NewCompany& c)
     schema::createOrUpgrade(*dbs.openControl(c.companyFolder, true), schema::Home::Company);
     schema::createOrUpgrade(*dbs.openYear(c.yearFolder, true), schema::Home::Year);
     const auto& t = *schema::Catalogue::instance().table("company");
+    // The next place in the record order, taken with the write. Companies of a list made
+    // before the order was kept take their places first, in the order of their codes.
+    db::Transaction tx(s.app());
+    auto unplaced = s.app().query("SELECT cmpcode FROM company WHERE coalesce(addorder, 0) = 0 "
+                                  "ORDER BY cmpcode");
+    int64_t order = s.app().scalar("SELECT coalesce(max(addorder), 0) FROM company").toInt();
+    for (const auto& r : unplaced.rows())
+        s.app().execute("UPDATE company SET addorder = ? WHERE cmpcode = ?", {++order, r[0]});
+    ++order;
     schema::insertRow(s.app(), t,
                       {{"cmpcode", c.code},
+                       {"addorder", order},
                        {"cmpname", c.name},
                        {"copath", companies::storedFolder(s, c.companyFolder.string())},
                        {"yrpath", companies::storedFolder(s, c.yearFolder.string())},
@@ -237,6 +248,7 @@ void createCompany(Session& s, const NewCompany& c)
                        {"yearstart", c.yearStart},
                        {"yearend", c.yearEnd},
                        {"bookbfrm", c.booksFrom}});
+    tx.commit();
 }
 
 }  // namespace vemora

@@ -1,9 +1,12 @@
 #include "ui/CompanyConfigScreen.h"
 
 #include "schema/Record.h"
+#include "widgets/Bound.h"
+#include "widgets/Columns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -29,7 +32,8 @@ const char* fieldFor(const std::string& vtype)
 
 }  // namespace
 
-CompanyConfigScreen::CompanyConfigScreen(Session& s, QWidget* parent) : QWidget(parent), m_s(s)
+CompanyConfigScreen::CompanyConfigScreen(Session& s, QWidget* parent)
+    : OurForm(s, parent), m_s(s)
 {
     setWindowTitle("CompanyConfiguration");
     auto* layout = new QVBoxLayout(this);
@@ -40,18 +44,18 @@ CompanyConfigScreen::CompanyConfigScreen(Session& s, QWidget* parent) : QWidget(
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    widgets::fitColumns(m_list);
     layout->addWidget(m_list, 1);
     auto* edit = new QHBoxLayout;
-    edit->addWidget(new QLabel("&Value", this));
     m_value = new QLineEdit(this);
     m_value->setObjectName("value");
+    edit->addWidget(widgets::label("\\<Value", m_value, this));
     edit->addWidget(m_value, 1);
     m_save = new QPushButton("&Save", this);
     edit->addWidget(m_save);
     layout->addLayout(edit);
     connect(m_save, &QPushButton::clicked, this, &CompanyConfigScreen::save);
-    connect(m_value, &QLineEdit::returnPressed, this, &CompanyConfigScreen::save);
+
     if (!m_s.isManager()) {
         m_value->setEnabled(false);
         m_save->setEnabled(false);
@@ -59,6 +63,19 @@ CompanyConfigScreen::CompanyConfigScreen(Session& s, QWidget* parent) : QWidget(
     }
     reload(0);
     resize(900, 600);
+}
+
+bool CompanyConfigScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    // Enter in the value box saves it
+    if (watched == m_value && e->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            save();
+            return true;
+        }
+    }
+    return OurForm::eventFilter(watched, e);
 }
 
 void CompanyConfigScreen::reload(int keepRow)
@@ -70,8 +87,9 @@ void CompanyConfigScreen::reload(int keepRow)
     for (int r = 0; r < shown.rowCount(); ++r)
         shown.set(r, valueCol, shown.at(r, fieldFor(vtypeOf(shown, r))));
     m_model.setCursor(std::move(shown));
-    m_model.setColumns({"id", "descr", "vtype", "value", "variable"},
-                       {"Ref slno", "Setting", "Type", "Value", "Variable"});
+    // the long text of the setting last, where the room is
+    m_model.setColumns({"id", "vtype", "value", "variable", "descr"},
+                       {"Ref slno", "Type", "Value", "Variable", "Setting"});
     if (m_model.rowCount() > 0) {
         int row = std::clamp(keepRow, 0, m_model.rowCount() - 1);
         m_list->setCurrentIndex(m_model.index(row, 0));

@@ -4,15 +4,15 @@
 
 #include "session/Session.h"
 #include "ui/CursorModel.h"
+#include "widgets/OurForm.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QWidget>
 
 namespace vemora::ui {
 
-class CompanyConfigScreen : public QWidget {
+class CompanyConfigScreen : public widgets::OurForm {
     Q_OBJECT
 public:
     explicit CompanyConfigScreen(Session& s, QWidget* parent = nullptr);
@@ -24,6 +24,9 @@ public:
 
 public slots:
     void save();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void reload(int keepRow);

@@ -1,6 +1,7 @@
 #include "ui/CursorModel.h"
 
 #include "kanpad/kannada_box.h"
+#include "library/ShownNumber.h"
 
 namespace vemora::ui {
 
@@ -11,6 +12,7 @@ QString display(const Value& v)
     case Value::Kind::Date: return QString::fromStdString(v.toDate().toDmy());
     case Value::Kind::Bytes: return kanpad::kannadaDisplayText(v.toBytes().data);
     case Value::Kind::Bool: return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+    case Value::Kind::Text: return QString::fromStdString(shownNumber(v.toText()));
     default: return QString::fromStdString(v.toText());
     }
 }
@@ -24,17 +26,24 @@ void CursorModel::setCursor(db::Cursor cursor)
 {
     beginResetModel();
     m_cursor = std::move(cursor);
+    mapColumns();  // the columns chosen, as the new cursor holds them
     endResetModel();
 }
 
 void CursorModel::setColumns(const QStringList& names, const QStringList& captions)
 {
     beginResetModel();
-    m_shown.clear();
-    for (const auto& n : names)
-        m_shown.push_back(m_cursor.column(n.toStdString()));
+    m_names = names;
     m_captions = captions;
+    mapColumns();
     endResetModel();
+}
+
+void CursorModel::mapColumns()
+{
+    m_shown.clear();
+    for (const auto& n : m_names)
+        m_shown.push_back(m_cursor.column(n.toStdString()));  // -1: not in this cursor
 }
 
 int CursorModel::sourceColumn(int column) const

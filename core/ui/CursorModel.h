@@ -8,7 +8,8 @@
 
 namespace vemora::ui {
 
-// How a value reads on screen: amounts as stored, dates day/month/year, empty as blank.
+// How a value reads on screen: amounts as stored, dates day/month/year, empty as blank,
+// account and voucher numbers as clerks read them.
 QString display(const Value& v);
 
 class CursorModel : public QAbstractTableModel {
@@ -28,8 +29,10 @@ public:
 
 private:
     int sourceColumn(int column) const;
+    void mapColumns();
 
     db::Cursor m_cursor;
+    QStringList m_names;
     std::vector<int> m_shown;
     QStringList m_captions;
 };

@@ -1,10 +1,14 @@
 #include "ui/HeadScreen.h"
 
 #include "library/Tree.h"
+#include "ui/HeadFind.h"
+#include "ui/HeadRows.h"
 #include "ui/KannadaComponent.h"
+#include "widgets/Columns.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace vemora::ui {
@@ -22,7 +26,7 @@ constexpr const char* kTextCaptions[] = {"&Name", "&Group", "&Master group", "S&
 constexpr const char* kFlags[] = {"hassubac", "linksub", "balsheet", "drcr", "f2auto4dr",
                                   "f2auto4cr"};
 constexpr const char* kFlagCaptions[] = {"Has sub-\\<accounts", "\\<Linked sub-accounts",
-                                         "\\<Balance-sheet head", "Debit/credit \\<side",
+                                         "\\<Balance-sheet head", "\\<Debit/credit side",
                                          "Auto-fill debit", "Auto-fill credit"};
 
 std::vector<Value> headKeys(db::Connection& c)
@@ -49,10 +53,18 @@ HeadScreen::HeadScreen(Session& s, QWidget* parent) : OurForm(s, parent)
     body->addWidget(m_tree, 1);
 
     auto* form = new QFormLayout;
-    m_type = new QComboBox(this);
-    m_type->addItem("Group", 1);
-    m_type->addItem("Head", 2);
-    m_type->addItem("Master group", 4);
+    m_type = new controls::CodeCombo(s, this);
+    m_type->setObjectName("type");
+    m_type->rowsource = [](Session&) {
+        return controls::Choices{{"Group", Value(1), {}},
+                                 {"Head", Value(2), {}},
+                                 {"Master group", Value(4), {}}};
+    };
+    m_type->llimittolist = true;
+    m_type->allowblank = false;
+    m_type->Init();
+    m_type->bind(&head(), "type");
+    addBound(m_type);
     form->addRow("&Type", m_type);
     for (size_t i = 0; i < std::size(kTextFields); ++i) {
         auto* b = new widgets::TextBox(this);
@@ -86,12 +98,10 @@ HeadScreen::HeadScreen(Session& s, QWidget* parent) : OurForm(s, parent)
     config.children = {{"ekacmast", false, "", ""}};
     m_btns = new widgets::TxtBtns(*this, config, this);
     m_btns->setfocusnumberorname = "account";
+    m_btns->finder = [this] { return Value(headfind(session(), this)); };
+    m_btns->printer = [this] { printHeads(session()); };
     layout->addWidget(m_btns);
 
-    connect(m_type, &QComboBox::activated, this, [this] {
-        if (m_btns->bar().editmode())
-            head().set("type", m_type->currentData().toInt());
-    });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item && !m_btns->bar().editmode())
             m_btns->bar().seek(Value(item->data(1, Qt::DisplayRole).toLongLong()));
@@ -137,12 +147,21 @@ void HeadScreen::reloadTree()
             m_tree->addTopLevelItem(items[r[0].toInt()]);
     }
     m_tree->expandToDepth(1);
+    widgets::fitColumns(m_tree);
 }
 
 void HeadScreen::navrefreshed()
 {
-    int t = int(head().get("type").toInt());
-    m_type->setCurrentIndex(std::max(0, m_type->findData(t)));
+    // the tree follows the row shown (after a find or a move)
+    if (head().empty())
+        return;
+    QString code = QString::number(head().get("accode").toInt());
+    QSignalBlocker block(m_tree);
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if ((*it)->text(1) == code) {
+            m_tree->setCurrentItem(*it);
+            m_tree->scrollToItem(*it);
+        }
 }
 
 void HeadScreen::addorsave(const std::string& phase)
@@ -153,7 +172,6 @@ void HeadScreen::addorsave(const std::string& phase)
         auto* item = m_tree->currentItem();
         head().set("type", 2);
         head().set("groupcode", item ? item->text(1).toLongLong() : 1);
-        m_type->setCurrentIndex(m_type->findData(2));
         m_btns->Refresh();
         return;
     }
@@ -161,7 +179,7 @@ void HeadScreen::addorsave(const std::string& phase)
         return;
     for (auto* b : m_boxes)
         b->writeToBuffer();
-    head().set("type", m_type->currentData().toInt());
+    m_type->writeToBuffer();
     auto& twin = workspace().buffer("ekacmast");
     head().set("accountk", twin.empty() ? Value(Bytes{}) : twin.get("kname"));
     if (head().get("account").toText().find_first_not_of(' ') == std::string::npos) {
@@ -171,8 +189,9 @@ void HeadScreen::addorsave(const std::string& phase)
         return;
     }
     int64_t parent = head().get("groupcode").toInt();
+    bool root = parent == 0 && head().get("accode").toInt() == 1;  // "ACCOUNTS" has no group
     bool parentIsGroup =
-        parent == 1
+        parent == 1 || root
         || session().year().scalar("SELECT count(*) FROM acmast WHERE accode = ? AND type IN "
                                    "(1, 4) AND accode <> ?",
                                    {parent, head().get("accode").toInt()}).toInt() > 0;

@@ -1,12 +1,13 @@
-// The main window: caption from the current company, the menus of the registered screens,
-// and the working screens inside it.
+// The main window: caption from the current company and the menus of the registered screens.
+// Every screen opens as a window of its own above it, fitted to the desktop as the main
+// window is.
 #pragma once
 
 #include "session/Session.h"
 #include "ui/ScreenRegistry.h"
 
+#include <QLabel>
 #include <QMainWindow>
-#include <QMdiArea>
 
 namespace vemora::ui {
 
@@ -15,11 +16,17 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow(Session& s, const ScreenRegistry& screens, QWidget* parent = nullptr);
 
-    // Opens a registered screen: dialogs modally, other screens inside the window.
-    // Returns false when the name is not registered.
+    // Opens a registered screen: modal dialogs wait, the others stay open beside the clerk's
+    // other screens. Returns false when the name is not registered.
     bool openScreen(const std::string& name, const std::vector<Value>& args = {});
-    QMdiArea* workspace() const { return m_area; }
     void refreshCaption();
+    // Asks each open screen that holds an unsaved edit whether to save it, then closes them
+    // all; false (nothing closed) when the clerk keeps one open.
+    bool closeScreens();
+
+protected:
+    // Quitting asks the open editing screens first.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildMenus();
@@ -27,7 +34,7 @@ private:
 
     Session& m_s;
     const ScreenRegistry& m_screens;
-    QMdiArea* m_area;
+    QLabel* m_user;
 };
 
 }  // namespace vemora::ui

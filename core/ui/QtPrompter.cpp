@@ -2,6 +2,7 @@
 
 #include "ui/CursorModel.h"
 #include "ui/MessageBox.h"
+#include "widgets/Columns.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace vemora::ui {
@@ -29,7 +31,7 @@ public:
         m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_view->setSelectionMode(QAbstractItemView::SingleSelection);
         m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_view->horizontalHeader()->setStretchLastSection(true);
+        widgets::fitColumns(m_view);
         layout->addWidget(m_view);
         if (rows.rowCount() > 0)
             m_view->selectRow(std::max(0, start));
@@ -56,34 +58,65 @@ private:
     QTableView* m_view;
 };
 
-// The window the clerk works in, so that it has the keyboard again when the box closes.
-QWidget* ownerOf(QWidget* fallback)
+// The window the clerk works in: the modal dialog on top, else the active window.
+QWidget* ownerWindow(QWidget* fallback)
 {
-    QWidget* active = QApplication::activeWindow();
-    return active ? active : fallback;
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    if (QWidget* f = QApplication::focusWidget())
+        return f->window();
+    return fallback;
+}
+
+// The keyboard back to the field that had it before the box (the screen may then move it
+// to the field its rule names).
+void giveFocusBack(const QPointer<QWidget>& had, const QPointer<QWidget>& owner)
+{
+    if (had && had->isVisible()) {
+        had->window()->activateWindow();
+        had->setFocus(Qt::OtherFocusReason);
+    } else if (owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
 }
 
 }  // namespace
 
 int QtPrompter::message(const std::string& text, int type, const std::string& title)
 {
-    return showMessageBox(ownerOf(m_parent), text, type, title);
+    QPointer<QWidget> had = QApplication::focusWidget();
+    QPointer<QWidget> owner = ownerWindow(m_parent);
+    int result = showMessageBox(owner, text, type, title);
+    giveFocusBack(had, owner);
+    return result;
 }
 
 void QtPrompter::note(const std::string& text)
 {
+    // In the main window's status bar, and beside the foot of the screen the clerk works in.
+    QString shown = QString::fromStdString(text);
+    QMainWindow* main = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<QMainWindow*>(w)) {
-            main->statusBar()->showMessage(QString::fromStdString(text), 3000);
-            QApplication::processEvents();
-            return;
-        }
+        if (auto* m = qobject_cast<QMainWindow*>(w))
+            main = m;
+    if (main)
+        main->statusBar()->showMessage(shown, 3000);
+    QWidget* owner = ownerWindow(nullptr);
+    if (owner && owner != main && owner->isVisible())
+        QToolTip::showText(owner->mapToGlobal(QPoint(12, owner->height() - 40)), shown, owner,
+                           {}, 4000);
+    QApplication::processEvents();
 }
 
 int QtPrompter::chooseRow(const std::string& title, const db::Cursor& rows, int start)
 {
-    RowChooser chooser(QString::fromStdString(title), rows, start, ownerOf(m_parent));
+    QPointer<QWidget> had = QApplication::focusWidget();
+    QPointer<QWidget> owner = ownerWindow(m_parent);
+    RowChooser chooser(QString::fromStdString(title), rows, start, owner);
     chooser.exec();
+    giveFocusBack(had, owner);
     return chooser.row();
 }
 

@@ -1,5 +1,6 @@
 // The prompter of the running program: message boxes with the Windows type and result
-// codes drawn as Qt message boxes, passing notes in the status bar, and a list to move in.
+// codes drawn as Qt message boxes, passing notes, and a list to move in. A box belongs to the
+// window the clerk works in and gives the keyboard back to the field that had it.
 #pragma once
 
 #include "session/Prompter.h"
@@ -13,6 +14,7 @@ namespace vemora::ui {
 
 class QtPrompter : public Prompter {
 public:
+    // The window of last resort (the main window) when no window of the program is active.
     void setParent(QWidget* parent) { m_parent = parent; }
     int message(const std::string& text, int type, const std::string& title) override;
     void note(const std::string& text) override;

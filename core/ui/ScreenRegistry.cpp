@@ -25,11 +25,29 @@ bool ScreenRegistry::has(const std::string& name) const
     return m_factories.count(db::lower(name)) > 0;
 }
 
+std::vector<std::string> ScreenRegistry::names() const
+{
+    std::vector<std::string> out;
+    for (const auto& [name, factory] : m_factories)
+        out.push_back(name);
+    return out;
+}
+
 QWidget* ScreenRegistry::open(const std::string& name, Session& s, QWidget* parent,
                               const std::vector<Value>& args) const
 {
     auto it = m_factories.find(db::lower(name));
     return it == m_factories.end() ? nullptr : it->second(s, parent, args);
+}
+
+bool ScreenRegistry::offer(QAbstractButton* button, const std::string& name,
+                           const QString& what) const
+{
+    if (has(name))
+        return true;
+    button->setEnabled(false);
+    button->setToolTip(what + " is not there yet.");
+    return false;
 }
 
 void registerCoreScreens(ScreenRegistry& r)

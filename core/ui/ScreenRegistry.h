@@ -4,6 +4,7 @@
 
 #include "session/Session.h"
 
+#include <QAbstractButton>
 #include <QString>
 #include <QWidget>
 
@@ -28,9 +29,14 @@ public:
     // A second name of a registered screen ("ITEMSALES" for "ITEMSALESk").
     void alias(const std::string& name, const std::string& existing);
     bool has(const std::string& name) const;
+    // Every registered name (lower case), in order.
+    std::vector<std::string> names() const;
     // The screen made by its factory, or nullptr when the name is not registered.
     QWidget* open(const std::string& name, Session& s, QWidget* parent,
                   const std::vector<Value>& args = {}) const;
+    // A button that opens the screen `name`: left as it is when the screen is registered,
+    // else disabled with the tooltip "<what> is not there yet." True when it is registered.
+    bool offer(QAbstractButton* button, const std::string& name, const QString& what) const;
 
     void addMenuEntry(MenuEntry e) { m_menu.push_back(std::move(e)); }
     const std::vector<MenuEntry>& menuEntries() const { return m_menu; }

@@ -2,6 +2,7 @@
 
 #include "startup/Companies.h"
 #include "startup/Startup.h"
+#include "widgets/Columns.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ SelectCompanyDialog::SelectCompanyDialog(Session& s, QWidget* parent) : QDialog(
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     reload(0);
-    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    widgets::fitColumns(m_list);
     resize(760, 620);
     m_list->setFocus();
 }

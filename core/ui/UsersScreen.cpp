@@ -1,5 +1,7 @@
 #include "ui/UsersScreen.h"
 
+#include "widgets/Columns.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,7 +28,7 @@ QLineEdit* secret(QWidget* parent, const char* name)
 
 }  // namespace
 
-UsersScreen::UsersScreen(Session& s, QWidget* parent) : QWidget(parent), m_s(s)
+UsersScreen::UsersScreen(Session& s, QWidget* parent) : OurForm(s, parent), m_s(s)
 {
     setWindowTitle("Users");
     auto* layout = new QHBoxLayout(this);
@@ -37,7 +39,7 @@ UsersScreen::UsersScreen(Session& s, QWidget* parent) : QWidget(parent), m_s(s)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    widgets::fitColumns(m_list);
     layout->addWidget(m_list, 1);
 
     auto* side = new QVBoxLayout;
@@ -47,16 +49,16 @@ UsersScreen::UsersScreen(Session& s, QWidget* parent) : QWidget(parent), m_s(s)
     m_name->setObjectName("username");
     m_password = secret(this, "password");
     form->addRow("&Name", m_name);
-    form->addRow("Pass&word", m_password);
+    form->addRow("Passw&ord", m_password);
     for (size_t i = 0; i < std::size(kRightNames); ++i) {
         auto* box = new QCheckBox(kRightCaptions[i], this);
         box->setObjectName(kRightNames[i]);
         m_rights.push_back(box);
         form->addRow(box);
     }
-    auto* add = new QPushButton("&Add user", this);
+    auto* add = new QPushButton("Add &user", this);
     auto* rights = new QPushButton("Save &rights", this);
-    auto* reset = new QPushButton("Reset pass&word", this);
+    auto* reset = new QPushButton("Rese&t password", this);
     form->addRow(add);
     form->addRow(rights);
     form->addRow(reset);
@@ -80,6 +82,7 @@ UsersScreen::UsersScreen(Session& s, QWidget* parent) : QWidget(parent), m_s(s)
     connect(reset, &QPushButton::clicked, this, &UsersScreen::resetPassword);
     connect(change, &QPushButton::clicked, this, &UsersScreen::changeOwnPassword);
     reload();
+    resize(820, 520);
 }
 
 QCheckBox* UsersScreen::right(const char* name) const

@@ -5,16 +5,16 @@
 #include "session/Session.h"
 #include "startup/Users.h"
 #include "ui/CursorModel.h"
+#include "widgets/OurForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QWidget>
 
 namespace vemora::ui {
 
-class UsersScreen : public QWidget {
+class UsersScreen : public widgets::OurForm {
     Q_OBJECT
 public:
     explicit UsersScreen(Session& s, QWidget* parent = nullptr);

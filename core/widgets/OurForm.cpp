@@ -1,13 +1,20 @@
 #include "widgets/OurForm.h"
 
+#include "widgets/AccessKeys.h"
+#include "widgets/Desktop.h"
+#include "widgets/TxtBtns.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 namespace vemora::widgets {
+
+const char* const kSaveChanges = "Save the changes?";
 
 OurForm::OurForm(Session& s, QWidget* parent)
     : QDialog(parent), m_own(std::make_unique<forms::Workspace>(s)), m_ws(m_own.get())
@@ -62,14 +69,90 @@ void OurForm::focusField(const std::string& field)
         b->widget()->setFocus();
 }
 
+void OurForm::setRecordToolbar(TxtBtns* t)
+{
+    m_toolbar = t;
+}
+
+TxtBtns* OurForm::recordToolbar() const
+{
+    return m_toolbar.data();
+}
+
+bool OurForm::hasUnsavedEdit() const
+{
+    return m_toolbar && m_toolbar->bar().editmode();
+}
+
+bool OurForm::mayClose()
+{
+    if (!hasUnsavedEdit())
+        return true;
+    int answer = session().msgbox(kSaveChanges, mb::YesNoCancel | mb::IconQuestion);
+    if (answer == mb::ResultCancel || !m_toolbar)
+        return false;
+    // the screen's own buttons, so that its own save and revert steps run
+    if (answer == mb::ResultYes)
+        m_toolbar->cmdAdd->click();
+    else
+        m_toolbar->cmdEdit->click();
+    return !hasUnsavedEdit();
+}
+
+void OurForm::yieldAccessKey(QAbstractButton* b)
+{
+    m_yielding.emplace_back(b);
+}
+
+void OurForm::settleAccessKeys()
+{
+    std::vector<QAbstractButton*> yielding;
+    for (const auto& b : m_yielding)
+        if (b)
+            yielding.push_back(b.data());
+    widgets::settleAccessKeys(this, yielding);
+}
+
+void OurForm::setVisible(bool visible)
+{
+    if (visible && isWindow() && !m_fitted) {
+        m_fitted = true;
+        fitToDesktop(this);
+    }
+    QDialog::setVisible(visible);
+}
+
+void OurForm::showEvent(QShowEvent* e)
+{
+    settleAccessKeys();  // every caption of the screen is there now
+    QDialog::showEvent(e);
+    if (isWindow())
+        activateWindow();  // the keyboard goes with the screen just opened
+}
+
+void OurForm::reject()
+{
+    if (!mayClose())
+        return;
+    if (isVisible())  // a save may have closed the screen already (a picker's return)
+        QDialog::reject();
+}
+
 bool OurForm::eventFilter(QObject* watched, QEvent* e)
 {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this)
+        return false;
+    if (e->type() == QEvent::FocusIn) {
+        // the field that takes the keyboard is scrolled into view, however it got it
+        for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p))
+                area->ensureWidgetVisible(w);
+        return false;
+    }
     // Enter moves to the next field of this screen, except in lists, buttons and edit boxes
     // that take new lines.
     if (e->type() != QEvent::KeyPress)
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this)
         return false;
     auto* key = static_cast<QKeyEvent*>(e);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)

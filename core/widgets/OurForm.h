@@ -1,18 +1,25 @@
 // `ourform`, the base of the working screens: its workspace (its own, or its caller's for a
 // detail dialog), the result `rtvalue` a picker hands back, the general properties, the hooks
-// the screens fill in, and keyboard use as clerks expect (Enter moves on, Esc cancels).
+// the screens fill in, and keyboard use as clerks expect (Enter moves on, Esc cancels). No way
+// out of a screen loses an edit: the Exit button, Esc and the close box ask first.
 #pragma once
 
 #include "forms/RecordToolbar.h"
 #include "forms/Workspace.h"
 #include "widgets/Bound.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
 
 namespace vemora::widgets {
+
+class TxtBtns;
+
+extern const char* const kSaveChanges;  // "Save the changes?"
 
 class OurForm : public QDialog, public forms::ToolbarHooks {
     Q_OBJECT
@@ -52,8 +59,31 @@ public:
     Bound* boundFor(const std::string& field) const;
     void focusField(const std::string& field) override;
 
+    // The record toolbar of the screen (a TxtBtns registers itself); null when it has none.
+    void setRecordToolbar(TxtBtns* t);
+    TxtBtns* recordToolbar() const;
+    // Whether the screen holds an added or edited record that is not saved.
+    bool hasUnsavedEdit() const;
+    // Before the screen closes: with an unsaved edit asks "Save the changes?"; Yes saves
+    // through the screen's own Save (true when the save went through), No discards the edit,
+    // Cancel keeps the screen open (false). True at once without an edit.
+    bool mayClose();
+
+    // Buttons the program captions itself (the toolbar's) give up their access key to the
+    // captions the screen fixes; settleAccessKeys runs on showing and at each refresh.
+    void yieldAccessKey(QAbstractButton* b);
+    void settleAccessKeys();
+
+    // A screen opening as a window of its own fits the desktop (the first time it shows).
+    void setVisible(bool visible) override;
+
+public slots:
+    // Esc, the close box and the Exit button come here: closes only when mayClose agrees.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void installKeys();
@@ -61,6 +91,9 @@ private:
     std::unique_ptr<forms::Workspace> m_own;
     forms::Workspace* m_ws;
     std::vector<Bound*> m_bound;
+    QPointer<TxtBtns> m_toolbar;
+    std::vector<QPointer<QAbstractButton>> m_yielding;
+    bool m_fitted = false;
 };
 
 }  // namespace vemora::widgets

@@ -1,5 +1,6 @@
 #include "widgets/ThinControls.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
@@ -13,6 +14,15 @@ bool isNumberField(const Bound& b)
         return false;
     const auto* f = b.buffer()->table().field(b.field());
     return f && f->type == schema::Type::N;
+}
+
+// A box that takes no typing looks like the window behind it.
+void showTyping(QWidget* box, bool editable)
+{
+    QPalette p = box->palette();
+    p.setBrush(QPalette::Base, editable ? QGuiApplication::palette().base()
+                                        : QGuiApplication::palette().window());
+    box->setPalette(p);
 }
 
 }  // namespace
@@ -46,6 +56,24 @@ void TextBox::setValue(const Value& v)
         return;
     }
     setText(QString::fromStdString(v.toText()));
+}
+
+void TextBox::setEditable(bool e)
+{
+    setReadOnly(!e);
+    showTyping(this, e);
+}
+
+void DateBox::setEditable(bool e)
+{
+    setReadOnly(!e);
+    showTyping(this, e);
+}
+
+void EditBox::setEditable(bool e)
+{
+    setReadOnly(!e);
+    showTyping(this, e);
 }
 
 void TextBox::onBound()

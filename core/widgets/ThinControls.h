@@ -1,5 +1,6 @@
 // The thin base controls of the screens: a text box, a date box, a check box and a
-// multi-line edit box, each bound to a field and remembering `ovalue`.
+// multi-line edit box, each bound to a field and remembering `ovalue`. A box that cannot be
+// typed in (browsing) looks so: it takes the colour of the window behind it.
 #pragma once
 
 #include "widgets/Bound.h"
@@ -17,7 +18,7 @@ public:
     explicit TextBox(QWidget* parent = nullptr);
     Value value() const override;
     void setValue(const Value& v) override;
-    void setEditable(bool e) override { setReadOnly(!e); }
+    void setEditable(bool e) override;
     QWidget* widget() override { return this; }
     void onBound() override;
     int objid = 0;
@@ -33,7 +34,7 @@ public:
     explicit DateBox(QWidget* parent = nullptr);
     Value value() const override;  // the empty date when blank or not a date
     void setValue(const Value& v) override;
-    void setEditable(bool e) override { setReadOnly(!e); }
+    void setEditable(bool e) override;
     QWidget* widget() override { return this; }
     bool isValidDate() const;
 
@@ -58,7 +59,7 @@ public:
     explicit EditBox(QWidget* parent = nullptr);
     Value value() const override;
     void setValue(const Value& v) override;
-    void setEditable(bool e) override { setReadOnly(!e); }
+    void setEditable(bool e) override;
     QWidget* widget() override { return this; }
     bool allowenter = false;
 

@@ -7,6 +7,7 @@ namespace vemora::widgets {
 TxtBtns::TxtBtns(OurForm& form, forms::ToolbarConfig config, QWidget* parent)
     : QWidget(parent), m_form(form), m_bar(form.workspace(), std::move(config), form)
 {
+    form.setRecordToolbar(this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     auto button = [&](const char* name, const QString& text) {
@@ -26,6 +27,8 @@ TxtBtns::TxtBtns(OurForm& form, forms::ToolbarConfig config, QWidget* parent)
     cmdFind = button("cmdFind", "\\<Find");
     cmdPrint = button("cmdPrint", "\\<Print");
     cmdExit = button("cmdExit", "E\\<xit");
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdFind, cmdPrint, cmdExit})
+        form.yieldAccessKey(b);
     connect(cmdAdd, &QPushButton::clicked, this, &TxtBtns::add);
     connect(cmdEdit, &QPushButton::clicked, this, &TxtBtns::edit);
     connect(cmdDelete, &QPushButton::clicked, this, &TxtBtns::remove);
@@ -94,6 +97,19 @@ void TxtBtns::find()
     Refresh();
 }
 
+void TxtBtns::showActions()
+{
+    // a screen that gives no finder or printer shows no button that would do nothing
+    cmdFind->setVisible(bool(finder));
+    cmdPrint->setVisible(bool(printer));
+}
+
+void TxtBtns::showEvent(QShowEvent* e)
+{
+    showActions();  // the screen may have given them after the last refresh
+    QWidget::showEvent(e);
+}
+
 void TxtBtns::Refresh()
 {
     bool editing = m_bar.editmode();
@@ -106,9 +122,11 @@ void TxtBtns::Refresh()
     cmdDelete->setEnabled(!editing && row);
     cmdFind->setEnabled(!editing);
     cmdPrint->setEnabled(!editing && row);
+    showActions();
     for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
         b->setEnabled(!editing);
     m_form.refreshControls(editing);
+    m_form.settleAccessKeys();
 }
 
 }  // namespace vemora::widgets

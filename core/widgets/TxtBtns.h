@@ -21,7 +21,8 @@ public:
     forms::RecordToolbar& bar() { return m_bar; }
     // The field that takes the focus when add or edit mode starts.
     std::string setfocusnumberorname;
-    // Find: the screen's finder returns a key (0 or empty: nothing found).
+    // Find: the screen's finder returns a key (0 or empty: nothing found). Print: the screen's
+    // printing. Without them the buttons are not shown.
     std::function<Value()> finder;
     std::function<void()> printer;
 
@@ -44,8 +45,12 @@ public slots:
     void find();
     void Refresh();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void go(forms::Direction d);
+    void showActions();
 
     OurForm& m_form;
     forms::RecordToolbar m_bar;

@@ -43,7 +43,7 @@ void registerCodeListScreens(ui::ScreenRegistry& r, controls::Transliterate t)
         int64_t list = arg(a, 0).toInt(), code = arg(a, 1).toInt();
         return list == 0 || code == 0 ? nullptr : new NewAlmst(s, list, code, t, p);
     });
-    r.addMenuEntry({"&masters", "&Master Creations", "mastercreations"});
+    r.addMenuEntry({"&masters", "Master &Creations", "mastercreations"});
     r.addMenuEntry({"&masters", "&Non accounting Heads", "newitem"});
 }
 

@@ -6,6 +6,7 @@
 #include "ui/CursorModel.h"
 
 #include "kanpad/kannada_box.h"
+#include "widgets/Columns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,21 +21,35 @@ namespace {
 
 struct Col {
     const char* field;
-    const char* roman;  // the caption spelt in Roman letters for the transliterator
+    controls::KannadaCaption caption;
     bool upper;
 };
 
-const Col kMemberCols[] = {{"account", "sadasya saMKye", false},
-                           {"name", "hesaru", false},
-                           {"pname", "taMde/pAlakaru", false},
-                           {"add", "viLAsa", false}};
-const Col kLandCols[] = {{"sarveno", "sarve naMbar", true}, {"hissa", "hissA", true},
-                         {"wet", "nIrAvari", true},         {"graden", "tOTa", true},
-                         {"dry", "KuSki", true},            {"acre", "ekare", true},
-                         {"kisam", "kisam", false},         {"thirve", "tirve", false},
-                         {"remarks", "SarA", false}};
+const Col kMemberCols[] = {{"account", {"sadhasya saMKye", "ಸದಸ್ಯ ಸಂಖ್ಯೆ"}, false},
+                           {"name", {"Hesaru", "ಹೆಸರು"}, false},
+                           {"pname", {"thaMdhe/paalakaru", "ತಂದೆ/ಪಾಲಕರು"}, false},
+                           {"add", {"viLaasa", "ವಿಳಾಸ"}, false}};
+const Col kLandCols[] = {{"sarveno", {"sarve naMbar", "ಸರ್ವೆ ನಂಬರ್"}, true},
+                         {"hissa", {"Hissaa", "ಹಿಸ್ಸಾ"}, true},
+                         {"wet", {"neeraavari", "ನೀರಾವರಿ"}, true},
+                         {"graden", {"thOta", "ತೋಟ"}, true},
+                         {"dry", {"KuShki", "ಖುಷ್ಕಿ"}, true},
+                         {"acre", {"ekare", "ಎಕರೆ"}, true},
+                         {"kisam", {"kisam", "ಕಿಸಮ್"}, false},
+                         {"thirve", {"thirve", "ತಿರ್ವೆ"}, false},
+                         {"remarks", {"Sharaa", "ಷರಾ"}, false}};
 
 }  // namespace
+
+std::vector<controls::KannadaCaption> jointKannadaCaptions()
+{
+    std::vector<controls::KannadaCaption> all;
+    for (const auto& c : kMemberCols)
+        all.push_back(c.caption);
+    for (const auto& c : kLandCols)
+        all.push_back(c.caption);
+    return all;
+}
 
 AddMember::AddMember(Session& s, int64_t accode, bool land,
                      const controls::Transliterate& transliterate, QWidget* parent)
@@ -53,7 +68,7 @@ AddMember::AddMember(Session& s, int64_t accode, bool land,
                         : std::vector<Col>(std::begin(kMemberCols), std::end(kMemberCols));
     for (const auto& c : columns) {
         names << c.field;
-        captions << (transliterate ? kanpad::kannadaDisplayText(transliterate(c.roman))
+        captions << (transliterate ? kanpad::kannadaDisplayText(transliterate(c.caption.roman))
                                    : QString(c.field));
         int col = rows.column(c.field);
         for (int r = 0; col >= 0 && r < rows.rowCount(); ++r) {
@@ -69,7 +84,7 @@ AddMember::AddMember(Session& s, int64_t accode, bool land,
     QTableView* shown = land ? landGrid : members;
     shown->setModel(m_model);
     shown->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    shown->horizontalHeader()->setStretchLastSection(true);
+    widgets::fitColumns(shown);
     members->setVisible(!land);
     landGrid->setVisible(land);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);

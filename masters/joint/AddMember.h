@@ -3,6 +3,7 @@
 // own that close with it. Column captions are Kannada.
 #pragma once
 
+#include "controls/KannadaPair.h"
 #include "controls/KannadaText.h"
 #include "widgets/OurForm.h"
 
@@ -17,6 +18,9 @@ namespace vemora::joint {
 
 extern const char* const kMembersCaption;
 extern const char* const kLandCaption;
+
+// The Kannada column captions of the members and land lists.
+std::vector<controls::KannadaCaption> jointKannadaCaptions();
 
 class AddMember : public widgets::OurForm {
     Q_OBJECT

@@ -30,6 +30,7 @@ void wireMemberActions(Sharemast& m, const ui::ScreenRegistry& screens)
     m.ledger = [&m, &screens](int64_t head, int64_t accode) {
         actions::openLedger(m.session(), screens, &m, head, accode, m.bar().addmode());
     };
+    screens.offer(m.cmdLedger, "subledger", "The sub-account ledger");
     m.btns->finder = [&m] { return Value(actions::findMember(m.session(), currentHead(m), &m)); };
     m.btns->printer = [&m] {
         int64_t head = currentHead(m);
@@ -45,8 +46,8 @@ void wireMemberActions(Sharemast& m, const ui::ScreenRegistry& screens)
         photos::PictureParty p;
         p.code = currentAccount(m);
         p.sheetAccount = p.code;
-        p.webcamName = photos::webcamName(m.cboHead->currentText().toStdString(),
-                                          m.txtaccount->text().toStdString());
+        // the letter of the head the screen was opened with ("A" without one)
+        p.webcamName = photos::webcamName(m.acname(), m.txtaccount->text().toStdString());
         return p;
     };
     m.refreshed = [&m, pictures] {

@@ -1,13 +1,12 @@
 #include "member/Sharemast.h"
 
-#include <QScreen>
-#include <QScrollArea>
-
 #include "controls/RowSources.h"
 #include "land/Land.h"
 #include "library/NumberSeries.h"
 #include "party/KAddress.h"
 #include "party/Nominee.h"
+#include "widgets/Desktop.h"
+#include "widgets/Scrolling.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -89,14 +88,12 @@ Sharemast::Sharemast(Session& s, const Value& code, bool returnFlag,
     auto* body = new QVBoxLayout(m_body);
     body->setContentsMargins(0, 0, 0, 0);
     auto* pages = new QHBoxLayout;
-    cmdEnglish = new QPushButton(widgets::caption("\\<English"), m_body);
-    cmdKannada = new QPushButton(widgets::caption("\\<Kannada"), m_body);
-    cmdList = new QPushButton(widgets::caption("L\\<ist"), m_body);
-    cmdPhoto = new QPushButton(widgets::caption("P\\<hoto"), m_body);
-    for (auto* b : {cmdEnglish, cmdKannada, cmdList, cmdPhoto}) {
-        b->setAutoDefault(false);
+    cmdEnglish = controls::pageButton("\\<English", m_body);
+    cmdKannada = controls::pageButton("\\<Kannada", m_body);
+    cmdList = controls::pageButton("L\\<ist", m_body);
+    cmdPhoto = controls::pageButton("P\\<hoto", m_body);
+    for (auto* b : {cmdEnglish, cmdKannada, cmdList, cmdPhoto})
         pages->addWidget(b);
-    }
     cmdEnglish->setObjectName("cmdEnglish");
     cmdKannada->setObjectName("cmdKannada");
     cmdList->setObjectName("cmdList");
@@ -125,11 +122,7 @@ Sharemast::Sharemast(Session& s, const Value& code, bool returnFlag,
     listBox->addWidget(listGrid);
     pf->addPage("List", listPage);
     // The pages scroll on a small desktop; the page buttons and the toolbar stay in view.
-    auto* scroll = new QScrollArea(m_body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(pf);
-    body->addWidget(scroll, 1);
+    body->addWidget(widgets::scrolling(pf, m_body), 1);
 
     forms::ToolbarConfig c;
     c.masterAlias = "eacmast";
@@ -154,6 +147,7 @@ Sharemast::Sharemast(Session& s, const Value& code, bool returnFlag,
     cmdLedger->setObjectName("cmdLedger");
     cmdLedger->setFocusPolicy(Qt::ClickFocus);
     cmdLedger->setAutoDefault(false);
+    yieldAccessKey(cmdLedger);  // "Land Details" holds the L
     actionRow->addWidget(cmdLedger);
     actionRow->addStretch();
     body->addLayout(actionRow);
@@ -358,14 +352,10 @@ void Sharemast::setCompact(bool compact)
         cboHead->setFocus();
         return;
     }
-    // The full screen fits the desktop and stands in its middle.
-    if (QScreen* screen = this->screen()) {
-        QRect room = screen->availableGeometry();
-        adjustSize();
-        // as tall as the English page wants, as far as the desktop allows
-        resize(QSize(width(), height() + pf->sizeHint().height()).boundedTo(room.size() * 0.95));
-        move(room.center() - rect().center());
-    }
+    // as tall as the English page wants, as far as the desktop allows
+    adjustSize();
+    resize(width(), height() + pf->sizeHint().height());
+    widgets::fitToDesktop(this);
 }
 
 void Sharemast::showEvent(QShowEvent* e)
@@ -382,6 +372,7 @@ bool Sharemast::chooseHead(int64_t code)
     if (m_compact) {
         setCompact(false);
         lblNumber->setText(" M. NO.:");
+        activateWindow();  // the head list's popup is gone: the keyboard stays on the screen
     }
     std::string refusal = m_rec.chooseHead(code);
     if (!refusal.empty()) {

@@ -2,6 +2,7 @@
 
 #include "party/SameName.h"
 #include "ui/CursorModel.h"
+#include "widgets/Columns.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ AddList::AddList(Session& s, const std::string& name, QWidget* parent)
     grid->setModel(m_model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    widgets::fitColumns(grid);
     // only the name and parent columns take the cursor
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now) {

@@ -53,14 +53,12 @@ KAddress::KAddress(forms::Workspace& callers, const std::string& heading,
         grid->addWidget(pair, row++, 1);
         pairs.push_back(pair);
     }
-    const std::pair<const char*, const char*> placeRows[] = {
-        {"kadd2", "grAma"}, {"kadd3", "pa~MchAyati"}, {"kadd4", "tAlUku"}};
-    for (auto [field, label] : placeRows) {
+    for (const PlaceCaption& place : placeCaptions()) {
         auto* box = new controls::KannadaField(this);
-        box->setObjectName(field);
-        box->bind(&twin, field);
+        box->setObjectName(place.field);
+        box->bind(&twin, place.field);
         box->setEnabled(false);
-        grid->addWidget(controls::kannadaCaption(transliterate, label, this), row, 0);
+        grid->addWidget(controls::kannadaCaption(transliterate, place.label, this), row, 0);
         grid->addWidget(box, row++, 1);
         places.push_back(box);
     }

@@ -8,14 +8,34 @@ namespace vemora::party {
 const std::vector<TwinPair>& twinPairs()
 {
     static const std::vector<TwinPair> pairs{
-        {"name", "kname", "hesaru"},
-        {"pname", "kpname", "taMde/poShakara hesaru"},
-        {"houseno", "khouseno", "mane naMbar"},
-        {"add", "kadd", "vilAsa"},
-        {"add1", "kadd1", "vilAsa 2"},
-        {"add5", "kadd5", "pin"},
+        {"name", "kname", {"Hesaru", "ಹೆಸರು"}},
+        {"pname", "kpname", {"thaMdhe/pOShakara Hesaru", "ತಂದೆ/ಪೋಷಕರ ಹೆಸರು"}},
+        {"houseno", "khouseno", {"mane naMbar", "ಮನೆ ನಂಬರ್"}},
+        {"add", "kadd", {"viLaasa", "ವಿಳಾಸ"}},
+        {"add1", "kadd1", {"viLaasa 2", "ವಿಳಾಸ 2"}},
+        {"add5", "kadd5", {"pin", "ಪಿನ್"}},
     };
     return pairs;
+}
+
+const std::vector<PlaceCaption>& placeCaptions()
+{
+    static const std::vector<PlaceCaption> places{
+        {"kadd2", {"graama", "ಗ್ರಾಮ"}},
+        {"kadd3", {"paMchaayathi", "ಪಂಚಾಯತಿ"}},
+        {"kadd4", {"thaalUku", "ತಾಲೂಕು"}},
+    };
+    return places;
+}
+
+std::vector<controls::KannadaCaption> partyKannadaCaptions()
+{
+    std::vector<controls::KannadaCaption> all;
+    for (const auto& p : twinPairs())
+        all.push_back(p.label);
+    for (const auto& p : placeCaptions())
+        all.push_back(p.label);
+    return all;
 }
 
 void fillKannadaPlaces(Session& s, const forms::EditBuffer& eacmast,

@@ -3,6 +3,7 @@
 #include "registry/component_registry.h"
 #include "session/Prompter.h"
 #include "types/Text.h"
+#include "widgets/Busy.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -15,6 +16,7 @@ const char* const kOverwriteScan = "Are you Sure to overwrite ? ";
 const char* const kPhotoScanned = "Photo successfully Scanned";
 const char* const kSignScanned = "Signature successfully Scanned";
 const char* const kScanFailed = "The scan did not finish; the picture was not changed.";
+const char* const kNoScannerFound = "No scanner was found.";
 const char* const kPhotoExists = "Photo Already Exist ..! Overwrite ";
 const char* const kSignExists = "Signature Already Exist ..! Overwrite ";
 const char* const kNotAvailable = " photo Not available ";
@@ -86,12 +88,13 @@ bool scanPicture(Session& s, Master m, int64_t code, Picture p, const Scanner& s
     fs::path target = scanTarget(folder, code, p);
     int status = -1;
     try {
-        status = scan(target, 1);
+        // SANE looks for scanners for seconds: the screens keep painting meanwhile
+        widgets::runBusy([&] { status = scan(target, 1); });
     } catch (const std::exception&) {
         status = -1;  // the component could not be loaded
     }
     if (status != 0) {
-        s.msgbox(kScanFailed);
+        s.msgbox(status == kNoScanner ? kNoScannerFound : kScanFailed);
         return false;
     }
     // the finished scan is the party's picture now: older files would be found before it

@@ -17,6 +17,7 @@ extern const char* const kOverwriteScan;   // "Are you Sure to overwrite ? "
 extern const char* const kPhotoScanned;    // "Photo successfully Scanned"
 extern const char* const kSignScanned;     // "Signature successfully Scanned"
 extern const char* const kScanFailed;
+extern const char* const kNoScannerFound;  // "No scanner was found."
 extern const char* const kPhotoExists;     // "Photo Already Exist ..! Overwrite "
 extern const char* const kSignExists;      // "Signature Already Exist ..! Overwrite "
 extern const char* const kNotAvailable;    // " photo Not available "
@@ -24,15 +25,18 @@ extern const char* const kPhotoCaptured;   // "Photo successfully captured"
 extern const char* const kSignCaptured;    // "Signature successfully captured"
 
 // One scan to a bitmap file, after the scanner's settings when `showsetup` is not 0: 0 on
-// success, otherwise the scanner's status.
+// success, kNoScanner when there is no scanner, otherwise the scanner's status. It runs off
+// the interface thread.
 using Scanner = std::function<int(const std::filesystem::path& file, int showsetup)>;
+inline constexpr int kNoScanner = -2;
 // `scanner_imgscan` of the component "scanner.scanit", loaded by its identifier.
 Scanner componentScanner();
 
 // Whether the overwrite question comes before a scan of the party's picture.
 bool askBeforeScan(const std::filesystem::path& folder, Master m, int64_t code, Picture p);
 
-// The scan buttons. True when a picture was scanned.
+// The scan buttons: the scan runs off the interface thread under the busy cursor. True when a
+// picture was scanned.
 bool scanPicture(Session& s, Master m, int64_t code, Picture p, const Scanner& scan);
 
 // The web-camera file: the folder the clerk chose, the letter and number with blanks removed,

@@ -3,6 +3,8 @@
 #include "db/Cursor.h"
 #include "types/Text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vemora::photos {
@@ -81,8 +83,14 @@ std::vector<fs::path> otherFiles(const fs::path& folder, int64_t accode, Picture
 
 fs::path placeholder(Session& s, Picture p)
 {
+    fs::path name = fs::path("graphics") / (p == Picture::Photo ? "nophoto.jpg" : "noSign.jpg");
     fs::path current = s.currentFolder().empty() ? fs::current_path() : s.currentFolder();
-    return current / "graphics" / (p == Picture::Photo ? "nophoto.jpg" : "noSign.jpg");
+    std::error_code ec;
+    if (fs::exists(current / name, ec) || !QCoreApplication::instance())
+        return current / name;
+    // the program's own, beside it
+    fs::path own = fs::path(QCoreApplication::applicationDirPath().toStdString()) / name;
+    return fs::exists(own, ec) ? own : current / name;
 }
 
 fs::path sheetPicture(Session& s, int64_t accode, int64_t member, Picture p)

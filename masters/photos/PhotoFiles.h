@@ -29,7 +29,8 @@ std::vector<std::filesystem::path> otherFiles(const std::filesystem::path& folde
                                               int64_t accode, Picture p,
                                               const std::filesystem::path& keep);
 
-// "graphics/nophoto.jpg" or "graphics/noSign.jpg" under the current folder.
+// "graphics/nophoto.jpg" or "graphics/noSign.jpg" under the current folder, else the
+// program's own beside it.
 std::filesystem::path placeholder(Session& s, Picture p);
 
 // The sheet's look-up: the party's own picture, then (when `member` is not 0) the member's,

@@ -4,17 +4,23 @@
 #include "widgets/Bound.h"
 
 #include <QGridLayout>
+#include <QStandardPaths>
 
 namespace vemora::photos {
 
 const char* const kCaptureSignTip = "Capture Signature From Web Camera";
+
+QString defaultWebcamFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
 
 PictureButtons::PictureButtons(Session& s, Master master, QWidget* parent)
     : QWidget(parent), scanner(componentScanner()),
       cmdScanPhoto(new QPushButton("Scan photo", this)),
       cmdScanSign(new QPushButton(master == Master::Loan ? "Sign" : "Scan sign", this)),
       cmdCapture(new QPushButton("Capture Photo", this)), cmdFourth(new QPushButton(this)),
-      TXTweb(new QLineEdit("c:\\webcam", this)), m_s(s), m_master(master)
+      TXTweb(new QLineEdit(defaultWebcamFolder(), this)), m_s(s), m_master(master)
 {
     switch (master) {
     case Master::Member:

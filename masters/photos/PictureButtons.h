@@ -1,7 +1,8 @@
 // The picture buttons that the member, deposit and loan masters place on their screens:
 // scan the photograph or the signature, copy one from the web-camera folder (`TXTweb`), and
 // view the photograph sheet (the member master copies the signature from the camera
-// instead). Usable only while the master browses and `drestrictpic` is 0.
+// instead). Usable only while the master browses and `drestrictpic` is 0. The camera's
+// folder starts as the user's pictures folder.
 #pragma once
 
 #include "photos/Capture.h"
@@ -13,6 +14,10 @@
 namespace vemora::photos {
 
 extern const char* const kCaptureSignTip;  // "Capture Signature From Web Camera"
+
+// Where the camera program leaves its pictures unless the clerk types another folder: the
+// user's pictures folder.
+QString defaultWebcamFolder();
 
 // What the master's current record gives the buttons.
 struct PictureParty {

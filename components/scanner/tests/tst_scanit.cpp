@@ -244,7 +244,7 @@ struct FailureCase {
 TEST_F(Scanit, FailedOrCancelledScanKeepsTheOldFile)
 {
     const std::vector<FailureCase> cases = {
-        {"no scanner", false, applying({}), -1, "No scanner was found"},
+        {"no scanner", false, applying({}), scanner::kNoScanner, "No scanner was found"},
         {"cancelled settings", true, [](scanner::DeviceOptions&) { return false; },
          SANE_STATUS_CANCELLED, "The scan was cancelled"},
         {"refused setting", true, applying({{"mode", std::string("Sepia")}}),

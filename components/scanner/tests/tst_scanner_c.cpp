@@ -14,12 +14,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <sane/sane.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -64,7 +68,7 @@ TEST_F(ScannerC, ReturnsZeroOrWhatEndedTheScan)
 
     writeAll(file, "old");
     scanner_test::useTestDevice(false);
-    EXPECT_EQ(scanner_imgscan(file.c_str(), 0), -1);
+    EXPECT_EQ(scanner_imgscan(file.c_str(), 0), -2);  // no scanner
     EXPECT_EQ(readAll(file), "old");
     EXPECT_EQ(scanner_test::namesIn(scratch.path()), std::set<std::string>{"1001.bmp"});
 }
@@ -105,6 +109,30 @@ TEST_F(ScannerC, CancelledSettingsDialogKeepsTheOldFile)
     EXPECT_EQ(scanner_imgscan(file.c_str(), 1), SANE_STATUS_CANCELLED);
     EXPECT_EQ(readAll(file), "old");
     EXPECT_EQ(scanner_test::namesIn(scratch.path()), std::set<std::string>{"1001S.bmp"});
+}
+
+TEST_F(ScannerC, AScanOffTheInterfaceThreadShowsItsSettingsThere)
+{
+    const std::filesystem::path file = scratch.file("1001.bmp");
+    std::atomic<int> status{-99};
+    std::unique_ptr<QThread> worker(
+        QThread::create([&] { status = scanner_imgscan(file.c_str(), 1); }));
+    bool onInterfaceThread = false;
+    QTimer watch;  // the dialog runs its own loop on this thread: a timer answers it there
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            watch.stop();
+            onInterfaceThread = QThread::currentThread() == dialog->thread()
+                                && dialog->thread() == QApplication::instance()->thread();
+            dialog->accept();
+        }
+    });
+    watch.start(20);
+    worker->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker->isFinished(); }, 20000));
+    EXPECT_TRUE(onInterfaceThread);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(sizeOf(file), QSize(scanner_test::kWidth, scanner_test::kHeight));
 }
 
 TEST_F(ScannerC, LoadsByItsIdentifierThroughTheRegistry)

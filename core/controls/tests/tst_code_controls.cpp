@@ -290,7 +290,9 @@ TEST(Slno, AnEmptyNumberWaitsForTheSaveAndAUsedOneIsRefused)
     EXPECT_EQ(number.lostFocusStep(), "");
     EXPECT_EQ(accounts.get("vcno").toInt(), 0);
     EXPECT_EQ(accounts.get("pfix").toText(), "SB-");
-    EXPECT_EQ(number.text().toStdString(), splitNumber("SB-", 60).text());
+    EXPECT_EQ(number.text(), "SB-");  // as clerks read it; stored padded
+    EXPECT_EQ(number.value().toText(), splitNumber("SB-", 60).text());
+    EXPECT_EQ(accounts.get("account").toText(), splitNumber("SB-", 60).text());
     number.setText("");
     EXPECT_EQ(number.lostFocusStep(), "");
     EXPECT_EQ(number.text().toStdString(), "");
@@ -300,7 +302,7 @@ TEST(Slno, AnEmptyNumberWaitsForTheSaveAndAUsedOneIsRefused)
     EXPECT_EQ(number.lostFocusStep(), kNumberInUse);
     number.setText("SB-15");
     EXPECT_EQ(number.lostFocusStep(), "");
-    EXPECT_EQ(number.text().toStdString(), splitNumber("SB-15", 60).text());
+    EXPECT_EQ(number.text(), "SB-15");
     EXPECT_EQ(accounts.get("account").toText(), splitNumber("SB-15", 60).text());
     number.setText("1234567890123456789");
     EXPECT_EQ(number.lostFocusStep(), "A number may have at most 15 digits.");

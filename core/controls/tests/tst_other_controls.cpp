@@ -7,9 +7,16 @@
 #include "controls/NavButtons.h"
 #include "controls/PageFrame.h"
 #include "kanpad/transliterate.h"
+#include "library/NumberSeries.h"
+#include "widgets/Scrolling.h"
 #include "widgets/ThinControls.h"
 
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -248,6 +255,37 @@ TEST(PageFrame, BringsNamedPagesForward)
     EXPECT_EQ(pf.activePageName(), "terms");
 }
 
+TEST(PageFrame, APageOpensAtItsTopAndItsButtonsAreNoTabStops)
+{
+    QWidget screen;
+    auto* box = new QVBoxLayout(&screen);
+    QPushButton* english = pageButton("\\<English", &screen);
+    auto* field = new QLineEdit(&screen);
+    auto* pf = new PageFrame;
+    auto* tall = new QWidget;
+    tall->setMinimumHeight(2000);
+    pf->addPage("English", tall);
+    pf->addPage("Kannada", new QWidget);
+    auto* area = widgets::scrolling(pf, &screen);
+    box->addWidget(english);
+    box->addWidget(field);
+    box->addWidget(area);
+    screen.resize(400, 300);
+    screen.show();
+    EXPECT_EQ(english->text(), "&English");
+    EXPECT_FALSE(english->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(english->autoDefault());
+    EXPECT_FALSE(area->focusPolicy() & Qt::TabFocus);
+
+    area->verticalScrollBar()->setValue(500);
+    pf->setActivePage("Kannada");
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    pf->setActivePage("English");
+    area->verticalScrollBar()->setValue(500);
+    pf->setActivePage("English");  // already in front: stays where the clerk is
+    EXPECT_EQ(area->verticalScrollBar()->value(), 500);
+}
+
 TEST(NavButtons, EachButtonSendsThePreparedReportWhereItsValueSays)
 {
     FormFixture f;
@@ -300,4 +338,51 @@ TEST(Lst, EnterHandsTheRowToTheScreen)
     EXPECT_EQ(entered[0][0].toInt(), 1);
     EXPECT_EQ(list->value().toInt(), 200);
     EXPECT_TRUE(list->hasFocus());
+}
+
+TEST(GridEntry, NumbersReadInTheirDisplayFormAndColumnsFitThem)
+{
+    FormFixture f;
+    schema::Table t = schema::table("tnumbers").f("account", schema::C(60)).f("name",
+                                                                             schema::C(40));
+    schema::createOrUpgrade(f.s.year(), {&t});
+    auto& rows = f.ws.open("enumbers", t);
+    std::string stored = NumberParts{"A-", 10, ""}.text();
+    rows.appendBlank();
+    rows.set("account", stored);
+    rows.set("name", "BASAVARAJ HANUMANTHAPPA");
+    GridEntry grid;
+    grid.setColumns({{"account", "MNO"}, {"name", "Name"}});
+    grid.setRecordSource(&rows);
+    grid.resize(600, 200);
+    grid.show();
+    EXPECT_EQ(grid.model().index(0, 0).data(Qt::DisplayRole).toString(), "A-10");
+    EXPECT_EQ(grid.model().index(0, 0).data(Qt::EditRole).toString().toStdString(), stored);
+    EXPECT_GE(grid.horizontalHeader()->sectionSize(0),
+              grid.fontMetrics().horizontalAdvance("A-10"));
+    EXPECT_TRUE(grid.horizontalHeader()->stretchLastSection());
+}
+
+TEST(PageFrame, TheFrameIsAsTallAsThePageInFrontWithItsRowsAtTheTop)
+{
+    PageFrame pf;
+    auto* tall = new QWidget;
+    auto* tallRows = new QGridLayout(tall);
+    for (int r = 0; r < 30; ++r)
+        tallRows->addWidget(new QLineEdit(tall), r, 0);
+    auto* shortPage = new QWidget;
+    auto* shortRows = new QGridLayout(shortPage);
+    auto* first = new QLineEdit(shortPage);
+    auto* second = new QLineEdit(shortPage);
+    shortRows->addWidget(first, 0, 0);
+    shortRows->addWidget(second, 1, 0);
+    pf.addPage("English", tall);
+    pf.addPage("Kannada", shortPage);
+    int tallHint = pf.sizeHint().height();
+    pf.setActivePage("Kannada");
+    EXPECT_LT(pf.minimumSizeHint().height(), tallHint / 4);
+    pf.resize(400, 600);
+    pf.show();
+    // the rows stand one under the other as the layout spaces them, not spread over the page
+    EXPECT_LT(second->geometry().top() - first->geometry().bottom(), 20);
 }

@@ -3,7 +3,11 @@
 #include "demo/DemoSociety.h"
 
 #include "balances/Balances.h"
+#include "demo/DemoKannada.h"
+#include "kanpad/glyph_decoder.h"
+#include "kanpad/transliterate.h"
 #include "schema/Record.h"
+#include "settings/Settings.h"
 #include "testkit/Fixture.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +113,33 @@ TEST(DemoSociety, IsTheSameEveryTime)
     // and it survives the next start's upgrade unchanged
     schema::createOrUpgrade(first.session->year(), schema::Home::Year);
     EXPECT_EQ(first.dump(), a);
+}
+
+TEST(DemoSociety, ItsKannadaNamesSayWhatTheyMean)
+{
+    for (const auto& n : demo::kannadaNames())
+        EXPECT_EQ(kanpad::glyphsToUnicode(kanpad::transliterateTrimmed(n.roman)), n.intended)
+            << n.english;
+    Demo d;
+    auto& y = d.session->year();
+    // members and their accounts, their castes and groups, the demo's heads and the items
+    EXPECT_EQ(y.scalar("SELECT count(*) FROM acmast a JOIN kacmast k ON k.accode = a.accode "
+                       "WHERE a.type = 3 AND a.mcastid <> 0 AND a.mgroupid <> 0 "
+                       "AND k.kname IS NOT NULL AND k.kadd2 IS NOT NULL")
+                  .toInt(),
+              y.scalar("SELECT count(*) FROM acmast WHERE type = 3").toInt());
+    auto twin = y.query("SELECT k.name, k.kname, a.accountk FROM acmast a "
+                        "JOIN kacmast k ON k.accode = a.accode WHERE a.accode = 8");
+    ASSERT_EQ(twin.rowCount(), 1);
+    EXPECT_EQ(twin.at(0, 0).toText(), "sadhasyaru e varga");
+    EXPECT_EQ(kanpad::glyphsToUnicode(twin.at(0, 1).toBytes().data), "ಸದಸ್ಯರು ಎ ವರ್ಗ");
+    EXPECT_EQ(twin.at(0, 2).toBytes().data, twin.at(0, 1).toBytes().data);
+    auto member = y.query("SELECT kname, kadd, kadd2 FROM kacmast WHERE accode = 2101");
+    EXPECT_EQ(kanpad::glyphsToUnicode(member.at(0, 0).toBytes().data), "ರಾಮಪ್ಪ ಗೌಡ");
+    EXPECT_EQ(kanpad::glyphsToUnicode(member.at(0, 1).toBytes().data), "ದೇವಸ್ಥಾನ ರಸ್ತೆ");
+    EXPECT_EQ(kanpad::glyphsToUnicode(member.at(0, 2).toBytes().data), "ಹೊಸಹಳ್ಳಿ");
+    EXPECT_EQ(kanpad::glyphsToUnicode(
+                  y.scalar("SELECT kname FROM allmast WHERE id = 2024").toBytes().data),
+              "ಸಾಮಾನ್ಯ");
+    EXPECT_EQ(settingNumber(*d.session, 1773), Decimal(1));  // the member sheet prints
 }

@@ -138,7 +138,7 @@ TEST_F(Dialogs, PickerShowsTheRowsPartyAndMember)
     EXPECT_EQ(picker.txtMno->text(), "1250");
     EXPECT_EQ(picker.cboMemHead->currentText(), "MEMBERS");
     EXPECT_EQ(picker.txtMno->toolTip(), "\"ENTER NUMBER TO SEARCH\"");
-    EXPECT_FALSE(picker.cmdNew->isVisibleTo(&picker));  // no registry
+    EXPECT_FALSE(picker.cmdNew->isEnabled());  // no registry
 
     picker.txtKey->setText("");
     QTest::keyClicks(picker.txtKey, "ra");
@@ -167,6 +167,20 @@ TEST_F(Dialogs, PickerMemberFilter)
     EXPECT_EQ(picker.shownAccounts(), (std::vector<int64_t>{20303}));
 }
 
+TEST_F(Dialogs, LeavingTheMemberNumberAppliesTheFilterWithoutTyping)
+{
+    SubList picker(s, kLoanHead, "GL-3", false);
+    picker.show();
+    QApplication::setActiveWindow(&picker);
+    picker.grid->setCurrentIndex(picker.grid->model()->index(0, 0));
+    picker.optMno->setChecked(true);
+    picker.txtMno->setText("5");  // as a row change fills it, not typed
+    picker.txtMno->setFocus();
+    picker.grid->setFocus();  // the box is left
+    EXPECT_EQ(picker.shownAccounts(), (std::vector<int64_t>{20302}));
+    EXPECT_TRUE(fx.prompter.shown.empty());
+}
+
 TEST_F(Dialogs, PickerCancelReturnsNothingEvenWithARowCurrent)
 {
     QTimer::singleShot(0, [] {
@@ -192,7 +206,8 @@ TEST_F(Dialogs, NewOpensTheHeadsMasterWhereTheRegistryHasIt)
     EXPECT_TRUE(screens.has("sublist"));
     {
         SubList members(s, kMemberHead, "", false);
-        EXPECT_FALSE(members.cmdNew->isVisibleTo(&members));  // no member master yet
+        EXPECT_FALSE(members.cmdNew->isEnabled());  // no member master yet
+        EXPECT_EQ(members.cmdNew->toolTip(), "The member master is not there yet.");
     }
     screens.add("sharemast", [](Session& s, QWidget* p, const std::vector<Value>& a) -> QWidget* {
         return new FakeMaster(s, a, p);
@@ -202,7 +217,7 @@ TEST_F(Dialogs, NewOpensTheHeadsMasterWhereTheRegistryHasIt)
     } cases[] = {{555, 555}, {0, 20102}};  // nothing saved: the current row
     for (const auto& c : cases) {
         SubList members(s, kMemberHead, "120", false);
-        EXPECT_TRUE(members.cmdNew->isVisibleTo(&members));
+        EXPECT_TRUE(members.cmdNew->isEnabled());
         FakeMaster::handBack = c.handBack;
         members.newAccount();
         EXPECT_EQ(members.rtvalue.toInt(), c.want);
@@ -211,5 +226,7 @@ TEST_F(Dialogs, NewOpensTheHeadsMasterWhereTheRegistryHasIt)
         EXPECT_TRUE(FakeMaster::opened[1].toBool());
     }
     SubList loans(s, kLoanHead, "", false);
-    EXPECT_FALSE(loans.cmdNew->isVisibleTo(&loans));  // no loan master registered
+    EXPECT_TRUE(loans.cmdNew->isVisibleTo(&loans));
+    EXPECT_FALSE(loans.cmdNew->isEnabled());  // no loan master registered yet
+    EXPECT_EQ(loans.cmdNew->toolTip(), "The loan master is not there yet.");
 }

@@ -29,7 +29,8 @@ MapScope row()
 {
     MapScope s;
     s.values = {{"bal", Decimal::fromString("123456.5")}, {"name", "RAMA   "},
-                {"dt", Date(2026, 4, 7)}, {"mno", 42}, {"kname", Bytes{"\xc4\xdb"}}};
+                {"dt", Date(2026, 4, 7)}, {"mno", 42}, {"kname", Bytes{"\xc4\xdb"}},
+                {"account", "A-                          10"}};
     return s;
 }
 
@@ -57,6 +58,8 @@ TEST(Expression, EvaluatesOverNamedValues)
         {"iif(bal > 100000, 'BIG', 'SMALL')", "BIG"},
         {"words(bal)", "ONE LAKHS TWENTY THREE THOUSAND FOUR HUNDRED FIFTY SIX and paise FIFTY "},
         {"kname + 'x'", Bytes{"\xc4\xdbx"}},
+        {"number(account)", "A-10"},
+        {"number(name)", "RAMA   "},
     };
     MapScope s = row();
     for (const auto& c : cases)

@@ -2,6 +2,7 @@
 #include "schema/Stamp.h"
 #include "session/Databases.h"
 #include "settings/Settings.h"
+#include "startup/Companies.h"
 #include "startup/Startup.h"
 #include "testkit/Fixture.h"
 
@@ -63,7 +64,7 @@ TEST_F(CoinisetTest, PhotoFolderEndsWithExactlyOneSeparator)
 TEST_F(CoinisetTest, EmptyCodeTakesTheFirstRowAndTheListChoosesAnother)
 {
     schema::insertRow(s.app(), *schema::Catalogue::instance().table("company"),
-                      {{"cmpcode", 2}, {"cmpname", "SECOND"},
+                      {{"cmpcode", 2}, {"cmpname", "SECOND"}, {"addorder", 2},
                        {"yrpath", fx.yearFolder().string()}});
     COINISET(s, "");
     EXPECT_EQ(s.text("dcmpname"), "TEST SOCIETY");
@@ -204,6 +205,46 @@ TEST_F(CoinisetTest, ACompanyOutsideItsDataFolderIsNamedWithBothFolders)
                   + fx.dir.path().string() + " it was opened from.");
     EXPECT_EQ(s.app().scalar("SELECT yrpath FROM company WHERE cmpcode = 1").toText(),
               original.yearFolder().string());
+}
+
+TEST_F(CoinisetTest, TheListAndTheFirstRowFollowTheOrderTheCompaniesWereAdded)
+{
+    // the fixture's company 1, then 7, then 3 (codes out of order)
+    for (int64_t code : {7, 3}) {
+        NewCompany c;
+        c.code = code;
+        c.name = "SOCIETY " + std::to_string(code);
+        c.yearStart = Date(2026, 4, 1);
+        c.yearEnd = Date(2027, 3, 31);
+        c.companyFolder = fx.dir.path() / ("CO" + std::to_string(code));
+        c.yearFolder = c.companyFolder / "0001";
+        createCompany(s, c);
+    }
+    s.app().execute("DELETE FROM company WHERE cmpcode = 1");  // the first one added goes
+    db::Cursor rows = companies::list(s);
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.at(0, "cmpcode").toInt(), 7);
+    EXPECT_EQ(rows.at(1, "cmpcode").toInt(), 3);
+    COINISET(s, "");
+    EXPECT_EQ(s.text("dcmpname"), "SOCIETY 7");
+}
+
+TEST_F(CoinisetTest, CompaniesListedBeforeTheOrderWasKeptStayAhead)
+{
+    s.app().execute("UPDATE company SET addorder = 0");  // a list of an earlier program
+    schema::insertRow(s.app(), *schema::Catalogue::instance().table("company"),
+                      {{"cmpcode", 9}, {"cmpname", "OLD NINE"}});
+    NewCompany c;
+    c.code = 4;
+    c.name = "NEW FOUR";
+    c.companyFolder = fx.dir.path() / "CO4";
+    c.yearFolder = c.companyFolder / "0001";
+    createCompany(s, c);
+    db::Cursor rows = companies::list(s);
+    std::vector<int64_t> codes;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        codes.push_back(rows.at(r, "cmpcode").toInt());
+    EXPECT_EQ(codes, (std::vector<int64_t>{1, 9, 4}));
 }
 
 namespace {

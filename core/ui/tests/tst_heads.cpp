@@ -1,10 +1,16 @@
+#include "report/SendPrn.h"
 #include "schema/Record.h"
 #include "testkit/Fixture.h"
+#include "ui/HeadFind.h"
+#include "ui/HeadRows.h"
 #include "ui/HeadScreen.h"
 #include "ui/KannadaComponent.h"
 #include "ui/Navform.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -101,4 +107,107 @@ TEST_F(HeadsTest, NavformOpensOnlyRegisteredScreens)
     EXPECT_FALSE(ui::NAVFORM(s, screens, nullptr, 9200, 1));
     EXPECT_FALSE(ui::NAVFORM(s, screens, nullptr, 424242, 1));
     EXPECT_TRUE(ui::NAVFORM(s, screens, nullptr, 9201, 1));
+}
+
+namespace {
+
+struct Recorder : report::ReportUi {
+    std::vector<report::ReportJob> shown;
+    void preview(const report::ReportJob& j) override { shown.push_back(j); }
+    bool print(const report::ReportJob& j, bool) override
+    {
+        shown.push_back(j);
+        return true;
+    }
+    void outputDialog(Session&, const report::ReportJob&,
+                      const report::OutputDialogStart&) override
+    {
+    }
+    void open(const std::filesystem::path&) override {}
+};
+
+}  // namespace
+
+TEST_F(HeadsTest, TheListOfHeadsFollowsTheTreeAndFindsByCodeOrName)
+{
+    row(9800, 1, 1, "ZETA GROUP");
+    row(9801, 9800, 2, "BETA HEAD");
+    row(9802, 9800, 1, "ALPHA SUBGROUP");
+    row(9803, 9802, 2, "GAMMA HEAD");
+    db::Cursor heads = ui::headList(s);
+    std::vector<int64_t> order;
+    for (int r = 0; r < heads.rowCount(); ++r)
+        if (heads.at(r, "accode").toInt() >= 9800)
+            order.push_back(heads.at(r, "accode").toInt());
+    EXPECT_EQ(order, (std::vector<int64_t>{9800, 9802, 9803, 9801}));
+    auto at = [&](int64_t code) {
+        for (int r = 0; r < heads.rowCount(); ++r)
+            if (heads.at(r, "accode").toInt() == code)
+                return r;
+        return -1;
+    };
+    EXPECT_EQ(heads.at(at(9803), "parent").toText(), "ALPHA SUBGROUP");
+    EXPECT_EQ(heads.at(at(9803), "kind").toText(), "Head");
+    EXPECT_EQ(heads.at(at(9803), "shown").toText(),
+              std::string(size_t(heads.at(at(9803), "level").toInt()) * 4, ' ') + "GAMMA HEAD");
+
+    auto found = [&](const std::string& typed) {
+        std::vector<int64_t> codes;
+        for (int r : ui::matchingHeads(heads, typed))
+            codes.push_back(heads.at(r, "accode").toInt());
+        return codes;
+    };
+    EXPECT_EQ(found(" 9801 "), std::vector<int64_t>{9801});
+    EXPECT_EQ(found("gamma"), std::vector<int64_t>{9803});
+    EXPECT_EQ(found("% HEAD"), std::vector<int64_t>{});  // typed text is text, not a pattern
+    EXPECT_EQ(found("").size(), size_t(heads.rowCount()));
+}
+
+TEST_F(HeadsTest, FindShowsTheHeadFoundAndPrintPrintsTheChart)
+{
+    row(9900, 1, 1, "FIND GROUP");
+    row(9901, 9900, 2, "FIND ME HEAD");
+    ui::HeadScreen screen(s);
+    screen.show();
+    EXPECT_TRUE(screen.toolbar()->cmdFind->isVisibleTo(&screen));
+    EXPECT_TRUE(screen.toolbar()->cmdPrint->isVisibleTo(&screen));
+    QTimer::singleShot(0, [] {
+        auto* finder = qobject_cast<ui::HeadFind*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(finder);
+        QTest::keyClicks(finder->txtKey, "find me");
+        QTest::keyClick(finder->txtKey, Qt::Key_Return);
+    });
+    screen.toolbar()->cmdFind->click();
+    EXPECT_EQ(screen.toolbar()->bar().keyvalue().toInt(), 9901);
+    EXPECT_EQ(screen.box("account")->text(), "FIND ME HEAD");
+    ASSERT_TRUE(screen.tree()->currentItem());
+    EXPECT_EQ(screen.tree()->currentItem()->text(1), "9901");
+
+    Recorder ui;
+    report::setReportUi(&ui);
+    s.setApplicationFolders({std::filesystem::path(VEMORA_SOURCE_DIR) / "reports"});
+    s.resetSearchPath();
+    screen.toolbar()->cmdPrint->click();
+    report::setReportUi(nullptr);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].layout.name, "headlist");
+    EXPECT_EQ(s.integer("towhere"), 1);  // previewed
+    EXPECT_TRUE(fx.prompter.shown.empty());
+}
+
+TEST_F(HeadsTest, BrowsingShowsTheFieldsReadOnly)
+{
+    ui::HeadScreen screen(s);
+    screen.show();
+    ASSERT_TRUE(screen.toolbar()->bar().seek(Value(8)));
+    screen.toolbar()->Refresh();
+    EXPECT_FALSE(screen.typeBox()->isEnabled());
+    EXPECT_TRUE(screen.box("account")->isReadOnly());
+    EXPECT_EQ(screen.box("account")->palette().color(QPalette::Base),
+              QGuiApplication::palette().color(QPalette::Window));
+    screen.toolbar()->edit();
+    EXPECT_TRUE(screen.typeBox()->isEnabled());
+    EXPECT_FALSE(screen.box("account")->isReadOnly());
+    EXPECT_EQ(screen.box("account")->palette().color(QPalette::Base),
+              QGuiApplication::palette().color(QPalette::Base));
 }

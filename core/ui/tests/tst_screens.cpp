@@ -1,21 +1,33 @@
+#include "library/NumberSeries.h"
 #include "schema/Record.h"
 #include "startup/Users.h"
 #include "testkit/Fixture.h"
 #include "session/Databases.h"
+#include "testkit/QtPrint.h"
 #include "ui/CompanyConfigScreen.h"
+#include "ui/CursorModel.h"
 #include "ui/DataCheckDialog.h"
+#include "ui/HeadScreen.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompter.h"
 #include "ui/UsersScreen.h"
+#include "widgets/AccessKeys.h"
 #include "widgets/Application.h"
+#include "widgets/Columns.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +118,133 @@ TEST(MainWindow, MenusCarryTheNamedEntries)
     EXPECT_FALSE(w.openScreen("nosuchscreen"));
 }
 
+TEST(MainWindow, QuittingAsksTheOpenEditingScreens)
+{
+    testkit::CompanyFixture fx;
+    ui::ScreenRegistry registry;
+    ui::registerCoreScreens(registry);
+    ui::MainWindow w(*fx.session, registry);
+    w.show();
+    ASSERT_TRUE(w.openScreen("headmast"));
+    ui::HeadScreen* heads = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<ui::HeadScreen*>(top))
+            heads = h;
+    ASSERT_TRUE(heads);
+    heads->toolbar()->cmdAdd->click();
+    heads->box("account")->setText("NEW HEAD");
+
+    fx.prompter.answers = {mb::ResultCancel};
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(heads->isVisible());
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(fx.prompter.shown[0].text, widgets::kSaveChanges);
+
+    fx.prompter.answers = {mb::ResultNo};
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(fx.prompter.shown.size(), 2u);  // asked once more, not again when closing
+    EXPECT_EQ(fx.session->year().scalar("SELECT count(*) FROM acmast WHERE account = ?",
+                                        {"NEW HEAD"}).toInt(),
+              0);
+}
+
+TEST(CoreScreens, AccessKeysAreUniqueAndEveryAmpersandMarksAKey)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    std::vector<std::unique_ptr<QWidget>> screens;
+    screens.emplace_back(new ui::UsersScreen(s));
+    screens.emplace_back(new ui::CompanyConfigScreen(s));
+    screens.emplace_back(new ui::HeadScreen(s));
+    for (auto& w : screens) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        w->show();
+        EXPECT_EQ(widgets::accessKeyClashes(w.get()), std::vector<QString>{});
+        EXPECT_EQ(widgets::strayAmpersands(w.get()), std::vector<QString>{});
+    }
+}
+
+TEST(MainWindow, EveryMenuHasUniqueAccessKeys)
+{
+    testkit::CompanyFixture fx;
+    ui::ScreenRegistry registry;
+    ui::registerCoreScreens(registry);
+    registry.addMenuEntry({"&masters", "&Member Master", "users"});
+    registry.addMenuEntry({"&masters", "&Master Creations", "users"});
+    ui::MainWindow w(*fx.session, registry);
+    EXPECT_EQ(widgets::accessKeyClashes(w.menuBar()->actions()), std::vector<QString>{});
+    for (auto* menu : w.menuBar()->actions()) {
+        SCOPED_TRACE(menu->text().toStdString());
+        EXPECT_EQ(widgets::accessKeyClashes(menu->menu()->actions()), std::vector<QString>{});
+    }
+}
+
+TEST(CoreScreens, GridsReadWell)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    EXPECT_EQ(ui::display(Value(NumberParts{"SB-", 7, ""}.text())), "SB-7");
+
+    ui::CompanyConfigScreen config(s);
+    config.resize(1000, 500);
+    config.show();
+    auto* model = config.list()->model();
+    int last = model->columnCount() - 1;
+    EXPECT_EQ(model->headerData(last, Qt::Horizontal).toString(), "Setting");
+    EXPECT_TRUE(config.list()->horizontalHeader()->stretchLastSection());
+    EXPECT_LE(config.list()->horizontalHeader()->sectionSize(0), widgets::kMaxColumnWidth);
+
+    ui::HeadScreen heads(s);
+    heads.resize(1000, 600);
+    heads.show();
+    QTreeWidget* tree = heads.tree();
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (!(*it)->parent() || (*it)->parent()->isExpanded())
+            widest = std::max(widest, tree->fontMetrics().horizontalAdvance((*it)->text(0)));
+    EXPECT_GE(tree->header()->sectionSize(0), std::min(widest, widgets::kMaxColumnWidth));
+}
+
+TEST(MainWindow, WindowsFitTheDesktopAndEveryScreenIsAWindowOfItsOwn)
+{
+    testkit::CompanyFixture fx;
+    ui::ScreenRegistry registry;
+    ui::registerCoreScreens(registry);
+    ui::MainWindow w(*fx.session, registry);
+    w.show();
+    QRect room = w.screen()->availableGeometry();
+    EXPECT_TRUE(w.isMaximized() || room.contains(w.frameGeometry()));
+    for (const char* name : {"users", "companyconfiguration", "headmast"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(w.openScreen(name));
+        QWidget* opened = QApplication::activeWindow();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &w && top->isVisible() && !qobject_cast<QMenu*>(top))
+                opened = top;
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(opened->isWindow());
+        EXPECT_TRUE(opened->isMaximized()
+                    || room.contains(QRect(opened->pos(), opened->frameGeometry().size())));
+        EXPECT_GE(opened->width(), 600);  // the size it asks for, not a tiny child window
+        opened->close();
+    }
+}
+
+TEST(ScreenRegistry, AButtonWhoseScreenIsNotThereYetSaysSo)
+{
+    ui::ScreenRegistry r;
+    QPushButton ledger("Ledger");
+    EXPECT_FALSE(r.offer(&ledger, "subledger", "The sub-account ledger"));
+    EXPECT_FALSE(ledger.isEnabled());
+    EXPECT_EQ(ledger.toolTip(), "The sub-account ledger is not there yet.");
+    r.add("subledger", [](Session&, QWidget*, const std::vector<Value>&) { return nullptr; });
+    QPushButton again("Ledger");
+    EXPECT_TRUE(r.offer(&again, "SUBLEDGER", "The sub-account ledger"));
+    EXPECT_TRUE(again.isEnabled());
+    EXPECT_TRUE(again.toolTip().isEmpty());
+}
+
 TEST(LoginScreens, AFaultOfTheDataAtTheFirstPasswordIsShownAndTheDialogStays)
 {
     testkit::CompanyFixture fx;
@@ -143,6 +282,18 @@ TEST(DataCheckDialog, TheFullCheckShowsItsOutcome)
     d.show();
     QTest::mouseClick(d.button(), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST(MainWindow, TheUserStaysInTheStatusBarThroughPassingNotes)
+{
+    testkit::CompanyFixture fx;
+    ui::ScreenRegistry registry;
+    ui::MainWindow w(*fx.session, registry);
+    w.statusBar()->showMessage("LOADING ", 1);
+    QTest::qWait(20);
+    auto* user = w.findChild<QLabel*>("user");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->text(), "User: MANAGER");
 }
 
 TEST(QtPrompterBoxes, ABoxBelongsToTheWindowTheClerkWorksIn)

@@ -21,7 +21,7 @@ struct SelectcoTest : ::testing::Test {
         std::filesystem::create_directories(fx.dir.path() / "CO2" / "0001");
         testkit::createYearDatabase(s, fx.dir.path() / "CO2" / "0001");
         schema::insertRow(s.app(), *schema::Catalogue::instance().table("company"),
-                          {{"cmpcode", 2}, {"cmpname", "SECOND SOCIETY"},
+                          {{"cmpcode", 2}, {"cmpname", "SECOND SOCIETY"}, {"addorder", 2},
                            {"copath", (fx.dir.path() / "CO2").string()},
                            {"yrpath", (fx.dir.path() / "CO2" / "0001").string()},
                            {"yearstart", Date(2025, 4, 1)}, {"yearend", Date(2026, 3, 31)}});

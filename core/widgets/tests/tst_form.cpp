@@ -1,14 +1,23 @@
 #include "FormFixture.h"
+#include "testkit/QtPrint.h"
 #include "widgets/OurForm.h"
+#include "widgets/Scrolling.h"
+#include "widgets/TabStops.h"
 #include "widgets/ThinControls.h"
 #include "widgets/TxtBtns.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -124,4 +133,147 @@ TEST(Form, PickerResultIsZeroWhenClosedWithoutAChoice)
         chooser.accept();
     });
     EXPECT_EQ(chooser.runModal().toInt(), 2005);
+}
+
+namespace {
+
+// A screen adding a record with a name typed, left open.
+struct Editing {
+    forms::test::FormFixture f;
+    TestScreen screen{f};
+    Editing(const char* name)
+    {
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        screen.btns->cmdAdd->click();
+        QTest::keyClicks(screen.name, name);
+    }
+    std::vector<std::string> questions() const
+    {
+        std::vector<std::string> out;
+        for (const auto& m : f.fx.prompter.shown)
+            out.push_back(m.text);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(Form, EveryWayOutOfAnEditAsksOnceAndCancelStays)
+{
+    // The Exit button, Esc and the close box.
+    const std::vector<std::function<void(TestScreen&)>> ways = {
+        [](TestScreen& s) { s.btns->cmdExit->click(); },
+        [](TestScreen& s) { QTest::keyClick(s.name, Qt::Key_Escape); },
+        [](TestScreen& s) { s.close(); },
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        SCOPED_TRACE(i);
+        Editing e("RAVI");
+        e.f.fx.prompter.answers = {mb::ResultCancel};
+        ways[i](e.screen);
+        EXPECT_EQ(e.questions(), std::vector<std::string>{kSaveChanges});
+        EXPECT_EQ(e.f.fx.prompter.shown[0].type, mb::YesNoCancel | mb::IconQuestion);
+        EXPECT_TRUE(e.screen.isVisible());
+        EXPECT_TRUE(e.screen.btns->bar().addmode());
+        EXPECT_EQ(e.screen.name->text(), "RAVI");
+    }
+}
+
+TEST(Form, YesSavesAndClosesNoDiscardsAndARefusedSaveStays)
+{
+    {
+        Editing e("RAVI");
+        e.f.fx.prompter.answers = {mb::ResultYes};
+        e.screen.btns->cmdExit->click();
+        EXPECT_FALSE(e.screen.isVisible());
+        EXPECT_EQ(e.f.s.year().scalar("SELECT name FROM tmaster").toText(), "RAVI");
+    }
+    {
+        Editing e("RAVI");
+        e.f.fx.prompter.answers = {mb::ResultNo};
+        e.screen.close();
+        EXPECT_FALSE(e.screen.isVisible());
+        EXPECT_EQ(e.f.count("tmaster"), 0);
+        EXPECT_FALSE(e.screen.btns->bar().editmode());
+    }
+    {
+        Editing e("");  // the screen refuses a save without a name
+        e.f.fx.prompter.answers = {mb::ResultYes};
+        e.screen.btns->cmdExit->click();
+        EXPECT_EQ(e.questions(), (std::vector<std::string>{kSaveChanges, "Name is empty"}));
+        EXPECT_TRUE(e.screen.isVisible());
+        EXPECT_TRUE(e.screen.btns->bar().addmode());
+        EXPECT_TRUE(e.screen.name->hasFocus());
+    }
+}
+
+TEST(Form, LeavingWithoutAnEditAsksNothing)
+{
+    forms::test::FormFixture f;
+    TestScreen screen(f);
+    screen.show();
+    screen.btns->cmdExit->click();
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_TRUE(f.fx.prompter.shown.empty());
+    EXPECT_TRUE(screen.mayClose());
+}
+
+TEST(Form, AFieldGivenTheKeyboardIsScrolledIntoView)
+{
+    forms::test::FormFixture f;
+    OurForm screen(f.s);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* top = new TextBox(content);
+    column->addWidget(top);
+    column->addSpacing(2000);
+    auto* deep = new TextBox(content);
+    column->addWidget(deep);
+    auto* area = scrolling(content, &screen);
+    (new QVBoxLayout(&screen))->addWidget(area);
+    screen.resize(300, 300);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    deep->setFocus();  // as a refused save puts it there
+    EXPECT_GT(area->verticalScrollBar()->value(), 1500);
+    top->setFocus();
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+}
+
+TEST(Form, ToolbarButtonsWithNothingToDoAreNotShownAndBrowsingLooksReadOnly)
+{
+    forms::test::FormFixture f;
+    TestScreen screen(f);
+    screen.show();
+    EXPECT_FALSE(screen.btns->cmdFind->isVisibleTo(&screen));
+    EXPECT_FALSE(screen.btns->cmdPrint->isVisibleTo(&screen));
+    screen.btns->finder = [] { return Value(0); };
+    screen.btns->printer = [] {};
+    screen.btns->Refresh();
+    EXPECT_TRUE(screen.btns->cmdFind->isVisibleTo(&screen));
+    EXPECT_TRUE(screen.btns->cmdPrint->isVisibleTo(&screen));
+
+    auto base = [&] { return screen.name->palette().color(QPalette::Base); };
+    EXPECT_EQ(base(), QGuiApplication::palette().color(QPalette::Window));
+    screen.btns->cmdAdd->click();
+    EXPECT_EQ(base(), QGuiApplication::palette().color(QPalette::Base));
+}
+
+TEST(Form, TabLandsOnFieldsAndButtonsOnly)
+{
+    QWidget screen;
+    auto* column = new QVBoxLayout(&screen);
+    auto* field = new QLineEdit(&screen);
+    auto* frame = new QFrame(&screen);
+    frame->setObjectName("frame");
+    frame->setFocusPolicy(Qt::StrongFocus);  // takes the keyboard and shows nothing of it
+    auto* button = new QPushButton("Ok", &screen);
+    for (QWidget* w : std::initializer_list<QWidget*>{field, frame, button})
+        column->addWidget(w);
+    screen.show();
+    EXPECT_EQ(tabStops(&screen), (std::vector<QWidget*>{field, frame, button}));
+    EXPECT_EQ(tabStopsThatAreNoFields(&screen), std::vector<QString>{"QFrame frame"});
+    frame->setFocusPolicy(Qt::NoFocus);
+    EXPECT_TRUE(tabStopsThatAreNoFields(&screen).empty());
 }

@@ -2,6 +2,7 @@
 // the dialog in the caller's workspace, and the viewer of members or land.
 #include "joint/AddMember.h"
 #include "joint/AddMembers.h"
+#include "kanpad/transliterate.h"
 
 #include "library/NumberSeries.h"
 #include "schema/Record.h"
@@ -164,4 +165,15 @@ TEST_F(Joint, TheViewerShowsMembersOrLand)
     EXPECT_EQ(land.windowTitle(), "Members Land Details");
     EXPECT_TRUE(land.members->isHidden());
     EXPECT_EQ(land.rows().at(0, "sarveno").toText(), "12/A");
+}
+
+TEST(KannadaCaptions, EachColumnCaptionsKeysGiveItsIntendedText)
+{
+    controls::Transliterate engine = [](const std::string& roman) {
+        return kanpad::transliterateTrimmed(roman);
+    };
+    auto captions = joint::jointKannadaCaptions();
+    ASSERT_EQ(captions.size(), 13u);
+    for (const auto& c : captions)
+        EXPECT_EQ(controls::renderedCaption(engine, c), c.intended) << c.roman;
 }

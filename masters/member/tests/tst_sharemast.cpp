@@ -4,8 +4,12 @@
 #include "member/MemberScreens.h"
 #include "member/Sharemast.h"
 #include "settings/Settings.h"
+#include "testkit/QtPrint.h"
+#include "widgets/AccessKeys.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -179,7 +183,8 @@ TEST(Sharemast, TheNumberIsGivenInsideTheSaveAndNeverTwiceInItsSeries)
 
     ASSERT_TRUE(add(kHeadA, "")) << t.shown().back().text;
     EXPECT_EQ(t.e().get("vcno").toInt(), 11);  // after the whole series, as no prefix was typed
-    EXPECT_EQ(t.m->txtaccount->text().toStdString(), splitNumber("11", 60).text());
+    EXPECT_EQ(t.m->txtaccount->text(), "11");  // as clerks read it
+    EXPECT_EQ(t.e().get("account").toText(), splitNumber("11", 60).text());
     EXPECT_EQ(recorded(), "A-|11|");  // the prefix is not erased by a bare number
 
     ASSERT_TRUE(add(kHeadC, "")) << t.shown().back().text;
@@ -465,4 +470,53 @@ TEST(Sharemast, ListPageMovesTheRecordAndEnterReturnsToTheEnglishPage)
     m.clickAdd();
     EXPECT_FALSE(m.cmdList->isEnabled());
     EXPECT_FALSE(m.cmdPhoto->isEnabled());
+}
+
+TEST(Sharemast, TabFollowsTheFieldsSkipsThePageButtonsAndPagesOpenAtTheirTop)
+{
+    Screen t;
+    Sharemast& m = t.open(Value(kHeadA));
+    m.clickAdd();
+    ASSERT_TRUE(t.focusOn(m.txtaccount));
+    QTest::keyClick(m.txtaccount, Qt::Key_Tab);
+    EXPECT_TRUE(t.focusOn(m.caccode));
+    m.clscode->setFocus();
+    QTest::keyClick(m.clscode, Qt::Key_Tab);
+    EXPECT_TRUE(t.focusOn(m.remarks));
+    QTest::keyClick(m.remarks, Qt::Key_Tab);
+    EXPECT_TRUE(t.focusOn(m.cmdNominee));
+    QTest::keyClick(m.cmdNominee, Qt::Key_Tab);
+    EXPECT_TRUE(t.focusOn(m.btns->cmdAdd));  // then the toolbar, never the page's frame
+
+    m.btns->cmdEdit->click();  // revert: browse
+    auto* area = qobject_cast<QScrollArea*>(m.pf->parentWidget()->parentWidget());
+    ASSERT_TRUE(area);
+    m.resize(m.width(), 400);
+    m.cmdNominee->setFocus();  // deep down the English page
+    ASSERT_GT(area->verticalScrollBar()->value(), 0);
+    m.showKannada();
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+}
+
+TEST(Sharemast, AccessKeysAreUniqueInEveryMode)
+{
+    Screen t;
+    Sharemast& m = t.open(Value(kHeadA));
+    EXPECT_EQ(widgets::accessKeyClashes(&m), std::vector<QString>{});
+    EXPECT_EQ(widgets::strayAmpersands(&m), std::vector<QString>{});
+    EXPECT_EQ(m.cmdEnglish->text(), "&English");  // the screen's own keys stay
+    EXPECT_EQ(m.cmdLand->text(), "&Land Details");
+    m.clickAdd();
+    EXPECT_EQ(widgets::accessKeyClashes(&m), std::vector<QString>{});
+}
+
+TEST(Sharemast, TheListShowsNumbersAsClerksReadThem)
+{
+    Screen t;
+    t.f.member(5003, kHeadA, "RAMA", 10, {{"account", NumberParts{"A-", 10, ""}.text()}});
+    Sharemast& m = t.open(Value(kHeadA));
+    m.showList();
+    ASSERT_EQ(m.listGrid->model().rowCount(), 1);
+    EXPECT_EQ(m.listGrid->model().index(0, 0).data().toString(), "A-10");
+    EXPECT_GE(m.listGrid->columnWidth(0), m.listGrid->fontMetrics().horizontalAdvance("A-10"));
 }

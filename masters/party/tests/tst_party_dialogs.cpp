@@ -4,6 +4,7 @@
 #include "kanpad/transliterate.h"
 #include "party/AddList.h"
 #include "party/KAddress.h"
+#include "party/KannadaTwin.h"
 #include "party/Nominee.h"
 #include "party/PartyBlock.h"
 #include "party/PartyCopy.h"
@@ -310,4 +311,15 @@ TEST(PartyBlock, DefaultsOwnAddressAndTheSameNameCopyOnTheScreen)
     EXPECT_TRUE(block->name->isReadOnly());
     EXPECT_TRUE(block->dob->isReadOnly());
 
+}
+
+TEST(KannadaCaptions, EachCaptionsKeysGiveItsIntendedText)
+{
+    controls::Transliterate engine = [](const std::string& roman) {
+        return kanpad::transliterateTrimmed(roman);
+    };
+    auto captions = party::partyKannadaCaptions();
+    ASSERT_EQ(captions.size(), 9u);
+    for (const auto& c : captions)
+        EXPECT_EQ(controls::renderedCaption(engine, c), c.intended) << c.roman;
 }

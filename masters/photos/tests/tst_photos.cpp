@@ -3,6 +3,7 @@
 // web-camera copy with its questions and safe names.
 #include "photos/PhotoSheet.h"
 #include "photos/PictureButtons.h"
+#include "photos/Placeholders.h"
 #include "report/Layout.h"
 
 #include "sane_config.h"
@@ -10,13 +11,19 @@
 #include "testkit/Fixture.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace vemora;
 using namespace vemora::photos;
@@ -99,6 +106,7 @@ TEST_F(Photos, LookUpOrderIgnoresCase)
 
 TEST_F(Photos, SheetFallsBackToTheMemberThenThePlaceholder)
 {
+    ASSERT_TRUE(writePlaceholders(fx.dir.path()));  // the data folder's own
     file("20001.bmp");
     db::Cursor only = photoSheet(s, kAccount);
     ASSERT_EQ(only.rowCount(), 1);
@@ -126,6 +134,27 @@ TEST_F(Photos, SheetFallsBackToTheMemberThenThePlaceholder)
     EXPECT_EQ(unknown.at(0, "name").toText(), "");
 }
 
+TEST_F(Photos, ThePlaceholdersAreDrawnAndLieBesideTheProgram)
+{
+    // a data folder without them takes the program's own
+    fs::path own = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "graphics";
+    EXPECT_EQ(placeholder(s, Picture::Photo), own / "nophoto.jpg");
+    EXPECT_EQ(placeholder(s, Picture::Sign), own / "noSign.jpg");
+    for (Picture p : {Picture::Photo, Picture::Sign})
+        EXPECT_FALSE(QImage(QString::fromStdString(placeholder(s, p).string())).isNull());
+
+    // written once into a folder; a society's own pictures are not overwritten
+    ASSERT_TRUE(writePlaceholders(fx.dir.path()));
+    QImage photo(QString::fromStdString((fx.dir.path() / "graphics/nophoto.jpg").string()));
+    EXPECT_EQ(photo.size(), QSize(300, 360));
+    QImage sign(QString::fromStdString((fx.dir.path() / "graphics/noSign.jpg").string()));
+    EXPECT_EQ(sign.size(), QSize(400, 150));
+    file("nophoto.jpg", "the society's own", fx.dir.path() / "graphics");
+    ASSERT_TRUE(writePlaceholders(fx.dir.path()));
+    EXPECT_EQ(readAll(fx.dir.path() / "graphics/nophoto.jpg"), "the society's own");
+    EXPECT_EQ(placeholder(s, Picture::Photo), fx.dir.path() / "graphics/nophoto.jpg");
+}
+
 TEST_F(Photos, AScanThroughTheButtonsWritesTheBitmapThatIsShownAfterwards)
 {
     scanner_test::useTestDevice(true);
@@ -134,12 +163,15 @@ TEST_F(Photos, AScanThroughTheButtonsWritesTheBitmapThatIsShownAfterwards)
     buttons.party = [] { return PictureParty{kMember, "A15", kMember}; };
     fx.prompter.answers = {mb::ResultYes};
     bool dialog = false;
-    QTimer::singleShot(0, [&] {  // the scanner's settings come first
+    QTimer watch;  // the scanner's settings come first, once SANE has found the scanner
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             dialog = true;
+            watch.stop();
             d->accept();
         }
     });
+    watch.start(20);
     buttons.cmdScanPhoto->click();
     EXPECT_TRUE(dialog);
     ASSERT_EQ(fx.prompter.shown.size(), 2u);
@@ -175,7 +207,36 @@ TEST_F(Photos, AFailedOrRefusedScanKeepsTheOldPicture)
     fx.prompter.answers = {mb::ResultYes};
     EXPECT_FALSE(scanPicture(s, Master::Member, kMember, Picture::Sign, componentScanner()));
     scanner_test::useTestDevice(true);
+    EXPECT_EQ(fx.prompter.shown.back().text, "No scanner was found.");
     EXPECT_EQ(readAll(old), "old signature");
+}
+
+TEST_F(Photos, TheScreensKeepPaintingUnderTheBusyCursorWhileTheScannerWorks)
+{
+    std::atomic<bool> scanning{false};
+    Scanner slow = [&](const fs::path& file, int) {
+        scanning = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::ofstream(file) << "scanned";
+        scanning = false;
+        return 0;
+    };
+    int ticks = 0;
+    Qt::CursorShape during = Qt::ArrowCursor;
+    QTimer tick;  // the interface thread keeps running its events
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (scanning) {
+            ++ticks;
+            if (QGuiApplication::overrideCursor())
+                during = QGuiApplication::overrideCursor()->shape();
+        }
+    });
+    tick.start(10);
+    EXPECT_TRUE(scanPicture(s, Master::Member, kMember, Picture::Photo, slow));
+    EXPECT_GT(ticks, 3);
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(fx.prompter.shown.back().text, "Photo successfully Scanned");
 }
 
 TEST_F(Photos, TheSignatureQuestionDependsOnTheMaster)
@@ -233,7 +294,9 @@ TEST_F(Photos, RestrictedPicturesDisableTheButtons)
 {
     PictureButtons deposit(s, Master::Deposit);
     EXPECT_EQ(deposit.cmdFourth->text(), "View Photo/Sign");
-    EXPECT_EQ(deposit.TXTweb->text(), "c:\\webcam");
+    EXPECT_EQ(deposit.TXTweb->text(),
+              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    EXPECT_FALSE(deposit.TXTweb->text().isEmpty());
     EXPECT_TRUE(deposit.cmdCapture->isEnabled());
     deposit.setBrowsing(false);
     EXPECT_FALSE(deposit.cmdCapture->isEnabled());
