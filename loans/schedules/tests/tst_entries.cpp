@@ -298,6 +298,24 @@ TEST_F(Entries, EmishdlForOtherCallers)
     EXPECT_EQ(target.rowCount(), 13);
 }
 
+TEST_F(Entries, EmishdlAtThePeriodLimit)
+{
+    // At 0.0001 % a month's interest rounds to nothing, so an EMI of 1 repays a rupee a month.
+    forms::EditBuffer exact("vopshdl", *cat.table("voucher"));
+    EXPECT_TRUE(emishdl(s, exact, money("1000"), d(2024, 1, 1), money("0.0001"), d(2024, 2, 1),
+                        money("1"), 95));
+    EXPECT_EQ(exact.rowCount(), 1000);
+    EXPECT_EQ(exact.get(999, "dt").toDate(), d(2107, 5, 1));
+    EXPECT_TRUE(fx.prompter.shown.empty());
+    // one rupee more stops after the 1000th period, with the warning and no further row
+    forms::EditBuffer over("vopshdl", *cat.table("voucher"));
+    EXPECT_FALSE(emishdl(s, over, money("1001"), d(2024, 1, 1), money("0.0001"), d(2024, 2, 1),
+                         money("1"), 95));
+    EXPECT_EQ(over.rowCount(), 1000);
+    EXPECT_EQ(scheduleTotal(over), money("1000"));
+    EXPECT_EQ(said(), kEmiLimitWarning);
+}
+
 TEST_F(Entries, RemovalCommands)
 {
     auto three = [&] {
