@@ -17,6 +17,8 @@ Repaysdlccl::Repaysdlccl(forms::Workspace& callers, bool editmode, const Date& d
               {"bmrno", "BmrNo"},
               {"bmrdt", "BmrDate"}},
              {5});
+    grid->setColumnWidth(2, 110);  // the due date and the BMR number get room of their own
+    grid->setColumnWidth(3, 150);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     resize(700, 400);
