@@ -211,6 +211,7 @@ void ScheduleDialog::redraw()
 
 void ScheduleDialog::focusOn(const std::string& field)
 {
+    setAttribute(Qt::WA_KeyboardFocusChange);  // "Close" shows that it holds the focus
     if (field == kFocusClose)
         cmdClose->setFocus();
     else if (!field.empty())
