@@ -61,7 +61,7 @@ void TxtBtns::add()
     bool wasEditing = m_bar.editmode();
     if (wasEditing)  // what is still being typed counts
         for (Bound* b : m_form.boundControls())
-            b->writeToBuffer();
+            b->takeTyped();
     if (m_bar.clickAdd() && !wasEditing && !setfocusnumberorname.empty()) {
         Refresh();
         m_form.focusField(setfocusnumberorname);

@@ -172,7 +172,7 @@ bool ScheduleDialog::eventFilter(QObject* watched, QEvent* e)
 void ScheduleDialog::command(const std::function<std::string()>& run)
 {
     if (auto* b = dynamic_cast<widgets::Bound*>(focusWidget()))
-        b->writeToBuffer();
+        b->takeTyped();
     std::string focus;
     try {
         focus = run();

@@ -76,6 +76,21 @@ TEST_F(Dialogs, InstalmentScheduleTypedAndGenerated)
     EXPECT_EQ(scalar("SELECT sum(dr) FROM voucher WHERE elink = 3"), 1000050);
 }
 
+TEST_F(Dialogs, AUnitTypedAndNotLeftIsTheOneGenerated)
+{
+    Repaysdlacnew dlg(ws, true);
+    start(dlg);
+    type(dlg.txtTotAmt, "3000");
+    type(dlg.txtFirst, "1000");
+    type(dlg.txtFirstDt, "31012027");
+    dlg.cboUnit->setFocus();
+    dlg.cboUnit->setEditText("month");
+    dlg.cmdGenerate->click();  // as by its access key: the box keeps the focus
+    EXPECT_EQ(dlg.cboUnit->displayvalue(), "MONTH");
+    ASSERT_EQ(dlg.grid->model().rowCount(), 3);
+    EXPECT_EQ(dlg.grid->model().index(1, 0).data().toString(), "28/02/2027");
+}
+
 TEST_F(Dialogs, InstalmentRefusalPutsTheFocusOnTheField)
 {
     Repaysdlacnew dlg(ws, true);
