@@ -3,8 +3,6 @@
 #include "kanpad/kannada_box.h"
 #include "library/ShownNumber.h"
 
-#include <algorithm>
-
 namespace vemora::controls {
 
 QString cellText(const schema::Field* f, const Value& v)
@@ -46,10 +44,6 @@ std::optional<Value> cellValue(const schema::Field& f, const QString& text)
     case schema::Type::D: {
         if (t.empty())
             return Value(Date());
-        // typed as in a date box, digits alone: ddmmyyyy or ddmmyy
-        if ((t.size() == 8 || t.size() == 6)
-            && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            t = t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4);
         auto d = Date::fromDmy(t);
         return d ? std::optional<Value>(Value(*d)) : std::nullopt;
     }

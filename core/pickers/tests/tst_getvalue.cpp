@@ -63,6 +63,8 @@ TEST_F(GetValueTest, LeavingTheBoxReturnsTheTypedValue)
     Value d = typeAndLeave(date, "30/06/2026");
     EXPECT_EQ(d.kind(), Value::Kind::Date);
     EXPECT_EQ(d.toDate(), Date(2026, 6, 30));
+    GetValue digits(s, Value(Date()));
+    EXPECT_EQ(typeAndLeave(digits, "28022027"), Value(Date(2027, 2, 28)));
 
     GetValue zero(s, Value(0));
     EXPECT_EQ(typeAndLeave(zero, "xyz"), Value(0));
