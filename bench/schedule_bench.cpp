@@ -6,6 +6,7 @@
 #include "schedules/FlatEntry.h"
 #include "schedules/ScheduleRows.h"
 #include "schedules/ScheduleStore.h"
+#include "schedules/tests/MasterStandIn.h"
 #include "testkit/Fixture.h"
 
 #include <benchmark/benchmark.h>
@@ -20,26 +21,11 @@ namespace {
 
 constexpr int64_t kHead = 2020, kLoan = 3001;
 
-// The loan master's save of the schedules.
-struct Hooks : forms::ToolbarHooks {
-    forms::Workspace* ws = nullptr;
-    void addorsave(const std::string& phase) override
-    {
-        if (phase == "ADDORSAVEBEFORE")
-            stampSchedules(*ws);
-    }
-    void insave(db::Connection& conn) override { settleSchedules(conn, *ws); }
-    bool requery(const forms::ChildSpec& c, forms::EditBuffer& rows, const Value& key) override
-    {
-        return requerySchedule(*ws, c, rows, key);
-    }
-};
-
 struct Desk {
     testkit::CompanyFixture fx;
     Session& s = *fx.session;
     forms::Workspace ws{s};
-    Hooks hooks;
+    test::MasterHooks hooks;
     std::unique_ptr<forms::RecordToolbar> bar;
 
     Desk()
@@ -53,17 +39,7 @@ struct Desk {
         y.execute("INSERT INTO loan (accode, sancamt, sancdt, issuedt, intrate) "
                   "VALUES (?, 300000000, '2026-04-10', '2026-04-10', 9000)",
                   {kLoan});
-        openScheduleBuffers(ws);
-        forms::ToolbarConfig c;
-        c.masterAlias = kAccount;
-        c.keyField = "accode";
-        c.masterTerms = {{"type", 3}};
-        c.children = {{kLoanTerms, false, "", "accode"}};
-        for (auto& child : scheduleChildren())
-            c.children.push_back(child);
-        bar = std::make_unique<forms::RecordToolbar>(ws, c, hooks);
-        hooks.ws = &ws;
-        bar->Init();
+        bar = test::masterToolbar(ws, hooks);
         bar->seek(Value(kLoan));
     }
     // Saves, and reads the rows back as stored.

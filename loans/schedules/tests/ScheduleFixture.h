@@ -3,6 +3,7 @@
 // toolbar that stamps and settles the schedules at every save, as the loan master does.
 #pragma once
 
+#include "MasterStandIn.h"
 #include "schedules/ScheduleStore.h"
 #include "schema/Record.h"
 #include "settings/Counters.h"
@@ -17,22 +18,6 @@ constexpr int64_t kCash = 100;
 
 inline Decimal money(const char* t) { return Decimal::fromString(t); }
 inline Date d(int y, int m, int day) { return Date(y, m, day); }
-
-// The loan master's save as far as the schedules go.
-struct MasterHooks : forms::ToolbarHooks {
-    forms::Workspace* ws = nullptr;
-    forms::RecordToolbar* bar = nullptr;
-    void addorsave(const std::string& phase) override
-    {
-        if (phase == "ADDORSAVEBEFORE" && bar->editmode())
-            stampSchedules(*ws);
-    }
-    void insave(db::Connection& conn) override { settleSchedules(conn, *ws); }
-    bool requery(const forms::ChildSpec& c, forms::EditBuffer& rows, const Value& key) override
-    {
-        return requerySchedule(*ws, c, rows, key);
-    }
-};
 
 struct ScheduleBooks : ::testing::Test {
     testkit::CompanyFixture fx;
@@ -55,19 +40,7 @@ struct ScheduleBooks : ::testing::Test {
         insert("loan", {{"accode", kCredit}, {"sancamt", money("50000")},
                         {"sancdt", d(2026, 6, 15)}, {"issuedt", d(2026, 6, 15)},
                         {"intrate", money("9")}});
-        openScheduleBuffers(ws);
-        forms::ToolbarConfig c;
-        c.masterAlias = kAccount;
-        c.keyField = "accode";
-        c.masterOrder = {"accode"};
-        c.masterTerms = {{"type", 3}};
-        c.children = {{kLoanTerms, false, "", "accode"}};
-        for (auto& child : scheduleChildren())
-            c.children.push_back(child);
-        bar = std::make_unique<forms::RecordToolbar>(ws, c, hooks);
-        hooks.ws = &ws;
-        hooks.bar = bar.get();
-        bar->Init();
+        bar = masterToolbar(ws, hooks);
         NewID(s, "billmast");  // the counter's first use warns of its creation
         fx.prompter.shown.clear();
         fx.prompter.notes.clear();
