@@ -33,8 +33,7 @@ EmiEntry::EmiEntry(forms::Workspace& callers, bool editmode)
 
 Decimal EmiEntry::total()
 {
-    auto& h = workspace().buffer(kHeader);
-    return h.empty() ? Decimal() : h.get(0, "bal").toDecimal();
+    return headerTotal(workspace());
 }
 
 Decimal EmiEntry::emi()

@@ -32,8 +32,7 @@ InstalmentEntry::InstalmentEntry(forms::Workspace& callers, bool editmode)
 
 Decimal InstalmentEntry::total()
 {
-    auto& h = workspace().buffer(kHeader);
-    return h.empty() ? Decimal() : h.get(0, "bal").toDecimal();
+    return headerTotal(workspace());
 }
 
 void InstalmentEntry::open()

@@ -38,6 +38,12 @@ int64_t headerLp(forms::Workspace& ws)
     return h.empty() ? 0 : h.get(0, "lp").toInt();
 }
 
+Decimal headerTotal(forms::Workspace& ws)
+{
+    auto& h = ws.buffer(kHeader);
+    return h.empty() ? Decimal() : h.get(0, "bal").toDecimal();
+}
+
 forms::EditBuffer& ensureHeader(forms::Workspace& ws)
 {
     auto& h = ws.buffer(kHeader);

@@ -44,6 +44,7 @@ void loadSchedules(forms::Workspace& ws, int64_t account);
 // voucher id at once, so that the rows made for it carry it.
 forms::EditBuffer& ensureHeader(forms::Workspace& ws);
 int64_t headerLp(forms::Workspace& ws);  // 0 without a header
+Decimal headerTotal(forms::Workspace& ws);  // its `bal`, 0 without a header
 
 // The values the save writes, from the account (`eacmast`: `accode`, `groupcode`) and its
 // terms (`eloan`: `issuedt`): the header's kind, source, account and date; every instalment
