@@ -18,16 +18,15 @@ i128 pow10(int n)
     return p;
 }
 
-// amount x rate x count / divisor, exact in 128 bits, rounded half away from zero to `scale`
-// decimals: the product of a large balance and a rate never overflows on the way.
-Decimal share(const Decimal& amount, const Decimal& rate, long count, int64_t divisor,
-              int scale = kWorkScale)
+// amount x rate x count / divisor, exact in 128 bits, rounded half away from zero to the working
+// scale: the product of a large balance and a rate never overflows on the way.
+Decimal share(const Decimal& amount, const Decimal& rate, long count, int64_t divisor)
 {
     if (count == 0 || amount.isZero() || rate.isZero())
-        return Decimal::fromUnits(0, scale);
+        return Decimal::fromUnits(0, kWorkScale);
     i128 num = i128(amount.units()) * i128(rate.units()) * i128(count);
     i128 den = i128(divisor);
-    int shift = scale - amount.scale() - rate.scale();
+    int shift = kWorkScale - amount.scale() - rate.scale();
     if (shift >= 0)
         num *= pow10(shift);
     else
@@ -37,7 +36,7 @@ Decimal share(const Decimal& amount, const Decimal& rate, long count, int64_t di
         q += num < 0 ? -1 : 1;
     if (q > INT64_MAX || q < INT64_MIN)
         throw std::overflow_error("amount too large");
-    return Decimal::fromUnits(int64_t(q), scale);
+    return Decimal::fromUnits(int64_t(q), kWorkScale);
 }
 
 }  // namespace
@@ -45,11 +44,6 @@ Decimal share(const Decimal& amount, const Decimal& rate, long count, int64_t di
 Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days)
 {
     return share(amount, rate, days, 36500);
-}
-
-Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days, int decimals)
-{
-    return share(amount, rate, days, 36500, decimals);
 }
 
 Decimal monthInterest(const Decimal& amount, const Decimal& rate, long months)

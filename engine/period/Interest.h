@@ -14,8 +14,6 @@ inline constexpr int kWorkScale = 6;
 
 Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days);
 Decimal monthInterest(const Decimal& amount, const Decimal& rate, long months);
-// The same rounded once, straight to `decimals` (0 = to the rupee), halves away from zero.
-Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days, int decimals);
 
 // Day interest rounded once to `decimals` (2 = to the paisa), halves away from zero, with no
 // working-scale step on the way.
