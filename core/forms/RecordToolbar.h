@@ -130,6 +130,10 @@ private:
     int m_pos = 0;
 };
 
+// Whether the rows hold one that a child with this counting field saves (the field is not
+// empty); the master screens make a detail button bold by it.
+bool holdsCountedRows(const EditBuffer& rows, const std::string& nonblankField);
+
 extern const char* const kNoEditRight;
 extern const char* const kNoDeleteRight;
 extern const char* const kDeleteQuestion;

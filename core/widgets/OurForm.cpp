@@ -186,6 +186,8 @@ bool OurForm::eventFilter(QObject* watched, QEvent* e)
     for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
         if (qobject_cast<QAbstractItemView*>(up))
             return false;  // a cell's editor: the grid decides where Enter goes
+    // a move by the keyboard, as with Tab: buttons show that they hold the focus
+    setAttribute(Qt::WA_KeyboardFocusChange);
     focusNextChild();
     return true;
 }

@@ -61,7 +61,7 @@ void TxtBtns::add()
     bool wasEditing = m_bar.editmode();
     if (wasEditing)  // what is still being typed counts
         for (Bound* b : m_form.boundControls())
-            b->writeToBuffer();
+            b->takeTyped();
     bool done = m_bar.clickAdd();
     if (done && wasEditing)  // a record saved: whoever shows it is out of date
         m_form.dirty = true;

@@ -134,6 +134,11 @@ TEST(AllMastCombo, AnEmptyFieldTakesTheDefaultItemOnlyWhileAdding)
     choose(unit, "day");
     EXPECT_EQ(screen.rows->get("unit").toInt(), 118);
     EXPECT_EQ(unit->displayvalue(), "DAY");
+    // typed and saved by the button without leaving the box: the typed item is what is saved
+    unit->setFocus();
+    unit->setEditText("month");
+    screen.btns->cmdAdd->click();
+    EXPECT_EQ(screen.rows->get("unit").toInt(), 117);
 }
 
 TEST(AllMastCombo, ATypedNewNameBecomesAnItemUnlessLimitedToTheList)

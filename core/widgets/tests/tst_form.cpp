@@ -100,8 +100,11 @@ TEST(Form, RevertedAddLeavesNothingAndEnterMovesOn)
     screen.btns->cmdAdd->click();
     ASSERT_TRUE(screen.name->hasFocus());
     QTest::keyClicks(screen.name, "RAVI");
+    screen.setAttribute(Qt::WA_KeyboardFocusChange, false);
     QTest::keyClick(screen.name, Qt::Key_Return);
     EXPECT_TRUE(screen.note->hasFocus());
+    // moved by the keyboard, as with Tab: a button reached so shows its focus frame
+    EXPECT_TRUE(screen.testAttribute(Qt::WA_KeyboardFocusChange));
     EXPECT_EQ(f.ws.buffer("emaster").get("name").toText(), "RAVI");
     screen.btns->cmdEdit->click();  // revert
     EXPECT_EQ(screen.btns->bar().mode(), forms::Mode::Empty);
