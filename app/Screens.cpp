@@ -2,6 +2,7 @@
 
 #include "balances/Balances.h"
 #include "codelists/CodeListScreens.h"
+#include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
@@ -9,6 +10,7 @@
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
 #include "ui/KannadaComponent.h"
+#include "voucherfind/VoucherFinderScreens.h"
 
 namespace vemora::app {
 
@@ -18,7 +20,11 @@ namespace {
 // it lives as long as the program.
 vouchers::VoucherHandoffs& voucherHandoffs()
 {
-    static vouchers::VoucherHandoffs h;
+    static vouchers::VoucherHandoffs h = [] {
+        vouchers::VoucherHandoffs filled;
+        vouchers::fillFinderHandoffs(filled);
+        return filled;
+    }();
     return h;
 }
 
@@ -39,6 +45,8 @@ void registerAllScreens(ui::ScreenRegistry& r)
     };
     codelists::registerCodeListScreens(r, getbashe);
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
+    vouchers::registerCollectionScreens(r, voucherHandoffs(), getbashe);
+    vouchers::registerVoucherFinderScreens(r);
 }
 
 }  // namespace vemora::app

@@ -170,12 +170,35 @@ void Receipt::autofillRemarks()
     Txtbtns1->cmdAdd->setFocus();
 }
 
+void Receipt::chequeCheck()
+{
+    QModelIndex at = grdVvoucher->currentIndex();
+    int row = at.isValid() ? at.row() : form().vvoucher().current();
+    auto& lines = form().vvoucher();
+    if (!form().editmode() || row < 0 || row >= lines.rowCount()
+        || lines.get(row, "acno").toInt() == 0)
+        return;
+    const auto& h = form().handoffs();
+    if (!h.chequeCheck) {
+        session().msgbox(notAvailable("The cheque-number check"), mb::IconInformation);
+        return;
+    }
+    lines.setCurrent(row);
+    h.chequeCheck(form());
+    screenRefresh();
+    grdVvoucher->setFocus();
+}
+
 bool Receipt::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
+    if (e->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(e)->key();
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this) {
-            fill();
+        if ((key == Qt::Key_F2 || key == Qt::Key_F6) && w && w->window() == this) {
+            if (key == Qt::Key_F2)
+                fill();
+            else
+                chequeCheck();
             return true;
         }
     }

@@ -33,6 +33,8 @@ public slots:
     void fill();
     void partyLedger();
     void autofillRemarks();
+    // F6: the cheque number and name of the current line, checked against its cheque books.
+    void chequeCheck();
 
 protected:
     // A screen built on this one: its children saved with the voucher; it sets the form up
