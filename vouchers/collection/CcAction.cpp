@@ -86,6 +86,8 @@ CcAction::CcAction(Session& s, const ui::ScreenRegistry& screens, VoucherHandoff
         if (!m_wasEditing && form().addmode()) {  // a new entry
             m_cc.newEntry();
             screenRefresh();
+            showStatus();  // Find is there to be pressed
+            cmbVcType->setFocus();
         }
     });
 
@@ -110,7 +112,7 @@ void CcAction::buildBlock()
     cmbCcNo = new QComboBox(block);
     cmbCcNo->setObjectName("cmbCcNo");
     cmbCcNo->setMinimumWidth(140);
-    cmdFind = new QPushButton(widgets::caption("F\\<ind"), block);
+    cmdFind = new QPushButton(QString("Find"), block);
     cmdFind->setObjectName("cmdFind");
     cmdFind->setAutoDefault(true);
     auto heads = [&](const char* name) {
@@ -165,13 +167,13 @@ void CcAction::buildBlock()
     g->addWidget(widgets::label("CC N\\<o", cmbCcNo, block), 0, 4);
     g->addWidget(cmbCcNo, 0, 5);
     g->addWidget(cmdFind, 0, 6);
-    g->addWidget(widgets::label("Dr Achea\\<d", cmbDrAcHead, block), 1, 0);
+    g->addWidget(new QLabel("Dr Achead", block), 1, 0);
     g->addWidget(cmbDrAcHead, 1, 1);
     g->addWidget(DrSubno, 1, 2);
     g->addWidget(txtDrPartyName, 1, 3, 1, 2);
     g->addWidget(new QLabel("Account Balance", block), 1, 5);
     g->addWidget(txtDrBal, 1, 6);
-    g->addWidget(widgets::label("Cr Ache\\<ad", cmbCrAcHead, block), 2, 0);
+    g->addWidget(new QLabel("Cr Achead", block), 2, 0);
     g->addWidget(cmbCrAcHead, 2, 1);
     g->addWidget(CrSubNo, 2, 2);
     g->addWidget(txtCrPartyName, 2, 3, 1, 2);
@@ -179,14 +181,14 @@ void CcAction::buildBlock()
     g->addWidget(txtCrBal, 2, 6);
     auto* amounts = new QHBoxLayout;
     const std::pair<const char*, QLineEdit*> boxes[] = {
-        {"A\\<mount", txtAmt},   {"Co\\<mmission", txtcommission}, {"Ta\\<x", txtTax},
-        {"Posta\\<ge", txtPostage}, {"O\\<C", txtOc},              {"Net Amoun\\<t", txtNetAmt}};
+        {"A\\<mount", txtAmt},   {"Commission", txtcommission}, {"Tax", txtTax},
+        {"Posta\\<ge", txtPostage}, {"OC", txtOc},              {"Net Amount", txtNetAmt}};
     for (const auto& [caption, box] : boxes) {
         amounts->addWidget(widgets::label(caption, box, block));
         amounts->addWidget(box);
     }
     g->addLayout(amounts, 3, 0, 1, 7);
-    g->addWidget(widgets::label("Remar\\<ks", txtRemarks, block), 4, 0);
+    g->addWidget(new QLabel("Remarks", block), 4, 0);
     g->addWidget(txtRemarks, 4, 1, 1, 4);
     g->addWidget(cmdRealisation, 4, 5);
     g->addWidget(cmdReturn, 4, 6);
@@ -199,17 +201,12 @@ void CcAction::buildBlock()
         m_cc.setKind(codeOf(cmbVcType));
         fillBillTypes();
     });
-    connect(cmbBillTypes, &QComboBox::activated, this, [this] {
-        if (!form().addmode())
-            return;
-        m_cc.setBillType(codeOf(cmbBillTypes));
-        m_cc.choose(0);
-        fillCcList();
-    });
+    connect(cmbBillTypes, &QComboBox::activated, this, &CcAction::confirmBillType);
     connect(cmbCcNo, &QComboBox::activated, this, [this] {
         m_cc.choose(codeOf(cmbCcNo));
         showStatus();
     });
+    cmbVcType->installEventFilter(this);
     cmbBillTypes->installEventFilter(this);
     cmbCcNo->installEventFilter(this);
     connect(cmdFind, &QPushButton::clicked, this, &CcAction::find);
@@ -274,6 +271,17 @@ void CcAction::fillBillTypes()
     for (const auto& [code, name] : m_cc.billTypes(m_cc.kind()))
         cmbBillTypes->addItem(q(name), QVariant::fromValue<qlonglong>(code));
     selectCode(cmbBillTypes, m_cc.billType());
+    if (cmbBillTypes->currentIndex() < 0 && cmbBillTypes->count() > 0)
+        cmbBillTypes->setCurrentIndex(0);  // confirmed when the box is left
+}
+
+void CcAction::confirmBillType()
+{
+    if (!form().addmode() || codeOf(cmbBillTypes) == m_cc.billType())
+        return;
+    m_cc.setBillType(codeOf(cmbBillTypes));
+    m_cc.choose(0);
+    fillCcList();
 }
 
 void CcAction::fillCcList()
@@ -282,6 +290,8 @@ void CcAction::fillCcList()
     for (const auto& i : m_cc.ccList())
         cmbCcNo->addItem(q(i.no), QVariant::fromValue<qlonglong>(i.ccmastid));
     selectCode(cmbCcNo, m_cc.chosen());
+    if (form().addmode() && cmbCcNo->currentIndex() < 0 && cmbCcNo->count() > 0)
+        cmbCcNo->setCurrentIndex(0);  // chosen when the box is left
 }
 
 void CcAction::readBlock()
@@ -348,6 +358,8 @@ void CcAction::screenRefresh()
         w->setEnabled(editing);
     cmbBillTypes->setEnabled(adding);
     Command1->setVisible(Command1->isVisible() && adding);
+    if (form().ebillmast().empty())
+        m_cc.newEntry();  // no voucher shown: nothing in the block either
     showBlock();
 }
 
@@ -416,6 +428,13 @@ bool CcAction::eventFilter(QObject* watched, QEvent* e)
         m_cc.setKind(codeOf(cmbVcType));
         fillBillTypes();
     }
+    if (watched == cmbVcType && e->type() == QEvent::FocusOut && form().editmode()
+        && codeOf(cmbVcType) != m_cc.kind()) {
+        m_cc.setKind(codeOf(cmbVcType));
+        fillBillTypes();
+    }
+    if (watched == cmbBillTypes && e->type() == QEvent::FocusOut)
+        confirmBillType();
     if (watched == cmbCcNo && e->type() == QEvent::FocusOut && !m_showing) {
         m_cc.choose(codeOf(cmbCcNo));
         showStatus();

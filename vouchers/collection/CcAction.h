@@ -62,6 +62,8 @@ private:
     void fillKinds();
     void fillBillTypes();
     void fillCcList();
+    // The bill type shown becomes the choice (add mode): the CC No list follows it.
+    void confirmBillType();
     // The block as typed into Collection::block, and shown from it.
     void readBlock();
     void showBlock();

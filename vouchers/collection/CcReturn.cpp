@@ -27,12 +27,13 @@ CcReturn::CcReturn(Session& s, int64_t returnid, const ActionIds& ids, QWidget* 
     auto* grid = new QGridLayout;
     grid->addWidget(widgets::label("Da\\<te", txtDT, this), 0, 0);
     grid->addWidget(txtDT, 0, 1, Qt::AlignLeft);
-    grid->addWidget(widgets::label("\\<Reason", txtReturnReason, this), 1, 0);
+    grid->addWidget(widgets::label("Reaso\\<n", txtReturnReason, this), 1, 0);
     grid->addWidget(txtReturnReason, 1, 1);
     box->addLayout(grid);
     Txtbtns1 = new widgets::TxtBtns(*this, m_entry.config, this);
     Txtbtns1->setObjectName("Txtbtns1");
     Txtbtns1->setfocusnumberorname = "dt";
+    Txtbtns1->cmdAdd->setAutoDefault(true);  // Enter on Add/Save presses it
     m_entry.attach(Txtbtns1->bar());
     m_entry.onFocus = [this](const std::string& f) { focusField(f); };
     disconnect(Txtbtns1->cmdDelete, &QPushButton::clicked, Txtbtns1,

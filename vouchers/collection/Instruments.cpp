@@ -26,10 +26,11 @@ constexpr const char* kInstrumentFields =
 std::optional<Instrument> firstInstrument(db::Connection& conn, const std::string& where,
                                           const db::Params& params)
 {
-    auto c = schema::typed(conn.query(fmt::format("SELECT {} FROM ccmast WHERE {} ORDER BY ccmastid",
-                                                  kInstrumentFields, where),
-                                      params),
-                           table("ccmast"));
+    auto c = schema::typed(
+        conn.query(fmt::format("SELECT {} FROM ccmast WHERE {} ORDER BY ccmastid",
+                               kInstrumentFields, where),
+                   params),
+        table("ccmast"));
     if (c.empty())
         return std::nullopt;
     Instrument i;

@@ -126,7 +126,8 @@ TEST(BrowseList, RowsShowTheirAccountAndEnterChooses)
     EXPECT_EQ(w.grid->model()->headerData(1, Qt::Horizontal).toString(), "Account");
     EXPECT_EQ(w.grid->model()->index(0, 1).data().toString(), "(as per details)");
     EXPECT_EQ(w.grid->model()->index(1, 3).data().toString(), "8");
-    EXPECT_EQ(t.fx.prompter.notes.back(), "PLEASE WAIT! WHILE SEARCHING THE RECORD IN YOUR SYSTEM");
+    EXPECT_EQ(t.fx.prompter.notes.back(),
+              "PLEASE WAIT! WHILE SEARCHING THE RECORD IN YOUR SYSTEM");
     w.grid->setCurrentIndex(w.grid->model()->index(1, 2));
     QTest::keyClick(w.grid, Qt::Key_Return);
     EXPECT_EQ(w.rtvalue.toInt(), second);
