@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include <map>
 
 namespace vemora::vouchers {
 
@@ -323,24 +322,8 @@ void Collection::insave(db::Connection& conn)
     for (int r = 0; r < rows.rowCount(); ++r)
         if (rows.isNew(r))
             fresh.push_back(rows.get(r, "ccmastid").toInt());
-    if (!fresh.empty()) {
-        lockInstruments(conn, fresh);
-        if (auto refusal = notPendingRefusal(conn, fresh, lp))
-            throw std::runtime_error(*refusal);
-    }
-    std::map<int64_t, int64_t> serial;  // the next serial of each instrument on the date
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        bool moved = !(rows.get(r, "dt").toDate() == dt);
-        if (!rows.isNew(r) && !moved)
-            continue;
-        int64_t id = rows.get(r, "ccmastid").toInt();
-        auto at = serial.find(id);
-        if (at == serial.end())
-            at = serial.emplace(id, nextSerial(conn, id, dt)).first;
-        rows.set(r, "dt", dt);
-        rows.set(r, "realisdt", dt);
-        rows.set(r, "slno", at->second++);
-    }
+    requirePending(conn, fresh, lp);
+    dateActionRows(conn, rows, dt);
 }
 
 }  // namespace vemora::vouchers

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace vemora::vouchers {
 
@@ -258,12 +259,42 @@ std::optional<std::string> notPendingRefusal(db::Connection& conn,
     return std::nullopt;
 }
 
+void requirePending(db::Connection& conn, const std::vector<int64_t>& instruments,
+                    int64_t ignoringLp)
+{
+    if (instruments.empty())
+        return;
+    lockInstruments(conn, instruments);
+    if (auto refusal = notPendingRefusal(conn, instruments, ignoringLp))
+        throw std::runtime_error(*refusal);
+}
+
 int64_t nextSerial(db::Connection& conn, int64_t ccmastid, const Date& dt)
 {
     return conn.scalar("SELECT max(slno) FROM cctrack WHERE ccmastid = ? AND dt = ?",
                        {ccmastid, dt})
                .toInt()
         + 1;
+}
+
+}  // namespace vemora::vouchers
+
+namespace vemora::vouchers {
+
+void dateActionRows(db::Connection& conn, forms::EditBuffer& rows, const Date& dt)
+{
+    std::map<int64_t, int64_t> serial;  // the next serial of each instrument on the date
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        if (!rows.isNew(r) && rows.get(r, "dt").toDate() == dt)
+            continue;
+        int64_t id = rows.get(r, "ccmastid").toInt();
+        auto at = serial.find(id);
+        if (at == serial.end())
+            at = serial.emplace(id, nextSerial(conn, id, dt)).first;
+        rows.set(r, "dt", dt);
+        rows.set(r, "realisdt", dt);
+        rows.set(r, "slno", at->second++);
+    }
 }
 
 }  // namespace vemora::vouchers

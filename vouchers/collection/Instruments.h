@@ -4,6 +4,7 @@
 // and the action rows that a realisation or a return writes for each kind of chain.
 #pragma once
 
+#include "forms/EditBuffer.h"
 #include "schema/Record.h"
 #include "session/Session.h"
 
@@ -109,8 +110,14 @@ std::optional<std::string> notPendingRefusal(db::Connection& conn,
                                              int64_t ignoringLp = 0);
 // The save's lock on each instrument, in the order of their ids.
 void lockInstruments(db::Connection& conn, std::vector<int64_t> instruments);
+// Inside a save: the instruments locked, and the refusal thrown when one is no longer pending.
+void requirePending(db::Connection& conn, const std::vector<int64_t>& instruments,
+                    int64_t ignoringLp = 0);
 // The serial of a new row of an instrument dated `dt`: one after the highest stored.
 int64_t nextSerial(db::Connection& conn, int64_t ccmastid, const Date& dt);
+// The action rows of `rows` that are new or dated otherwise take `dt` (and `realisdt`) and
+// the next serials of their instruments on it, in the order of the rows.
+void dateActionRows(db::Connection& conn, forms::EditBuffer& rows, const Date& dt);
 
 extern const char* const kNotPending;
 

@@ -3,7 +3,6 @@
 #include "types/Text.h"
 #include "voucher/VoucherForm.h"
 
-#include <map>
 
 namespace vemora::vouchers {
 
@@ -67,7 +66,7 @@ void ReturnEntry::addorsave(const std::string& phase)
     }
 }
 
-void ReturnEntry::fillcctrack(const ActionStep& step, int64_t serial)
+void ReturnEntry::fillcctrack(const ActionStep& step)
 {
     auto& r = eccreturn();
     auto& out = rows();
@@ -75,9 +74,6 @@ void ReturnEntry::fillcctrack(const ActionStep& step, int64_t serial)
     out.set(row, "ccmastid", step.ccmastid);
     out.set(row, "ccbaseid", CCBASEID);
     out.set(row, "ccparnid", CCPARNTID);
-    out.set(row, "dt", r.get("dt"));
-    out.set(row, "realisdt", r.get("dt"));
-    out.set(row, "slno", serial);
     out.set(row, "lp", 0);
     out.set(row, "actionid", step.actionid);
     out.set(row, "ccin", step.ccin);
@@ -97,17 +93,10 @@ void ReturnEntry::postreturndetail(db::Connection& conn)
     std::vector<int64_t> touched;
     for (const auto& st : steps)
         touched.push_back(st.ccmastid);
-    lockInstruments(conn, touched);
-    if (auto refusal = notPendingRefusal(conn, touched))
-        throw std::runtime_error(*refusal);
-    const Date dt = eccreturn().get("dt").toDate();
-    std::map<int64_t, int64_t> serial;
-    for (const auto& st : steps) {
-        auto at = serial.find(st.ccmastid);
-        if (at == serial.end())
-            at = serial.emplace(st.ccmastid, nextSerial(conn, st.ccmastid, dt)).first;
-        fillcctrack(st, at->second++);
-    }
+    requirePending(conn, touched);
+    for (const auto& st : steps)
+        fillcctrack(st);
+    dateActionRows(conn, rows(), eccreturn().get("dt").toDate());
 }
 
 void ReturnEntry::insave(db::Connection& conn)
@@ -120,20 +109,9 @@ void ReturnEntry::insave(db::Connection& conn)
     }
     // an edited return: its rows follow its date and reason
     auto& out = rows();
-    const Date dt = r.get("dt").toDate();
-    std::map<int64_t, int64_t> serial;
-    for (int row = 0; row < out.rowCount(); ++row) {
+    for (int row = 0; row < out.rowCount(); ++row)
         out.set(row, "retreasn", r.get("reason"));
-        if (out.get(row, "dt").toDate() == dt)
-            continue;
-        int64_t id = out.get(row, "ccmastid").toInt();
-        auto at = serial.find(id);
-        if (at == serial.end())
-            at = serial.emplace(id, nextSerial(conn, id, dt)).first;
-        out.set(row, "dt", dt);
-        out.set(row, "realisdt", dt);
-        out.set(row, "slno", at->second++);
-    }
+    dateActionRows(conn, out, r.get("dt").toDate());
 }
 
 void ReturnEntry::saveFailed()

@@ -44,7 +44,8 @@ public:
 private:
     // The return rows for a new return, dated and numbered.
     void postreturndetail(db::Connection& conn);
-    void fillcctrack(const ActionStep& step, int64_t serial);
+    // One return row, dated and numbered by the save.
+    void fillcctrack(const ActionStep& step);
 
     forms::Workspace& m_ws;
     forms::RecordToolbar* m_bar = nullptr;

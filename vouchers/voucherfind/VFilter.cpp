@@ -1,5 +1,6 @@
 #include "voucherfind/VFilter.h"
 
+#include "finders/UpperBox.h"
 #include "voucherfind/FilForm.h"
 
 #include <QGridLayout>
@@ -11,7 +12,7 @@ namespace vemora::vouchers {
 VFilter::VFilter(Session& s, Mode m, std::vector<Choice> kinds, int64_t preselect,
                  QWidget* parent)
     : OurForm(s, parent), mode(m), cmbKind(new QComboBox(this)),
-      cmbBillType(new QComboBox(this)), txtNo(new QLineEdit(this)),
+      cmbBillType(new QComboBox(this)), txtNo(finders::upperCaseBox(this, "txtNo")),
       fromDate(new controls::DateControl(this)), toDate(new controls::DateControl(this)),
       txtAmount(new QLineEdit(this)),
       chkRange(new QCheckBox(widgets::caption("\\<Date Range between"), this)),
@@ -22,7 +23,6 @@ VFilter::VFilter(Session& s, Mode m, std::vector<Choice> kinds, int64_t preselec
     setWindowTitle(mode == Mode::Clone ? "Voucher Cloning" : "Fast Finder");
     cmbKind->setObjectName("cmbKind");
     cmbBillType->setObjectName("cmbBillType");
-    txtNo->setObjectName("txtNo");
     txtAmount->setObjectName("txtAmount");
     cmdOk->setObjectName("cmdOk");
     cmdClose->setObjectName("cmdClose");
@@ -33,11 +33,6 @@ VFilter::VFilter(Session& s, Mode m, std::vector<Choice> kinds, int64_t preselec
                                        : -1);
     cmbKind->setMinimumWidth(170);
     cmbBillType->setMinimumWidth(220);
-    connect(txtNo, &QLineEdit::textEdited, this, [this](const QString& t) {
-        int at = txtNo->cursorPosition();
-        txtNo->setText(t.toUpper());
-        txtNo->setCursorPosition(at);
-    });
     txtAmount->setText("0.00");
     txtAmount->setAlignment(Qt::AlignRight);
     txtAmount->setValidator(new QRegularExpressionValidator(
