@@ -226,7 +226,6 @@ void CcAction::buildBlock()
             readBlock();
             showSide(sub == DrSubno);
         });
-    DrSubno->usermethod = nullptr;
     for (QLineEdit* box : {txtAmt, txtcommission, txtTax, txtPostage, txtOc})
         connect(box, &QLineEdit::editingFinished, this, [this] {
             if (m_showing)

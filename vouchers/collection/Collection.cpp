@@ -288,6 +288,12 @@ void Collection::fillcctrack(const ActionStep& step, const CollectionBlock& v)
 
 StatusShown Collection::showstatus()
 {
+    auto& rows = vcctrack();
+    if (!rows.empty() && !rows.isNew(0)) {  // a saved realisation: the instrument it acted on
+        CCMASTID = rows.get(0, "ccmastid").toInt();
+        CCBASEID = rows.get(0, "ccbaseid").toInt();
+        CCPARNTID = rows.get(0, "ccparnid").toInt();
+    }
     StatusShown out;
     auto& conn = m_form.session().year();
     int64_t id = chosen();

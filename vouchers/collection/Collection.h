@@ -81,6 +81,8 @@ public:
     // Realisation: the voucher's lines and action rows rebuilt from the block; the refusal
     // (net amount, no instrument found, not editing, not pending), or empty.
     std::optional<std::string> realise();
+    // The status display; a saved voucher's action rows also give the found instrument, so
+    // that an edit can realise it again.
     StatusShown showstatus();
 
     // One action row appended to `vcctrack`, dated and numbered from the voucher header.

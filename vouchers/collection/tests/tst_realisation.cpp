@@ -179,12 +179,15 @@ TEST_F(Realisation, AnOwnBranchInstrumentIsRealisedAndRemittedInOneStep)
     EXPECT_EQ(rowsOf(5), "0:0,0 0.00/0.00 4:0,0 1000.00/927.70 lp 5:0,1 1000.00/927.70 lp ");
     EXPECT_EQ(latestCode(s, 5), 5);
 
-    // edited and realised again: the rows are replaced, not doubled
-    ASSERT_TRUE(f.form.clickEdit());
-    f.cc.choose(5);
-    ASSERT_EQ(f.cc.find(), std::nullopt);
-    ASSERT_EQ(f.cc.realise(), std::nullopt) << "its own rows do not count against it";
-    ASSERT_TRUE(f.save()) << lastMessage();
+    // opened again, edited and realised again: the rows are replaced, not doubled
+    CcForm g(s);
+    ASSERT_TRUE(g.bar->seek(Value(f.lp())));
+    EXPECT_FALSE(g.cc.showstatus().findEnabled);  // closed
+    EXPECT_EQ(g.cc.CCMASTID, 5);
+    ASSERT_TRUE(g.form.clickEdit());
+    g.cc.block = f.cc.block;
+    ASSERT_EQ(g.cc.realise(), std::nullopt) << "its own rows do not count against it";
+    ASSERT_TRUE(g.save()) << lastMessage();
     EXPECT_EQ(rowsOf(5), "0:0,0 0.00/0.00 4:0,0 1000.00/927.70 lp 5:0,1 1000.00/927.70 lp ");
 }
 
