@@ -24,9 +24,10 @@ ChkNo::ChkNo(forms::Workspace& callers, QWidget* parent)
     txtChkNo->bind(&l, "chkno");
     for (widgets::Bound* b : std::initializer_list<widgets::Bound*>{txtName, txtChkNo}) {
         addBound(b);
-        b->readFromBuffer();
         b->setEditable(true);
     }
+    txtName->readFromBuffer();
+    showNumber();
     connect(txtName, &QLineEdit::textEdited, this, [this](const QString& t) {
         int at = txtName->cursorPosition();
         txtName->setText(t.toUpper());
@@ -58,6 +59,13 @@ forms::EditBuffer& ChkNo::lines()
     return workspace().buffer("vvoucher");
 }
 
+void ChkNo::showNumber()
+{
+    txtChkNo->readFromBuffer();
+    if (txtChkNo->value().toDecimal().isZero())
+        txtChkNo->clear();  // no number: an empty box to type into
+}
+
 void ChkNo::verify()
 {
     auto& l = lines();
@@ -73,7 +81,7 @@ void ChkNo::verify()
     }
     if (v == ChequeVerdict::Refused) {  // the number that last held comes back
         l.set("chkno", m_accepted);
-        txtChkNo->readFromBuffer();
+        showNumber();
     }
     txtChkNo->setFocus();
     txtChkNo->selectAll();

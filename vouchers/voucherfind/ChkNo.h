@@ -33,6 +33,7 @@ protected:
 
 private:
     void closeCheck();
+    void showNumber();
     forms::EditBuffer& lines();
 
     Value m_accepted;  // the line's number as it last verified or was accepted

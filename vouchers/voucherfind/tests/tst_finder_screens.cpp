@@ -198,6 +198,7 @@ TEST(ChequeCheck, CloseWithANameAndNoNumberAsksForIt)
     Check t;
     t.f->lines().set(0, "chkno", 0);
     ChkNo w(t.f->ws);
+    EXPECT_EQ(w.txtChkNo->text(), "");  // no number yet: nothing to type over
     w.txtName->setText("RAMA");
     w.cmdClose->click();
     EXPECT_EQ(t.lastMessage(), "PLEASE ENTER THE CHEQUE NO");
