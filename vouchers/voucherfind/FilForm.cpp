@@ -1,11 +1,11 @@
 #include "voucherfind/FilForm.h"
 
+#include "finders/ChooseOnEnter.h"
 #include "finders/MastFil.h"
 #include "ui/CursorModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace vemora::vouchers {
@@ -38,7 +38,7 @@ FilForm::FilForm(Session& s, const VoucherFilter& filter, bool accountList, QWid
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->resizeColumnsToContents();
-    grid->installEventFilter(this);
+    finders::chooseOnEnter(grid, [this] { choose(); });
     if (m_model->rowCount() > 0)
         grid->setCurrentIndex(m_model->index(0, 0));
     cmdOk->setObjectName("cmdOk");
@@ -73,18 +73,6 @@ void FilForm::choose()
     const db::Cursor& c = rows();
     rtvalue = Value(row >= 0 && row < c.rowCount() ? c.at(row, "lp").toInt() : 0);
     accept();
-}
-
-bool FilForm::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == grid && e->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            choose();
-            return true;
-        }
-    }
-    return OurForm::eventFilter(watched, e);
 }
 
 int64_t filform(Session& s, const VoucherFilter& filter, bool accountList, QWidget* parent)

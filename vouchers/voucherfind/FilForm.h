@@ -29,9 +29,6 @@ public:
     // The current row's `lp` (0 for an empty list), and closes with it.
     void choose();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     ui::CursorModel* m_model;
 };
