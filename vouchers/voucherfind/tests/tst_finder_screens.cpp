@@ -1,4 +1,4 @@
-#include "VoucherFixture.h"
+#include "FinderBooks.h"
 #include "settings/Settings.h"
 #include "voucherfind/ChkNo.h"
 #include "voucherfind/FilForm.h"
@@ -12,38 +12,9 @@ using namespace vemora;
 using namespace vemora::vouchers;
 using namespace vemora::vouchers::test;
 
-namespace {
-
-struct Books {
-    testkit::CompanyFixture fx;
-    Session& s = *fx.session;
-    std::unique_ptr<Form> f;
-    Books()
-    {
-        makeBooks(s);
-        s.setGlobal("today", Date(2026, 6, 15));
-        f = std::make_unique<Form>(s);
-    }
-    int64_t receipt(const char* no, const char* amount, const Date& dt)
-    {
-        f->start(1, dt);
-        f->form.number = no;
-        f->line(kSavings, kSb1, "0", amount);
-        f->line(kCash, 0, amount, "0");
-        EXPECT_TRUE(f->save());
-        return f->lp();
-    }
-    std::string lastMessage()
-    {
-        return fx.prompter.shown.empty() ? "" : fx.prompter.shown.back().text;
-    }
-};
-
-}  // namespace
-
 TEST(FastFinder, AnExactNumberReturnsAtOnceAndOtherwiseTheBrowseListIsAsked)
 {
-    Books t;
+    FinderBooks t;
     int64_t twelve = t.receipt("12", "100", Date(2026, 6, 10));
     VFilter w(t.s, VFilter::Mode::Finder, finderKinds(t.s), 1);
     EXPECT_EQ(w.windowTitle(), "Fast Finder");
@@ -78,7 +49,7 @@ TEST(FastFinder, AnExactNumberReturnsAtOnceAndOtherwiseTheBrowseListIsAsked)
 
 TEST(FastFinder, TheOkRefusesWithoutAKindAndABackwardRange)
 {
-    Books t;
+    FinderBooks t;
     VFilter w(t.s, VFilter::Mode::Finder, finderKinds(t.s), 0);
     w.show();
     QApplication::setActiveWindow(&w);
@@ -98,7 +69,7 @@ TEST(FastFinder, TheOkRefusesWithoutAKindAndABackwardRange)
 
 TEST(FastFinder, TheBillTypeModeAndTheCloningPicker)
 {
-    Books t;
+    FinderBooks t;
     VFilter bills(t.s, VFilter::Mode::BillType, finderKinds(t.s), 7);
     bills.cmbBillType->setCurrentIndex(1);
     bills.cmdOk->click();
@@ -114,7 +85,7 @@ TEST(FastFinder, TheBillTypeModeAndTheCloningPicker)
 
 TEST(BrowseList, RowsShowTheirAccountAndEnterChooses)
 {
-    Books t;
+    FinderBooks t;
     t.receipt("7", "250", Date(2026, 6, 3));
     int64_t second = t.receipt("8", "300", Date(2026, 6, 4));
     VoucherFilter f;
@@ -142,7 +113,7 @@ namespace {
 
 // A payment's line to the savings account of RAMA BHAT, whose book has leaves 101 to 125 and
 // whose cheque 110 is stopped; the check opened on it.
-struct Check : Books {
+struct Check : FinderBooks {
     Check()
     {
         auto& y = s.year();

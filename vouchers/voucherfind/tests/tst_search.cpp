@@ -1,4 +1,4 @@
-#include "VoucherFixture.h"
+#include "FinderBooks.h"
 #include "voucherfind/VoucherSearch.h"
 
 using namespace vemora;
@@ -7,27 +7,7 @@ using namespace vemora::vouchers::test;
 
 namespace {
 
-struct Search : ::testing::Test {
-    testkit::CompanyFixture fx;
-    Session& s = *fx.session;
-    std::unique_ptr<Form> f;
-    void SetUp() override
-    {
-        makeBooks(s);
-        s.setGlobal("today", Date(2026, 6, 15));
-        f = std::make_unique<Form>(s);
-    }
-    // A receipt numbered `no` of `amount` on `dt`.
-    int64_t receipt(const char* no, const char* amount, const Date& dt)
-    {
-        f->start(1, dt);
-        f->form.number = no;
-        f->line(kSavings, kSb1, "0", amount);
-        f->line(kCash, 0, amount, "0");
-        EXPECT_TRUE(f->save()) << no << ": "
-                               << (fx.prompter.shown.empty() ? "" : fx.prompter.shown.back().text);
-        return f->lp();
-    }
+struct Search : ::testing::Test, FinderBooks {
     FinderEntry entry(const char* no, const Date& from, const Date& to, bool range = true)
     {
         FinderEntry e;
