@@ -7,8 +7,10 @@
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "member/MemberScreens.h"
+#include "memo/Memovou.h"
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
+#include "slips/PrintSlip.h"
 #include "ui/KannadaComponent.h"
 #include "voucherfind/VoucherFinderScreens.h"
 
@@ -21,9 +23,10 @@ namespace {
 vouchers::VoucherHandoffs& voucherHandoffs()
 {
     static vouchers::VoucherHandoffs h = [] {
-        vouchers::VoucherHandoffs filled;
-        vouchers::fillFinderHandoffs(filled);
-        return filled;
+        vouchers::VoucherHandoffs made;
+        made.printSlip = vouchers::printSlip;
+        vouchers::fillFinderHandoffs(made);
+        return made;
     }();
     return h;
 }
@@ -45,6 +48,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     };
     codelists::registerCodeListScreens(r, getbashe);
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
+    vouchers::registerMemoScreen(r, voucherHandoffs(), getbashe);
     vouchers::registerCollectionScreens(r, voucherHandoffs(), getbashe);
     vouchers::registerVoucherFinderScreens(r);
 }

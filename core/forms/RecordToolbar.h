@@ -51,6 +51,9 @@ public:
     virtual void saveFailed() {}
     // The screen's own refusal of a delete (after the delete right), with its message.
     virtual bool mayDelete() { return true; }
+    // Further writes of a delete inside its transaction, before the rows go; throw to refuse
+    // it: the message is shown and nothing is deleted.
+    virtual void indelete(db::Connection& conn) { (void)conn; }
     // After the master row was placed and the children requeried.
     virtual void navrefreshed() {}
     // The focus for add or edit mode, and a field's focus after a refused save.

@@ -68,6 +68,7 @@ void spreadsheetCopy(Session& s, const db::Cursor& cursor)
 
 }  // namespace
 
+// The layout of a report name; the clerk is told when there is none.
 void setReportUi(ReportUi* ui)
 {
     g_ui = ui;

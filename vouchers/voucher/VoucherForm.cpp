@@ -114,6 +114,11 @@ void VoucherForm::loadBillTypes(int64_t kind)
     if (BILLTYPEID != 0) {
         sql += " AND skid = ?";
         params.push_back(BILLTYPEID);
+    } else {
+        for (int64_t hidden : hiddenBillTypes) {
+            sql += " AND skid <> ?";
+            params.push_back(hidden);
+        }
     }
     auto c = s.year().query(sql + " ORDER BY name, skid", params);
     m_billTypes.clear();
@@ -465,6 +470,18 @@ void VoucherForm::insave(db::Connection& conn)
                    h.get("sfix").toText());
     if (screenInsave)
         screenInsave(conn);
+}
+
+void VoucherForm::updateit(db::Connection& conn)
+{
+    if (onWrites)
+        onWrites(conn);
+}
+
+void VoucherForm::indelete(db::Connection& conn)
+{
+    if (onDelete)
+        onDelete(conn);
 }
 
 void VoucherForm::saveFailed()

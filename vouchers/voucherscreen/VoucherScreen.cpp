@@ -302,7 +302,9 @@ void VoucherScreen::showTotals()
     _textbox2->setText(q(t.cr.toIndian(2)));
     txtDifference->setText(q(t.difference().abs().toIndian(2)));
     QPalette p = txtDifference->palette();
-    p.setColor(QPalette::Text, t.balanced() ? palette().color(QPalette::Text) : QColor(180, 0, 0));
+    // a difference is a fault only where debits must equal credits
+    bool fine = t.balanced() || m_form.validatedrcr;
+    p.setColor(QPalette::Text, fine ? palette().color(QPalette::Text) : QColor(180, 0, 0));
     txtDifference->setPalette(p);
 }
 
@@ -399,6 +401,11 @@ void VoucherScreen::updateit(db::Connection& conn)
 {
     m_form.updateit(conn);
     screenWrites(conn);
+}
+
+void VoucherScreen::indelete(db::Connection& conn)
+{
+    m_form.indelete(conn);
 }
 
 void VoucherScreen::saveFailed()
