@@ -2,6 +2,7 @@
 
 #include "balances/Balances.h"
 #include "codelists/CodeListScreens.h"
+#include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
@@ -13,6 +14,7 @@
 #include "receipt/Receipt.h"
 #include "slips/PrintSlip.h"
 #include "ui/KannadaComponent.h"
+#include "voucherfind/VoucherFinderScreens.h"
 
 namespace vemora::app {
 
@@ -25,6 +27,7 @@ vouchers::VoucherHandoffs& voucherHandoffs()
     static vouchers::VoucherHandoffs h = [] {
         vouchers::VoucherHandoffs made;
         made.printSlip = vouchers::printSlip;
+        vouchers::fillFinderHandoffs(made);
         return made;
     }();
     return h;
@@ -57,6 +60,8 @@ void registerAllScreens(ui::ScreenRegistry& r)
     codelists::registerCodeListScreens(r, getbashe);
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
     vouchers::registerMemoScreen(r, voucherHandoffs(), getbashe);
+    vouchers::registerCollectionScreens(r, voucherHandoffs(), getbashe);
+    vouchers::registerVoucherFinderScreens(r);
 }
 
 }  // namespace vemora::app

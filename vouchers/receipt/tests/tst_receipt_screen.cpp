@@ -279,3 +279,23 @@ TEST(ReceiptScreen, CellsThatDoNotApplyAndTheAccountsOfTheHead)
     auto heads = headsNamed(t.s, "S");
     EXPECT_EQ(r.form().vvoucher().get(0, "accode").toInt(), heads.at(1, "accode").toInt());
 }
+
+TEST(ReceiptScreen, F6ChecksTheChequeOfTheCurrentLine)
+{
+    Screen t;
+    int checkedRow = -1;
+    t.handoffs.chequeCheck = [&](VoucherForm& f) { checkedRow = f.vvoucher().current(); };
+    Receipt& r = t.open();
+    t.key(Qt::Key_Return);  // Add
+    r.form().vvoucher().appendBlank();
+    ASSERT_EQ(setHead(t.s, r.form().vvoucher(), 1, kSavings), "");
+    ASSERT_EQ(setAccount(t.s, r.form().vvoucher(), 1, kSb1), "");
+    r.screenRefresh();
+    r.grdVvoucher->setFocus();
+    r.grdVvoucher->setCurrentIndex(r.linesModel().index(0, LinesModel::Head));
+    t.key(Qt::Key_F6);
+    EXPECT_EQ(checkedRow, -1);  // a line without an account has no cheque book
+    r.grdVvoucher->setCurrentIndex(r.linesModel().index(1, LinesModel::Head));
+    t.key(Qt::Key_F6);
+    EXPECT_EQ(checkedRow, 1);
+}
