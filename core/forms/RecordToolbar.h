@@ -51,6 +51,8 @@ public:
     virtual void saveFailed() {}
     // The screen's own refusal of a delete (after the delete right), with its message.
     virtual bool mayDelete() { return true; }
+    // The screen's own refusal of an edit (after the edit right), with its message.
+    virtual bool mayStartEdit() { return true; }
     // After the master row was placed and the children requeried.
     virtual void navrefreshed() {}
     // The focus for add or edit mode, and a field's focus after a refused save.
