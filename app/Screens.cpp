@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "amendscreen/AmendScreens.h"
 #include "balances/Balances.h"
 #include "codelists/CodeListScreens.h"
 #include "deposits/DepositScreens.h"
@@ -34,6 +35,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
     deposits::registerDepositScreens(r);
+    amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     };
