@@ -15,19 +15,21 @@ namespace vemora::amendscreen {
 
 namespace {
 
-// The A/C No. column: what the clerk types goes to the screen, which finds the account under
-// the head or offers the head's accounts to choose from.
+// The A/C No. column, on the row's `accode`: it shows the account number, and what the clerk
+// types goes to the screen, which finds the account under the head or offers the head's
+// accounts to choose from.
 class AccountCells : public QStyledItemDelegate {
 public:
     explicit AccountCells(Inttran& screen) : QStyledItemDelegate(&screen), m_screen(screen) {}
-    QString displayText(const QVariant& value, const QLocale&) const override
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        return QString::fromStdString(shownNumber(value.toString().toStdString()));
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = numberAt(index.row());
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setText(displayText(index.data(Qt::EditRole), {}).trimmed());
+            line->setText(numberAt(index.row()));
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
@@ -36,6 +38,13 @@ public:
     }
 
 private:
+    QString numberAt(int row) const
+    {
+        auto& rows = m_screen.record().rows();
+        if (row < 0 || row >= rows.rowCount())
+            return {};
+        return QString::fromStdString(shownNumber(rows.get(row, "account").toText())).trimmed();
+    }
     Inttran& m_screen;
 };
 
@@ -89,7 +98,7 @@ Inttran::Inttran(Session& s, const Value& type, const Value& intid, QWidget* par
 
     grid = new controls::GridEntry(this);
     grid->setObjectName("grid");
-    grid->setColumns({{"account", "A/C No."},
+    grid->setColumns({{"accode", "A/C No."},
                       {"intrate", rt.rateHeader},
                       {"name", "Name"},
                       {"dt", "New Int rate W E F"}});
@@ -245,6 +254,8 @@ QWidget* Inttran::buildFill()
     issue->addWidget(txtIssueTo);
     issue->addStretch();
     grid_->addLayout(issue, 2, 1);
+    for (widgets::DateBox* b : {txtRenewFrom, txtRenewTo, txtIssueFrom, txtIssueTo})
+        b->setMinimumWidth(110);
     for (QCheckBox* c : {chkOdRegular, chkRenewal, chkIssue})
         connect(c, &QCheckBox::clicked, this, [this, c] { selectionTicked(c); });
 
@@ -431,6 +442,8 @@ void Inttran::focusField(const std::string& field)
         return;
     }
     OurForm::focusField(field);
+    if (field == "ref")
+        txtRef->selectAll();  // the given reference is typed over
 }
 
 }  // namespace vemora::amendscreen
