@@ -122,6 +122,10 @@ Inttran::Inttran(Session& s, const Value& type, const Value& intid, QWidget* par
                            m_btns->cmdFirst, m_btns->cmdPrevious, m_btns->cmdNext,
                            m_btns->cmdLast})
         connect(b, &QPushButton::clicked, this, [this] { refreshScreen(); });
+    connect(m_btns->cmdFind, &QPushButton::clicked, this, [this] {
+        if (m_rec.hasHeader())
+            focusField("ref");  // after a find as after Add and Edit
+    });
 
     m_btns->Init();
     const int64_t shown = wanted != 0 && m_rec.storedType(wanted) ? wanted : m_rec.lastOfType();
