@@ -6,9 +6,13 @@
 #include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
+#include "ledger/LedgerScreens.h"
+#include "loanmast/LoanScreens.h"
 #include "member/MemberScreens.h"
+#include "memo/Memovou.h"
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
+#include "slips/PrintSlip.h"
 #include "ui/KannadaComponent.h"
 
 namespace vemora::app {
@@ -19,8 +23,19 @@ namespace {
 // it lives as long as the program.
 vouchers::VoucherHandoffs& voucherHandoffs()
 {
-    static vouchers::VoucherHandoffs h;
+    static vouchers::VoucherHandoffs h = [] {
+        vouchers::VoucherHandoffs made;
+        made.printSlip = vouchers::printSlip;
+        return made;
+    }();
     return h;
+}
+
+// The dialogs the loan master's detail and schedule buttons open.
+const loans::LoanDialogs& loanDialogs()
+{
+    static const loans::LoanDialogs d = loans::standardLoanDialogs();
+    return d;
 }
 
 }  // namespace
@@ -34,13 +49,16 @@ void registerAllScreens(ui::ScreenRegistry& r)
     });
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
+    ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
+    loans::registerLoanScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     };
     codelists::registerCodeListScreens(r, getbashe);
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
+    vouchers::registerMemoScreen(r, voucherHandoffs(), getbashe);
 }
 
 }  // namespace vemora::app

@@ -175,7 +175,7 @@ void RecordToolbar::viewrefresh()
         auto& b = m_ws.buffer(c.alias);
         if (master().empty())
             b.clear();
-        else
+        else if (!m_hooks.requery(c, b, key))
             b.load(m_ws.year(), {{c.linkField.empty() ? m_config.keyField : c.linkField, key}});
     }
 }
@@ -398,6 +398,7 @@ bool RecordToolbar::clickDelete()
         // The master row first, only as it was read (its version with it): a record changed
         // or deleted since is refused before any child row goes.
         db::Transaction tx(m_ws.year());
+        m_hooks.indelete(m_ws.year());
         master().removeRow(0);
         master().save(m_ws.year());
         for (const auto& c : m_config.children) {

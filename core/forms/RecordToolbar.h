@@ -53,6 +53,16 @@ public:
     virtual bool mayDelete() { return true; }
     // The screen's own refusal of an edit (after the edit right), with its message.
     virtual bool mayStartEdit() { return true; }
+    // Further writes of a delete inside its transaction, before the rows go; throw to refuse
+    // it: the message is shown and nothing is deleted.
+    virtual void indelete(db::Connection& conn) { (void)conn; }
+    // A child's own requery for the master key (further terms, an order, the key of another
+    // row); false leaves it to the toolbar: the rows whose link field holds the key.
+    virtual bool requery(const ChildSpec& child, EditBuffer& rows, const Value& key)
+    {
+        (void)child, (void)rows, (void)key;
+        return false;
+    }
     // After the master row was placed and the children requeried.
     virtual void navrefreshed() {}
     // The focus for add or edit mode, and a field's focus after a refused save.

@@ -95,6 +95,14 @@ void declareDepositLoanTables(Catalogue& c)
               .key({"accode"})
               .index("ACCODE", {"accode"}));
 
+    // The legal-action dates (`arbdt`, `decreedt`, `epdt`) that a memo voucher set on a loan,
+    // with what the loan held before: a voucher edited or deleted gives back what it set.
+    c.add(table("lgldate")
+              .f("lp", code()).f("accode", code()).f("field", C(10)).f("setdt", D())
+              .f("prevdt", D())
+              .key({"lp", "accode", "field"})
+              .index("LP", {"lp"}));
+
     c.add(table("rshdlccl")
               .f("accode", code()).f("sancdt", D()).f("amt", amount()).f("duedt", D())
               .f("bmrno", C(15)).f("bmrdt", D())

@@ -1,5 +1,7 @@
 #include "period/Interest.h"
 
+#include "period/MonthDay.h"
+
 #include <stdexcept>
 
 namespace vemora::period {
@@ -65,6 +67,29 @@ void DayInterestSum::add(const Decimal& amount, const Decimal& rate, long days)
 Decimal DayInterestSum::rounded(int decimals) const
 {
     return m_products.divided(Decimal(36500), decimals, Rounding::HalfAwayFromZero);
+}
+
+Decimal quarterlyCompounded(const Decimal& amount, const Decimal& rate, const Date& from,
+                            const Date& to)
+{
+    Decimal value = amount;
+    if (from.isEmpty() || to.isEmpty())
+        return value;
+    const bool monthEnd = isMonthEnd(from);
+    Date current = from;
+    for (int k = 1; current < to; ++k) {
+        Date quarter = monthStep(from, 3 * k);
+        if (monthEnd)
+            quarter = quarter.lastDayOfMonth();
+        if (quarter <= to) {
+            value += monthInterest(value, rate, 3);
+            current = quarter;
+        } else {
+            value += dayInterest(value, rate, current.daysTo(to));
+            break;
+        }
+    }
+    return value;
 }
 
 }  // namespace vemora::period

@@ -113,6 +113,11 @@ void VoucherForm::loadBillTypes(int64_t kind)
     if (BILLTYPEID != 0) {
         sql += " AND skid = ?";
         params.push_back(BILLTYPEID);
+    } else {
+        for (int64_t hidden : hiddenBillTypes) {
+            sql += " AND skid <> ?";
+            params.push_back(hidden);
+        }
     }
     auto c = s.year().query(sql + " ORDER BY name, skid", params);
     m_billTypes.clear();
@@ -460,6 +465,18 @@ void VoucherForm::insave(db::Connection& conn)
     if (numberGiven)
         UPDATENOID(s, noid, h.get("pfix").toText(), h.get("vcno").toInt(),
                    h.get("sfix").toText());
+}
+
+void VoucherForm::updateit(db::Connection& conn)
+{
+    if (onWrites)
+        onWrites(conn);
+}
+
+void VoucherForm::indelete(db::Connection& conn)
+{
+    if (onDelete)
+        onDelete(conn);
 }
 
 void VoucherForm::saveFailed()

@@ -78,6 +78,7 @@ public:
     bool hold = false;        // "Hold Down"
     std::string number;       // the number box: typed, or empty for the series' next
     std::vector<int64_t> kindsOffered{1, 2, 7};
+    std::vector<int64_t> hiddenBillTypes;  // left out of the list while BILLTYPEID is 0
     VoucherSettings settings;
 
     // The kinds of the kind box, the bill types of the chosen kind.
@@ -112,10 +113,15 @@ public:
     std::function<std::optional<Refusal>()> screenChecks;
     std::function<void(const std::string& field)> onFocus;
     std::function<void()> onRefreshed;
+    // The screen's further writes inside the save's and the delete's transactions; a throw
+    // refuses the save or the delete and nothing is written.
+    std::function<void(db::Connection&)> onWrites, onDelete;
 
     // Toolbar hooks.
     void addorsave(const std::string& phase) override;
     void insave(db::Connection& conn) override;
+    void updateit(db::Connection& conn) override;
+    void indelete(db::Connection& conn) override;
     void saveFailed() override;
     void navrefreshed() override;
     void focusField(const std::string& field) override;

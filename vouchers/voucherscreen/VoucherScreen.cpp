@@ -302,7 +302,9 @@ void VoucherScreen::showTotals()
     _textbox2->setText(q(t.cr.toIndian(2)));
     txtDifference->setText(q(t.difference().abs().toIndian(2)));
     QPalette p = txtDifference->palette();
-    p.setColor(QPalette::Text, t.balanced() ? palette().color(QPalette::Text) : QColor(180, 0, 0));
+    // a difference is a fault only where debits must equal credits
+    bool fine = t.balanced() || m_form.validatedrcr;
+    p.setColor(QPalette::Text, fine ? palette().color(QPalette::Text) : QColor(180, 0, 0));
     txtDifference->setPalette(p);
 }
 
@@ -344,6 +346,7 @@ void VoucherScreen::clickAdd()
     if (!done)
         return;
     if (wasEditing) {
+        dirty = true;  // a voucher saved: the ledger that opened it rebuilds when it closes
         Txtbtns1->cmdAdd->setFocus();  // Enter starts the next voucher, Alt+P prints
     } else {
         Allmastcombo1->setFocus();
@@ -365,7 +368,8 @@ void VoucherScreen::clickEdit()
 
 void VoucherScreen::clickDelete()
 {
-    m_form.clickDelete();
+    if (m_form.clickDelete())
+        dirty = true;
     screenRefresh();
 }
 
@@ -399,6 +403,11 @@ void VoucherScreen::updateit(db::Connection& conn)
 {
     m_form.updateit(conn);
     screenWrites(conn);
+}
+
+void VoucherScreen::indelete(db::Connection& conn)
+{
+    m_form.indelete(conn);
 }
 
 void VoucherScreen::saveFailed()

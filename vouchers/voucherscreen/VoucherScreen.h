@@ -68,6 +68,7 @@ public:
     void updateit(db::Connection& conn) override;
     void saveFailed() override;
     bool mayDelete() override { return true; }
+    void indelete(db::Connection& conn) override;
     void navrefreshed() override;
 
 public slots:

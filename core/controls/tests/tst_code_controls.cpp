@@ -239,9 +239,13 @@ TEST(SubNo, IsLookedUpUnderItsHeadAndANewHeadClearsIt)
         EXPECT_EQ(screen.rows->get("sub").toInt(), c.rcode) << c.typed;
     }
     sub->setFocus();
-    sub->setText("SB-12");
+    sub->setText("sb 12");
     sub->lostFocus();
     ASSERT_EQ(screen.rows->get("sub").toInt(), 3101);
+    EXPECT_EQ(sub->text(), "SB-12");  // the number as clerks read it
+    sub->setValue(Value(3102));
+    EXPECT_EQ(sub->text(), "SB-13");
+    sub->setValue(Value(3101));
 
     choose(head, "SB DEPOSITS");  // the same head keeps the account
     EXPECT_EQ(screen.rows->get("sub").toInt(), 3101);

@@ -26,8 +26,8 @@ const std::vector<std::string> kYearTables = {
     // vouchers and balances
     "billmast", "voucher", "nar", "billadd", "vorem", "mwise", "mitwise",
     // deposits, loans and securities
-    "deposit", "drenewal", "intshdl", "inttran", "intmast", "loan", "rshdlccl", "surity",
-    "boatdet", "cropdet", "nsc", "gldloan", "ccloan", "lndmast", "stdinst", "prdtran",
+    "deposit", "drenewal", "intshdl", "inttran", "intmast", "loan", "lgldate", "rshdlccl",
+    "surity", "boatdet", "cropdet", "nsc", "gldloan", "ccloan", "lndmast", "stdinst", "prdtran",
     "prdmast", "pmctran", "memo",
     // items, cheque books and instrument collection
     "imaster", "vatmast", "ratetran", "itmast", "skterm", "itemtran", "billterm", "chkbk",
