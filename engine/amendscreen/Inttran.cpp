@@ -31,7 +31,8 @@ public:
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             line->setText(numberAt(index.row()));
     }
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    void setModelData(QWidget* editor, QAbstractItemModel*,
+                      const QModelIndex& index) const override
     {
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             m_screen.chooseAccount(index.row(), line->text());

@@ -47,7 +47,8 @@ TEST_F(Fill, ChecksInOrder)
     FillOptions renewal;
     renewal.selection = Selection::Renewal;
     EXPECT_EQ(fill(renewal), "renewfrom");
-    EXPECT_EQ(messages(), std::vector<std::string>{"Renewal From and To Date Should Not be Blank"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Renewal From and To Date Should Not be Blank"});
     EXPECT_EQ(fill({}), "dt");
     EXPECT_EQ(fx.prompter.notes.back(), " Please enter Interest changes wef. date ");
     rec.header().set("dt", d(2026, 6, 1));
