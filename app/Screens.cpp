@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "amendscreen/AmendScreens.h"
 #include "balances/Balances.h"
 #include "codelists/CodeListScreens.h"
 #include "collection/CcAction.h"
@@ -54,6 +55,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
     loans::registerLoanScreens(r, loanDialogs());
+    amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     };

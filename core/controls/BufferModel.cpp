@@ -92,7 +92,7 @@ const schema::Field* BufferModel::fieldAt(int column) const
 {
     if (!m_buffer || column < 0 || column >= int(m_columns.size()))
         return nullptr;
-    return m_buffer->table().field(m_columns[size_t(column)].field);
+    return m_buffer->field(m_columns[size_t(column)].field);  // display columns too
 }
 
 int BufferModel::rowCount(const QModelIndex& parent) const
@@ -136,7 +136,8 @@ Qt::ItemFlags BufferModel::flags(const QModelIndex& index) const
     Qt::ItemFlags base = QAbstractTableModel::flags(index);
     const schema::Field* f = fieldAt(index.column());
     bool typed = f && f->type != schema::Type::K && f->type != schema::Type::G;
-    if (typed && editable && editable())
+    bool stored = f && m_buffer->table().field(f->name);  // a view's display column is shown only
+    if (typed && stored && editable && editable())
         base |= Qt::ItemIsEditable;
     return base;
 }

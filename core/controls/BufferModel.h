@@ -1,5 +1,6 @@
 // An editable Qt table model over the rows of a buffered edit copy: the chosen fields as
-// columns, values shown as clerks read them, and typed values checked against their field.
+// columns (a view's display columns shown, not edited), values shown as clerks read them, and
+// typed values checked against their field.
 #pragma once
 
 #include "forms/EditBuffer.h"

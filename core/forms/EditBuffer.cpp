@@ -31,6 +31,16 @@ bool EditBuffer::hasField(std::string_view field) const
     return false;
 }
 
+const schema::Field* EditBuffer::field(std::string_view field) const
+{
+    if (const auto* f = m_table->field(field))
+        return f;
+    for (const auto& f : m_display)
+        if (db::lower(f.name) == db::lower(field))
+            return &f;
+    return nullptr;
+}
+
 void EditBuffer::requireField(std::string_view field) const
 {
     if (!hasField(field))

@@ -30,6 +30,8 @@ public:
     const schema::View* view() const { return m_view; }
     // A field of the stored table or a display column.
     bool hasField(std::string_view field) const;
+    // Its declaration; null when it is neither.
+    const schema::Field* field(std::string_view field) const;
 
     // Replaces the rows by those of the table that meet every term, in the given order.
     void load(db::Connection& conn, const Terms& terms, const std::vector<std::string>& order = {});

@@ -368,7 +368,7 @@ bool RecordToolbar::clickEdit()
         revert();
         return true;
     }
-    if (!editAllowed())
+    if (!editAllowed() || !m_hooks.mayStartEdit())
         return false;
     m_mode = Mode::Edit;
     for (const auto& c : m_config.children) {

@@ -51,6 +51,8 @@ public:
     virtual void saveFailed() {}
     // The screen's own refusal of a delete (after the delete right), with its message.
     virtual bool mayDelete() { return true; }
+    // The screen's own refusal of an edit (after the edit right), with its message.
+    virtual bool mayStartEdit() { return true; }
     // Further writes of a delete inside its transaction, before the rows go; throw to refuse
     // it: the message is shown and nothing is deleted.
     virtual void indelete(db::Connection& conn) { (void)conn; }

@@ -66,6 +66,7 @@ void declareDepositLoanTables(Catalogue& c)
               .f("intid", code()).f("ref", C(15)).f("dt", D()).f("entrydt", D())
               .f("remarks", C(100)).f("type", N(1)).f("accode", code()).f("renewfrom", D())
               .f("renewto", D())
+              .f("madeby", code()).f("madeat", C(19))  // who saved it last, and when
               .versioned()
               .key({"intid"})
               .index("INTID", {"intid"}));

@@ -134,7 +134,7 @@ void depositLoanViews(Catalogue& c)
               .params({"paramcode"})
               .base("inttran")
               .link("paramcode", "intid")
-              .typedBy({"acmast"})
+              .f("account", C(60)).f("name", C(40))
               .select("SELECT t.*, a.account AS account, a.name AS name FROM inttran t "
                       "LEFT JOIN acmast a ON a.accode = t.accode WHERE t.intid = :paramcode "
                       "ORDER BY t.dt, t.id"));

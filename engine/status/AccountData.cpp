@@ -152,6 +152,8 @@ void putInOrder(AccountRecords& r)
     });
     std::stable_sort(r.limits.begin(), r.limits.end(),
                      [](const auto& a, const auto& b) { return a.sancdt < b.sancdt; });
+    std::stable_sort(r.interestSchedule.begin(), r.interestSchedule.end(),
+                     [](const auto& a, const auto& b) { return a.dt < b.dt; });
     std::sort(r.renewals.begin(), r.renewals.end(), [](const auto& a, const auto& b) {
         return a.renewaldt != b.renewaldt ? a.renewaldt < b.renewaldt : a.id < b.id;
     });
@@ -193,6 +195,13 @@ void AccountSource::load(const std::vector<int64_t>& accounts, const BatchNeeds&
                  });
         if (needs.renewals)
             readRenewals(y, in, codes, m_batch);
+        if (needs.interestSchedule)
+            each(y, "SELECT accode, dt, amt, isdltranid FROM intshdl WHERE accode IN (" + in
+                        + ")",
+                 codes, [&](db::Statement& q) {
+                     m_batch[q.integer(0)].interestSchedule.push_back(
+                         {q.date(1), amount(q.integer(2)), q.integer(3)});
+                 });
         if (needs.goldPledges)
             each(y, "SELECT accode, rupees FROM gldloan WHERE accode IN (" + in + ")", codes,
                  [&](db::Statement& q) {

@@ -1,7 +1,7 @@
 // What the engine reads of the stored books for the accounts it computes, a batch of accounts at a
 // time with a few queries per batch (not per account): their voucher lines and repayment-schedule
-// rows, their `loan` or `deposit` row, rate amendments, limit sanctions, opening loan bills and
-// renewals; and the name and master group of each head the lines are posted to.
+// rows, their `loan` or `deposit` row, rate amendments, limit sanctions, opening loan bills,
+// renewals and interest schedules; and the name and master group of each head posted.
 #pragma once
 
 #include "session/Session.h"
@@ -58,6 +58,12 @@ struct Renewal {  // drenewal
     int64_t isdltranid = 0;
 };
 
+struct ScheduledInterest {  // intshdl
+    Date dt;
+    Decimal amt;
+    int64_t isdltranid = 0;  // 0: the deposit's own schedule
+};
+
 struct AccountRecords {
     std::vector<StoredLine> lines;     // elink 0 and 1, by date, voucher id, line id
     std::vector<StoredLine> schedule;  // elink 3, by date, voucher id, line id
@@ -67,6 +73,7 @@ struct AccountRecords {
     std::vector<LimitSanction> limits;  // by sancdt
     std::vector<OpeningBill> openingBills;
     std::vector<Renewal> renewals;      // by renewaldt, id
+    std::vector<ScheduledInterest> interestSchedule;  // by dt
     Decimal goldValue;                  // the sum of `rupees` of the gold pledged
 };
 
@@ -78,6 +85,7 @@ struct BatchNeeds {
     bool limits = false;
     bool openingBills = false;
     bool renewals = false;
+    bool interestSchedule = false;  // fixed deposits and cash certificates
     bool goldPledges = false;
 };
 

@@ -25,7 +25,9 @@ inline bool isDepositSupergroup(int64_t sg)
 // Master groups and heads the steps test.
 inline constexpr int64_t kMkcc = 319, kCcl = 326, kJewelLoans = 320, kChequeDiscount = 347,
                          kSubsidy = 499, kIssueDateForBalance = 700;
-inline constexpr int64_t kFixedDeposits = 52, kDailyCollection = 54, kCashCertificates = 56;
+inline constexpr int64_t kFixedDeposits = 52, kDailyCollection = 54, kCashCertificates = 56,
+                         kInvestments = 1702;
+inline constexpr int64_t kDepositInterestHead = 650, kInvestmentInterestHead = 1101;
 inline constexpr int64_t kPenalInterestHead = 605, kLoanInterestHead = 606,
                          kBorrowingInterestHead = 1100;
 inline constexpr int64_t kCompoundInterest = 1503;
@@ -103,6 +105,9 @@ struct MasterGroupValues {
     bool misissuedt4bal = false;
     Decimal mcommirate;        // daily collection: prdtran row 1002 when enabled
     std::optional<period::Slab> interestPeriod;  // daily collection: row 1003
+    std::optional<period::Slab> noWithdrawal;    // row 1001
+    std::optional<period::Slab> dailyRate;       // row 1004
+    std::vector<period::Slab> rateSlabs;         // set 1007
 };
 
 // Per loan head (`getacheaddata`): the head's own `loan` row, 0 when it has none.

@@ -117,6 +117,9 @@ MasterGroupValues masterGroupValues(Session& s, int64_t supergrp, int64_t master
         if (auto row = period::loadSlab(s, 1002); row && row->isenable)
             v.mcommirate = row->nvalue;
         v.interestPeriod = period::loadSlab(s, 1003);
+        v.noWithdrawal = period::loadSlab(s, 1001);
+        v.dailyRate = period::loadSlab(s, 1004);
+        v.rateSlabs = period::loadSlabs(s, 1007);
     }
     return v;
 }

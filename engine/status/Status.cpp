@@ -6,6 +6,7 @@
 #include "status/Cursors.h"
 #include "status/EngineSettings.h"
 #include "status/Calculation.h"
+#include "status/DepositInterest.h"
 #include "status/LedgerBuild.h"
 #include "status/LoanOutput.h"
 
@@ -25,17 +26,6 @@ size_t runEnd(const std::vector<JacRow>& jac, size_t from, Key key)
     while (end < jac.size() && key(jac[end]) == key(jac[from]))
         ++end;
     return end;
-}
-
-// DPintcalculation, as far as this part of the engine knows the figures.
-DepositFigures depositFigures(const DepositAccount& d, const DepositScope& c)
-{
-    DepositFigures f;
-    f.accode = d.jac.accode;
-    f.intlamt = d.terms.mintlamt;
-    if (d.jac.mastergrp == kDailyCollection)
-        f.commirate = c.group.mcommirate;
-    return f;
 }
 
 class Walk {
@@ -175,7 +165,8 @@ private:
         DepositScope scope{m_call, m_depositSettings, group};
         BatchNeeds needs;
         needs.loans = false;
-        needs.renewals = (term && m_call.sw.mcalmaturity) || mg == kDailyCollection;
+        needs.renewals = term || mg == kDailyCollection;
+        needs.interestSchedule = term;
         batches(jac, from, to, [&](const std::vector<int64_t>& accounts, size_t i, size_t end) {
             m_source.load(accounts, needs);
             if (term && m_call.sw.mcalmaturity) {
@@ -205,7 +196,7 @@ private:
         d.interestUpto.reset();
         Voucher2jsubv(d, scope, m_source);
         askQuestions(m_s, d, scope, m_out.prompts);
-        append(m_out.DF, depositFigures(d, scope));
+        append(m_out.DF, DPintcalculation(m_s, d, scope));
         d.records = nullptr;
     }
 
