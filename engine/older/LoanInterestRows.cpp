@@ -19,6 +19,8 @@ void incidentalCharge(LoanWork& w, const Decimal& interestRow)
     if (!h)
         return;
     const Decimal charge = interestRow.divided(w.currentRate, 0, Rounding::HalfAwayFromZero);
+    if (charge.isZero())
+        return;
     auto row = std::find_if(w.out.rows.begin(), w.out.rows.end(), [&](const AutoValRow& r) {
         return r.subcode == "3" && r.accode == head;
     });
