@@ -219,3 +219,53 @@ TEST_F(DepositDues, LiensMinimumBalanceAndRefusals)
                            "master and save it ");
     EXPECT_EQ(a.rows.size(), 1u);
 }
+
+TEST_F(DepositDues, InterestPaidBeforeTheBooks)
+{
+    // Opened 01/01/2026, three months before the books: Int(01/01, 01/04) = 225.
+    account(4001, kDepositHead, "FD-4001");
+    depositTerms(4001, {{"intlamt", money("10000.00")}, {"intdt", d(2026, 1, 1)},
+                        {"acopndt", d(2026, 1, 1)}, {"intrate", money("9.000")},
+                        {"matdt", d(2027, 1, 1)}, {"opintpaid", money("100.00")}});
+    line(4001, 620, d(2026, 5, 1), "30.00");
+    struct Case {
+        int partyInPa;
+        const char* code;
+        const char* paid;
+    };
+    // 2: Int to the books less what the master holds, 125. 1 (code 6): Int to 31/03, two
+    // months and 30 days, 150 + 73.97 = 224. 0: code 5 takes the master's 100.
+    const Case cases[] = {{2, "5", "125.00"}, {1, "6", "224.00"}, {0, "5", "100.00"},
+                          {0, "6", "100.00"}};
+    for (const auto& c : cases) {
+        s.setGlobal("dpartyinpa", Value(c.partyInPa));
+        prompter.inputs = {Value(d(2026, 10, 1))};
+        auto a = run(c.code, 4001, d(2026, 10, 1));
+        SCOPED_TRACE(std::to_string(c.partyInPa) + c.code);
+        const auto& paid = a.rows.at(c.code[0] == '5' ? 1 : 2);
+        EXPECT_EQ(paid.amt, money(c.paid)) << paid.ac;
+        // A debit on the interest-payable head: the excess withdrawn, negative.
+        EXPECT_EQ(rows(a).back(),
+                  "5|620|Excess Amt withdrawn from Int Payable a/c |-30.00|0.00|");
+        EXPECT_EQ(a.rows.back().cr, money("-30.00"));
+    }
+}
+
+TEST_F(DepositDues, CumulativeDepositAtMaturity)
+{
+    // Matured: the maturity value less the amount, 1,000; nothing paid before the books counts.
+    head(2055, 55, 50, "CUMULATIVE DEPOSITS");
+    account(4001, 2055, "CD-4001");
+    depositTerms(4001, {{"intlamt", money("10000.00")}, {"intdt", d(2026, 4, 1)},
+                        {"acopndt", d(2026, 4, 1)}, {"intrate", money("9.000")},
+                        {"matdt", d(2027, 4, 1)}, {"matval", money("11000.00")},
+                        {"opintpaid", money("70.00")}});
+    pay(4001, d(2026, 4, 1), "10000.00");
+    auto a = run("126", 4001, d(2027, 4, 1));
+    EXPECT_EQ(rows(a), (std::vector<std::string>{
+                           "1|0|Initial Amt : 01/04/2026|10000.00|0.00|",
+                           "1|4001|Current Balance  |10000.00|10000.00|2026-04-01",
+                           "|0|Total Interest : |1000.00|0.00|",
+                           "|0|Interest paid/trnsfrd. : |0.00|0.00|",
+                           "6|650|Interest due : |1000.00|1000.00|"}));
+}

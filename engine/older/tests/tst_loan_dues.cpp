@@ -198,3 +198,45 @@ TEST_F(LoanDues, HeadWithoutOverdueAndLoanWithoutPenalRate)
     EXPECT_FALSE(a.autofillok.has_value());
     EXPECT_EQ(a.result, Value(money("40.00")));
 }
+
+TEST_F(LoanDues, LimitLoanScheduleAndWholeLoanDue)
+{
+    // A cash-credit loan drawn 5,000 on 01/04 and 3,000 on 01/06 with dues of 1,000 on 01/05
+    // and 01/07: each due takes what was drawn by its date, 5,000 and 3,000.
+    loan(3001, kCashCreditHead, {{"intrate", money("12.000")}});
+    issue(3001, d(2026, 4, 1), "5000.00");
+    issue(3001, d(2026, 6, 1), "3000.00");
+    instalment(1, kCashCreditHead, 3001, d(2026, 5, 1), "1000.00");
+    instalment(1, kCashCreditHead, 3001, d(2026, 7, 1), "1000.00");
+    EXPECT_EQ(rows(run("AD", 3001, d(2026, 7, 15))),
+              (std::vector<std::string>{
+                  "1|0|Closing Balance : |8000.00|0.00|",
+                  "A|3001|OVERDUE from 01/05/2026|8000.00|8000.00|2026-05-01",
+                  "D|0|Installment Due(in nos)|2.00|0.00|"}));
+    // Repaid in full on the first due date: that due is void, the next takes all drawn.
+    repay(3001, d(2026, 5, 1), "5000.00");
+    EXPECT_EQ(rows(run("AD", 3001, d(2026, 7, 15))),
+              (std::vector<std::string>{
+                  "1|0|Closing Balance : |3000.00|0.00|",
+                  "A|3001|OVERDUE from 01/07/2026|3000.00|3000.00|2026-07-01",
+                  "D|0|Installment Due(in nos)|1.00|0.00|"}));
+    // The arbitration date (dfullodfrom 1) makes the whole loan due from it.
+    s.setGlobal("dfullodfrom", Value(1));
+    loan(3002, kSuretyHead, {{"intrate", money("12.000")}, {"arbdt", d(2026, 6, 15)}});
+    issue(3002, d(2026, 4, 1), "10000.00");
+    monthly(3002, d(2026, 5, 1), 10, "1000.00");
+    auto a = run("ABD", 3002, d(2026, 7, 1));
+    EXPECT_EQ(a.find("A")->amt, money("10000.00"));
+    EXPECT_EQ(a.find("D")->amt, money("10.00"));
+    EXPECT_EQ(a.find("B"), nullptr);
+    EXPECT_EQ(run("A", 3002, d(2026, 6, 10)).result, Value(money("2000.00")));
+}
+
+TEST_F(LoanDues, CaptionsAreCutAtFiftyCharacters)
+{
+    scheduledLoan(3001);
+    head(1700, 60, 60, "CHARGES FOR THE NOTICES SENT BY REGISTERED POST WITH AD");
+    charge(3001, 1700, d(2026, 4, 10), "35.00");
+    auto a = run("3", 3001, d(2026, 5, 1));
+    EXPECT_EQ(a.rows.at(2).ac, "CHARGES FOR THE NOTICES SENT BY REGISTERED POST WI");
+}

@@ -141,3 +141,17 @@ TEST_F(LoanDues, PenalMergedIntoInterest)
     EXPECT_EQ(a.find("6")->amt, money("0.00"));
     EXPECT_EQ(a.find("7")->amt, money("3.00"));
 }
+
+TEST_F(LoanDues, TwoRowsOnAQuarterStartAreOneEvaluation)
+{
+    // 10,000 on 15/05; 2,000 more drawn and 500 repaid on 01/07, the quarter start. 154.52
+    // unpaid then, one month to 16/07: 1.55 once. Interest 154.52 + 11,500 for 15 days (56.71).
+    setting(1535, "1");
+    loanTerms(kSuretyHead, {{"odint", 1}});
+    loan(3001, kSuretyHead, {{"intrate", money("12.000")}});
+    issue(3001, d(2026, 5, 15), "10000.00");
+    issue(3001, d(2026, 7, 1), "2000.00");
+    repay(3001, d(2026, 7, 1), "500.00");
+    EXPECT_EQ(rows(run("5", 3001, d(2026, 7, 16))).back(),
+              "5|606|Int. Due (normal : 211, OD: 2, totrvd :0)|213.00|213.00|");
+}
