@@ -235,8 +235,8 @@ TEST_F(LoanDues, LimitLoanScheduleAndWholeLoanDue)
 TEST_F(LoanDues, CaptionsAreCutAtFiftyCharacters)
 {
     scheduledLoan(3001);
-    head(1700, 60, 60, "CHARGES FOR THE NOTICES SENT BY REGISTERED POST WITH AD");
-    charge(3001, 1700, d(2026, 4, 10), "35.00");
+    head(1777, 60, 60, "CHARGES FOR THE NOTICES SENT BY REGISTERED POST WITH AD");
+    charge(3001, 1777, d(2026, 4, 10), "35.00");
     auto a = run("3", 3001, d(2026, 5, 1));
     EXPECT_EQ(a.rows.at(2).ac, "CHARGES FOR THE NOTICES SENT BY REGISTERED POST WI");
 }
