@@ -2,6 +2,9 @@
 
 #include "library/Lookups.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace vemora::older {
 
 std::optional<AccountRow> readAccount(Session& s, int64_t accode)
@@ -18,9 +21,8 @@ std::optional<AccountRow> readAccount(Session& s, int64_t accode)
 std::vector<Line> readLines(Session& s, int64_t acno)
 {
     auto q = s.year().prepare(
-        "SELECT v.accode, v.achead, v.elink, v.objid, v.opbal, h.mastergrp, v.dt, v.dr, v.cr "
-        "FROM voucher v LEFT JOIN acmast h ON h.accode = v.accode WHERE v.acno = ? "
-        "ORDER BY v.dt, v.lp, v.id");
+        "SELECT v.accode, v.achead, v.elink, v.objid, v.opbal, h.mastergrp, v.dt, v.dr, v.cr, "
+        "v.lp, v.id FROM voucher v LEFT JOIN acmast h ON h.accode = v.accode WHERE v.acno = ?");
     q.bind(1, Value(acno));
     std::vector<Line> out;
     while (q.next()) {
@@ -34,8 +36,14 @@ std::vector<Line> readLines(Session& s, int64_t acno)
         l.dt = q.date(6);
         l.dr = amountAt(q, 7);
         l.cr = amountAt(q, 8);
+        l.lp = q.integer(9);
+        l.id = q.integer(10);
         out.push_back(l);
     }
+    // Sorted here so that an empty date comes first on both engines.
+    std::sort(out.begin(), out.end(), [](const Line& a, const Line& b) {
+        return std::tie(a.dt, a.lp, a.id) < std::tie(b.dt, b.lp, b.id);
+    });
     return out;
 }
 

@@ -17,6 +17,7 @@ struct AccountRow {
 };
 
 struct Line {  // JSUBVOUCH
+    int64_t lp = 0, id = 0;
     int64_t accode = 0, achead = 0, elink = 0, objid = 0, opbal = 0;
     int64_t mastergrp = 0;  // of the head posted, 0 when it is not in acmast
     Date dt;

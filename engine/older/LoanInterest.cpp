@@ -18,7 +18,8 @@ void readRates(LoanWork& w)
 {
     auto c = schema::openView(w.s.year(), "vacint", {{"paramcode", Value(w.account.accode)}});
     for (int r = 0; r < c.rowCount(); ++r)
-        w.rates.push_back({c.at(r, "dt").toDate(), c.at(r, "intrate").toDecimal()});
+        if (!c.at(r, "dt").toDate().isEmpty())  // an amendment without a date is never in force
+            w.rates.push_back({c.at(r, "dt").toDate(), c.at(r, "intrate").toDecimal()});
 }
 
 Decimal openingRate(const LoanWork& w)
