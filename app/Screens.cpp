@@ -5,6 +5,8 @@
 #include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
+#include "ledger/LedgerScreens.h"
+#include "loanmast/LoanScreens.h"
 #include "member/MemberScreens.h"
 #include "memo/Memovou.h"
 #include "pickers/PickerScreens.h"
@@ -28,6 +30,13 @@ vouchers::VoucherHandoffs& voucherHandoffs()
     return h;
 }
 
+// The dialogs the loan master's detail and schedule buttons open.
+const loans::LoanDialogs& loanDialogs()
+{
+    static const loans::LoanDialogs d = loans::standardLoanDialogs();
+    return d;
+}
+
 }  // namespace
 
 void registerAllScreens(ui::ScreenRegistry& r)
@@ -39,7 +48,9 @@ void registerAllScreens(ui::ScreenRegistry& r)
     });
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
+    ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
+    loans::registerLoanScreens(r, loanDialogs());
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     };

@@ -1,10 +1,10 @@
 #include "receipt/ReceiptRules.h"
 
+#include "ledger/CashLedger.h"
 #include "library/Lookups.h"
 #include "library/Tree.h"
 #include "voucher/Accounts.h"
 
-#include <fmt/format.h>
 
 namespace vemora::vouchers {
 
@@ -140,11 +140,6 @@ FillOutcome fillAction(VoucherForm& f, int row, int mode)
     return out;
 }
 
-std::string ledgerFilter(int64_t accode, int64_t acno, const Date& upTo)
-{
-    return fmt::format("accode={};acno={};dt<={}", accode, acno, upTo.toIso());
-}
-
 std::optional<LedgerTarget> partyLedger(VoucherForm& f, int row)
 {
     if (!valid(f, row))
@@ -163,9 +158,7 @@ std::optional<LedgerTarget> partyLedger(VoucherForm& f, int row)
     if (l.accode == kDepositInterest)
         return LedgerTarget{"depledger", {Value(l.acno)}, "The deposit ledger"};
     Date upTo = f.ebillmast().get("dt").toDate();
-    return LedgerTarget{"cash",
-                        {Value(l.acno), Value(ledgerFilter(l.accode, l.acno, upTo)),
-                         Value(Decimal::fromUnits(0, 2)), Value(), Value(), Value("")},
+    return LedgerTarget{"cash", ledger::partyLedgerArgs(l.accode, l.acno, upTo),
                         "The account ledger"};
 }
 

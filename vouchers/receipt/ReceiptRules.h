@@ -44,8 +44,4 @@ struct LedgerTarget {
 };
 std::optional<LedgerTarget> partyLedger(VoucherForm& f, int row);
 
-// The account ledger's line filter as its opener hands it: the head posted, the account and
-// the last date, "accode=2002;acno=3101;dt<=2026-06-15".
-std::string ledgerFilter(int64_t accode, int64_t acno, const Date& upTo);
-
 }  // namespace vemora::vouchers

@@ -207,6 +207,7 @@ TEST_F(Rules, APartysLedgerByTheLinesHead)
     ASSERT_TRUE(other);
     EXPECT_EQ(other->screen, "cash");
     EXPECT_EQ(other->args.at(0), Value(int64_t(3301)));
-    EXPECT_EQ(other->args.at(1).toText(), "accode=2010;acno=3301;dt<=2026-06-15");
+    EXPECT_EQ(other->args.at(1).toText(),
+              "accode = 2010 AND acno = 3301 AND dt <= {2026-06-15}");
     EXPECT_EQ(other->args.at(2).toDecimal(), money("0"));
 }

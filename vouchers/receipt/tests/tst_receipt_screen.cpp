@@ -153,8 +153,10 @@ TEST(ReceiptScreen, APaymentWithALinkHeadAndARefusedLine)
     t.enter();
     EXPECT_EQ(t.cell(1, LinesModel::Credit), "75.00");
     t.enter();
+    EXPECT_FALSE(r.dirty);
     r.Txtbtns1->cmdAdd->click();
     ASSERT_FALSE(r.form().editmode()) << t.lastMessage();
+    EXPECT_TRUE(r.dirty);  // saved: a ledger that opened the screen rebuilds when it closes
     auto c = t.s.year().query("SELECT accode, achead, acno, dr FROM voucher WHERE lp = ? "
                               "ORDER BY id",
                               {r.form().ebillmast().get("lp")});
