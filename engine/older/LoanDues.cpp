@@ -121,7 +121,8 @@ Decimal LoanWork::repaid() const
 
 DayRow& LoanWork::ledgerRowOn(const Date& d)
 {
-    auto it = std::find_if(ledger.begin(), ledger.end(), [&](const DayRow& r) { return r.dt == d; });
+    auto it =
+        std::find_if(ledger.begin(), ledger.end(), [&](const DayRow& r) { return r.dt == d; });
     if (it != ledger.end())
         return *it;
     auto at = std::upper_bound(ledger.begin(), ledger.end(), d,

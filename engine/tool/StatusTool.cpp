@@ -21,7 +21,8 @@ const char* const kUsage =
     "                     [--today YYYY-MM-DD] [--format json|csv]\n"
     "       vemora-status --older --data DIR [--company CODE] --account CODE --date YYYY-MM-DD\n"
     "                     [--param codes=CODES] [--param compoundfrom=YYYY-MM-DD]\n"
-    "                     [--param compoundto=YYYY-MM-DD] [--answer VALUE]... [--today YYYY-MM-DD]\n";
+    "                     [--param compoundto=YYYY-MM-DD] [--answer VALUE]...\n"
+    "                     [--today YYYY-MM-DD]\n";
 
 namespace {
 

@@ -165,7 +165,8 @@ TEST_F(DepositDues, DailyCollection)
                            "6|4201|A/C Balance |100.00|100.00|"}));
     // The interest paid is a debit on the account's lines too, and is told as one.
     EXPECT_EQ(a.remarks(), "Amt. Rs 2 has been debited to the a/c ! Please Verify the party "
-                           "ledger then proceed with entry   [ Allready Paid Int :-           2 ]");
+                           "ledger then proceed with entry "
+                           "  [ Allready Paid Int :-           2 ]");
     setting(1792, "1");
     prompter.inputs = {Value(d(2027, 7, 10))};
     EXPECT_EQ(run("6", 4201, d(2027, 7, 10)).find("5")->amt, money("6.00"));
