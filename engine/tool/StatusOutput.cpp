@@ -10,26 +10,6 @@ namespace {
 
 using status::ColumnKind;
 
-std::string jsonText(const std::string& s)
-{
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20)
-                out += fmt::format("\\u{:04x}", c);
-            else
-                out += char(c);
-        }
-    }
-    return out + "\"";
-}
-
 // A value as text in the form of its column's kind.
 std::string plain(const Value& v, ColumnKind kind)
 {
@@ -67,6 +47,26 @@ std::string answerText(const status::Prompt& p, const Value& v)
 }
 
 }  // namespace
+
+std::string jsonText(const std::string& s)
+{
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20)
+                out += fmt::format("\\u{:04x}", c);
+            else
+                out += char(c);
+        }
+    }
+    return out + "\"";
+}
 
 const std::vector<std::string>& writtenCursors()
 {

@@ -13,6 +13,9 @@ namespace vemora::tool {
 // The cursors written, in this order.
 const std::vector<std::string>& writtenCursors();
 
+// A text as a JSON string, quoted and escaped.
+std::string jsonText(const std::string& s);
+
 void writeJson(std::ostream& out, const status::StatusResult& r);
 void writeCsv(std::ostream& out, const status::StatusResult& r);
 

@@ -1,6 +1,9 @@
 #include "tool/StatusTool.h"
 
+#include "older/DepositDues.h"
+#include "older/LoanDues.h"
 #include "session/DataFolder.h"
+#include "tool/OlderOutput.h"
 #include "tool/ReadOnlyCompany.h"
 #include "tool/StatusOutput.h"
 
@@ -15,7 +18,11 @@ namespace vemora::tool {
 const char* const kUsage =
     "usage: vemora-status --data DIR [--company CODE] (--account CODE | --code CODE)\n"
     "                     --date YYYY-MM-DD [--param NAME=VALUE]... [--answer VALUE]...\n"
-    "                     [--today YYYY-MM-DD] [--format json|csv]\n";
+    "                     [--today YYYY-MM-DD] [--format json|csv]\n"
+    "       vemora-status --older --data DIR [--company CODE] --account CODE --date YYYY-MM-DD\n"
+    "                     [--param codes=CODES] [--param compoundfrom=YYYY-MM-DD]\n"
+    "                     [--param compoundto=YYYY-MM-DD] [--answer VALUE]...\n"
+    "                     [--today YYYY-MM-DD]\n";
 
 namespace {
 
@@ -63,6 +70,7 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> params;
     std::deque<std::string> answers;
     std::string format = "json";
+    bool older = false;  // the older dues routines
 };
 
 int64_t wholeNumber(const std::string& option, const std::string& text)
@@ -116,6 +124,8 @@ Options parse(const std::vector<std::string>& args)
             o.answers.push_back(next());
         else if (name == "--format")
             o.format = next();
+        else if (name == "--older" && !inlineValue)
+            o.older = true;
         else if (name == "--param") {
             std::string p = next();
             auto eq = p.find('=');
@@ -133,6 +143,10 @@ Options parse(const std::vector<std::string>& args)
                             "(--code CODE).");
     if (o.date.isEmpty())
         throw ArgumentError("Name the as-on date with --date YYYY-MM-DD.");
+    if (o.older && !o.account)
+        throw ArgumentError("--older computes one account: name it with --account CODE.");
+    if (o.older && o.format != "json")
+        throw ArgumentError("--older writes JSON only.");
     if (o.format != "json" && o.format != "csv")
         throw ArgumentError(fmt::format("--format is json or csv, not \"{}\".", o.format));
     return o;
@@ -185,6 +199,43 @@ db::Cursor readList(const std::string& file)
     return list;
 }
 
+// The older routine of the account's kind (dautofill for a deposit, lautofill for any other
+// account, which tells when it is no loan), with its arguments by name.
+void runOlder(Session& s, const Options& o, std::ostream& out)
+{
+    std::string codes;
+    Date from, to;
+    bool codesGiven = false;
+    for (const auto& [name, value] : o.params) {
+        const std::string n = db::lower(name);
+        if (n == "codes") {
+            codes = value;
+            codesGiven = true;
+        } else if (n == "compoundfrom") {
+            from = dateOf("compoundfrom", value);
+        } else if (n == "compoundto") {
+            to = dateOf("compoundto", value);
+        } else {
+            throw ArgumentError(fmt::format("The older routines take the parameters codes, "
+                                            "compoundfrom and compoundto, not \"{}\".",
+                                            name));
+        }
+    }
+    const bool deposit =
+        s.year().scalar("SELECT supergrp FROM acmast WHERE accode = ?", {*o.account}).toInt()
+        == 50;
+    if (deposit) {
+        if (!from.isEmpty() || !to.isEmpty())
+            throw ArgumentError("dautofill takes no compounding dates.");
+        writeOlderJson(out, "dautofill",
+                       older::dautofill(s, {codesGiven ? codes : "12346", *o.account, o.date}));
+    } else {
+        writeOlderJson(out, "lautofill",
+                       older::lautofill(s, {codesGiven ? codes : "1235678ABC", *o.account,
+                                            o.date, from, to}));
+    }
+}
+
 }  // namespace
 
 int runStatusTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -198,7 +249,7 @@ int runStatusTool(const std::vector<std::string>& args, std::ostream& out, std::
         Options o = parse(args);
         status::StatusParams p;
         db::Cursor list;
-        for (const auto& [name, value] : o.params) {
+        for (const auto& [name, value] : o.older ? decltype(o.params){} : o.params) {
             if (db::lower(name) == "pfile") {
                 list = readList(value);
                 p.pfile = &list;
@@ -215,6 +266,10 @@ int runStatusTool(const std::vector<std::string>& args, std::ostream& out, std::
             auto type = s.year().scalar("SELECT type FROM acmast WHERE accode = ?", {*o.account});
             if (type.toInt() != 3)
                 throw ArgumentError(fmt::format("There is no account {}.", *o.account));
+        }
+        if (o.older) {
+            runOlder(s, o, out);
+            return 0;
         }
         p.paccode = o.account ? *o.account : *o.code;
         p.pdt = o.date;

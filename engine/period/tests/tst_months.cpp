@@ -2,6 +2,7 @@
 #include "period/InterestHeads.h"
 #include "period/MonthDay.h"
 #include "period/PeriodDates.h"
+#include "period/Quarters.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +110,16 @@ TEST(InterestHeads, LinesThatCarryAnInterestUptoDate)
         EXPECT_TRUE(intuptoenableinvo(head)) << head;
     for (int64_t head : {605, 608, 100, 0})
         EXPECT_FALSE(intuptoenableinvo(head)) << head;
+}
+
+TEST(Quarters, TheQuarterStartAfterADate)
+{
+    const std::pair<Date, Date> cases[] = {
+        {d(2026, 5, 15), d(2026, 7, 1)},  {d(2026, 6, 30), d(2026, 10, 1)},
+        {d(2026, 12, 31), d(2027, 4, 1)}, {d(2026, 7, 1), d(2026, 10, 1)},
+        {d(2027, 1, 1), d(2027, 4, 1)},   {d(2027, 3, 31), d(2027, 7, 1)},
+        {Date(), Date()},
+    };
+    for (const auto& [from, start] : cases)
+        EXPECT_EQ(quarterStartAfter(from), start) << from.toIso();
 }

@@ -284,3 +284,45 @@ TEST_F(Tool, TheProgram)
         "2026-08-15 >/dev/null 2>&1";
     EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
 }
+
+TEST_F(Tool, OlderRoutines)
+{
+    // lautofill: 71 days on 10,000 and 56 on 8,000 at 12 % less the 230 received: 150.71, the
+    // status engine's interest balance, here rounded to the rupee.
+    auto r = account("3001", "2026-08-15", {"--older", "--param", "codes=15"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "{\n  \"routine\": \"lautofill\",\n  \"result\": true,\n"
+              "  \"autofillok\": null,\n  \"autofillintaccode\": 606,\n"
+              "  \"autofillpintaccode\": null,\n  \"AUTOVAL\": [\n"
+              "    {\"subcode\": \"Z\", \"accode\": 0, \"ac\": \"\", \"dt\": \"\", "
+              "\"cr\": \"0.00\", \"dr\": \"0.00\", \"amt\": \"0.00\", \"rem\": \"\"},\n"
+              "    {\"subcode\": \"1\", \"accode\": 0, \"ac\": \"Closing Balance : \", "
+              "\"dt\": \"\", \"cr\": \"0.00\", \"dr\": \"0.00\", \"amt\": \"8000.00\", "
+              "\"rem\": \"\"},\n"
+              "    {\"subcode\": \"5\", \"accode\": 606, \"ac\": \"Int. Due  \", \"dt\": \"\", "
+              "\"cr\": \"0.00\", \"dr\": \"151.00\", \"amt\": \"151.00\", \"rem\": \"\"}\n  ],\n"
+              "  \"notices\": [],\n  \"messages\": [],\n  \"questions\": []\n}\n");
+    // A single code returns its figure.
+    r = account("3001", "2026-08-15", {"--older", "--param", "codes=5"});
+    EXPECT_NE(r.out.find("\"result\": \"151.00\""), std::string::npos) << r.out;
+    // dautofill for a deposit, its question answered from the command line.
+    r = account("3005", "2026-08-15", {"--older", "--param", "codes=5", "--answer", "2026-10-01"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"routine\": \"dautofill\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"questions\": [\n    {\"caption\": \" Interest upto \""),
+              std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"default\": \"2026-08-15\", \"value\": \"2026-10-01\"}"),
+              std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"ac\": \"Interest @9 Upto : 01/10/2026\""), std::string::npos);
+    // Refusals.
+    r = account("3001", "2026-08-15", {"--older", "--param", "pfind=I"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.starts_with("The older routines take the parameters codes, compoundfrom "
+                                  "and compoundto, not \"pfind\".\n"))
+        << r.err;
+    r = run({"--data", data, "--older", "--code", "101", "--date", "2026-08-15"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.starts_with("--older computes one account: name it with --account CODE."))
+        << r.err;
+}
