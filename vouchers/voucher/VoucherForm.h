@@ -66,6 +66,8 @@ public:
     // Properties the screens set or read.
     int64_t source = 100;  // `source` of the vouchers this screen adds
     bool validatedrcr = false;
+    // A voucher must have a stored line (item bills without account lines need not).
+    bool linesRequired = true;
     int64_t elinkno = 0;
     int64_t BILLTYPEID = 0;  // the one bill type offered; 0 all of the kind
     int64_t VMASTERGRP = 0;  // the chosen kind's `mastergrp`: 1 receipt, 2 payment
@@ -112,10 +114,15 @@ public:
     std::function<std::optional<Refusal>()> screenChecks;
     std::function<void(const std::string& field)> onFocus;
     std::function<void()> onRefreshed;
+    // After a bill type was chosen (by the clerk or by the class), with its id.
+    std::function<void(int64_t skid)> onBillTypeChosen;
+    // The screen's further writes inside the save's transaction, after the class's rows.
+    std::function<void(db::Connection& conn)> extraWrites;
 
     // Toolbar hooks.
     void addorsave(const std::string& phase) override;
     void insave(db::Connection& conn) override;
+    void updateit(db::Connection& conn) override;
     void saveFailed() override;
     void navrefreshed() override;
     void focusField(const std::string& field) override;
