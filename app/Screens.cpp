@@ -5,6 +5,7 @@
 #include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
+#include "screen/ItemSalesK.h"
 #include "member/MemberScreens.h"
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
@@ -19,6 +20,13 @@ namespace {
 vouchers::VoucherHandoffs& voucherHandoffs()
 {
     static vouchers::VoucherHandoffs h;
+    return h;
+}
+
+// What later parts plug into the item bills (posting, stock rows, the bill's print).
+items::ItemBillHandoffs& itemBillHandoffs()
+{
+    static items::ItemBillHandoffs h;
     return h;
 }
 
@@ -39,6 +47,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     };
     codelists::registerCodeListScreens(r, getbashe);
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
+    items::registerItemScreens(r, voucherHandoffs(), itemBillHandoffs(), getbashe);
 }
 
 }  // namespace vemora::app

@@ -109,31 +109,39 @@ void ItemBill::refreshRules()
     }
 }
 
+void ItemBill::beforeAdd()
+{
+    if (m_form.editmode())
+        return;
+    billTypeFixed = false;
+    m_appliedBillType = -1;
+    beforetermtot = Decimal::fromUnits(0, 2);
+    rules.adding = true;
+}
+
+void ItemBill::afterAdd(bool started)
+{
+    rules.adding = m_form.addmode();
+    if (!started)
+        return;
+    if (header().get("billtype").toInt() == 0)
+        billTypeChosen(0);  // a kind without bill types still gets its blank term row
+    // the class gives a new bill the branch of the last; a bill type may fix it
+    int64_t location = session()
+                           .year()
+                           .scalar("SELECT location FROM skmast WHERE skid = ?",
+                                   {header().get("billtype")})
+                           .toInt();
+    if (location != 0)
+        header().set("subbranch", location);
+}
+
 bool ItemBill::clickAdd()
 {
     bool starting = !m_form.editmode();
-    if (starting) {
-        billTypeFixed = false;
-        m_appliedBillType = -1;
-        beforetermtot = Decimal::fromUnits(0, 2);
-        rules.adding = true;
-    }
+    beforeAdd();
     bool done = m_form.clickAdd();
-    rules.adding = m_form.addmode();
-    if (starting && done) {
-        if (header().get("billtype").toInt() == 0)
-            billTypeChosen(0);  // a kind without bill types still gets its blank term row
-        // the class gives a new bill the branch of the last; a bill type may fix it
-        int64_t location = session()
-                               .year()
-                               .scalar("SELECT location FROM skmast WHERE skid = ?",
-                                       {header().get("billtype")})
-                               .toInt();
-        if (location != 0)
-            header().set("subbranch", location);
-    }
-    if (!done && starting)
-        rules.adding = false;
+    afterAdd(starting && done && m_form.addmode());
     return done;
 }
 

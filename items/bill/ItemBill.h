@@ -83,6 +83,10 @@ public:
     // Add (and Save) and Edit (and Revert) of the toolbar, with the bill's own state.
     bool clickAdd();
     bool clickEdit();
+    // The bill's part of Add, for a screen that presses the class's Add itself: before it,
+    // and after it with whether a new bill was started.
+    void beforeAdd();
+    void afterAdd(bool started);
 
     // The bill type's defaults (the class calls this when a bill type is chosen).
     void billTypeChosen(int64_t skid);
