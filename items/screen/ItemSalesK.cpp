@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace vemora::items {
@@ -48,11 +49,12 @@ ItemSalesK::ItemSalesK(Session& s, vouchers::VoucherHandoffs voucherHandoffs,
     box->removeWidget(grdVvoucher);
     pages = new QTabWidget(this);
     pages->setObjectName("pages");
+    pages->tabBar()->setFocusPolicy(Qt::NoFocus);  // pages change by the keyboard's fields
     pages->addTab(buildItemPage(), "INVENTORY VOUCHER");
     pages->addTab(grdVvoucher, "ACCOUNT LINES");
     box->insertWidget(at, pages, 1);
 
-    cmdTemplate->setText(widgets::caption("Load \\<Stock"));
+    cmdTemplate->setText(widgets::caption("\\<Load Stock"));
     disconnect(cmdTemplate, &QPushButton::clicked, this, &VoucherScreen::clickTemplate);
     connect(cmdTemplate, &QPushButton::clicked, this, &ItemSalesK::loadStock);
     Txtbtns1->printer = [this] {
@@ -167,18 +169,18 @@ QWidget* ItemSalesK::buildItemPage()
 
     party->addWidget(widgets::label("\\<Party", comboaccode, page), 0, 0);
     party->addWidget(comboaccode, 0, 1);
-    party->addWidget(widgets::label("H\\<ead", combohead, page), 0, 2);
+    party->addWidget(widgets::label("Hea\\<d", combohead, page), 0, 2);
     party->addWidget(combohead, 0, 3);
     party->addWidget(widgets::label("A/c N\\<o", Subno1, page), 0, 4);
     party->addWidget(Subno1, 0, 5);
-    party->addWidget(widgets::label("Na\\<me", txtName, page), 1, 0);
+    party->addWidget(widgets::label("Nam\\<e", txtName, page), 1, 0);
     party->addWidget(txtName, 1, 1);
     party->addWidget(lblBillno, 1, 2);
     auto* bill = new QHBoxLayout;
     bill->addWidget(txtBillno);
     bill->addWidget(billdt);
     party->addLayout(bill, 1, 3);
-    party->addWidget(widgets::label("Remar\\<ks:", txtRemarks, page), 1, 4);
+    party->addWidget(widgets::label("Remark\\<s:", txtRemarks, page), 1, 4);
     party->addWidget(txtRemarks, 1, 5);
     party->addWidget(lblToloc, 2, 0);
     party->addWidget(comboTOLOC, 2, 1);
