@@ -134,6 +134,8 @@ void ItemBill::afterAdd(bool started)
                            .toInt();
     if (location != 0)
         header().set("subbranch", location);
+    if (vtran().empty())
+        vtran().appendBlank();  // the line the clerk types first
 }
 
 bool ItemBill::clickAdd()
@@ -161,6 +163,8 @@ void ItemBill::editStarted()
     rules.adding = false;
     billTypeFixed = true;
     m_appliedBillType = header().get("billtype").toInt();
+    if (vtran().empty())
+        vtran().appendBlank();
 }
 
 void ItemBill::billTypeChosen(int64_t skid)

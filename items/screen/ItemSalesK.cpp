@@ -160,7 +160,7 @@ QWidget* ItemSalesK::buildItemPage()
              comboaccode, combohead, Subno1, txtName, txtBillno, billdt->txtdt, txtRemarks,
              comboTOLOC})
         addBound(b);
-    lblBillno = new QLabel("Billno&&Dt.", page);
+    lblBillno = new QLabel("Billno&Dt.", page);
     lblToloc = new QLabel(page);
     lblBalance = new QLabel("Balance:", page);
     txtBalance = shownOnly(page, "txtBalance");
@@ -326,7 +326,7 @@ void ItemSalesK::screenRefresh()
     txtAdj->setVisible(!sale);
     txtAdj->setEnabled(editing);
     cmdTermTot->setVisible(!m_bill.opening);
-    lblBillno->setText(sale ? "PO.No&&Dt:" : "Billno&&Dt.");
+    lblBillno->setText(sale ? "PO.No&Dt:" : "Billno&Dt.");
     showItemTotals();
     m_refreshingItems = false;
 }

@@ -124,7 +124,8 @@ struct Bill {
     int line(const char* code, const char* qty, const char* rate = nullptr)
     {
         auto& l = lines();
-        int row = l.appendBlank();
+        int last = l.rowCount() - 1;
+        int row = last >= 0 && l.get(last, "itcode").toInt() == 0 ? last : l.appendBlank();
         bill.lines().itemCodeLeft(row, code);
         bill.lines().quantityLeft(row, qty, bill.lines().stockShown(row));
         if (rate)
