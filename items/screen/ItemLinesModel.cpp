@@ -127,6 +127,9 @@ bool ItemLinesModel::editableAt(int row, int column) const
 QString ItemLinesModel::text(int line, const std::string& f) const
 {
     auto& l = lines();
+    bool blank = l.get(line, "itcode").toInt() == 0 && l.get(line, "amount").toDecimal().isZero();
+    if (blank && (isMoney(f) || f == "taxrate"))
+        return {};  // a line not begun shows nothing
     if (f == "total")
         return q((l.get(line, "amount").toDecimal() + l.get(line, "td").toDecimal())
                      .toString(2));

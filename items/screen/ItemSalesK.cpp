@@ -164,8 +164,12 @@ QWidget* ItemSalesK::buildItemPage()
     lblToloc = new QLabel(page);
     lblBalance = new QLabel("Balance:", page);
     txtBalance = shownOnly(page, "txtBalance");
-    lblBalance->hide();
-    txtBalance->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblBalance, txtBalance}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);  // the grid does not move when it shows
+        w->setSizePolicy(keep);
+        w->hide();
+    }
 
     party->addWidget(widgets::label("\\<Party", comboaccode, page), 0, 0);
     party->addWidget(comboaccode, 0, 1);

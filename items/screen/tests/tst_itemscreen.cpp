@@ -3,6 +3,7 @@
 #include "kanpad/transliterate.h"
 #include "screen/ItemSalesK.h"
 #include "screen/TermsDialog.h"
+#include "widgets/AccessKeys.h"
 
 #include <QApplication>
 #include <QTest>
@@ -95,6 +96,7 @@ TEST_F(Screen, ASaleTypedAtTheKeyboardIsSaved)
     open(Value(kSale));
     w->Txtbtns1->cmdAdd->click();
     ASSERT_TRUE(w->form().addmode());
+    EXPECT_EQ(widgets::accessKeyClashes(w.get()), std::vector<QString>{});
     auto& h = w->bill().header();
     h.set("subbranch", kBranchA);
     w->screenRefresh();
