@@ -160,7 +160,8 @@ QWidget* ItemSalesK::buildItemPage()
              comboaccode, combohead, Subno1, txtName, txtBillno, billdt->txtdt, txtRemarks,
              comboTOLOC})
         addBound(b);
-    lblBillno = new QLabel("Billno&Dt.", page);
+    lblBillno = new QLabel("Billno&&Dt.", page);
+    lblBillno->setBuddy(txtBillno);  // "&&" shows one ampersand on a label with a buddy
     lblToloc = new QLabel(page);
     lblBalance = new QLabel("Balance:", page);
     txtBalance = shownOnly(page, "txtBalance");
@@ -184,7 +185,7 @@ QWidget* ItemSalesK::buildItemPage()
     bill->addWidget(txtBillno);
     bill->addWidget(billdt);
     party->addLayout(bill, 1, 3);
-    party->addWidget(widgets::label("Remark\\<s:", txtRemarks, page), 1, 4);
+    party->addWidget(widgets::label("\\<Remarks:", txtRemarks, page), 1, 4);
     party->addWidget(txtRemarks, 1, 5);
     party->addWidget(lblToloc, 2, 0);
     party->addWidget(comboTOLOC, 2, 1);
@@ -330,7 +331,7 @@ void ItemSalesK::screenRefresh()
     txtAdj->setVisible(!sale);
     txtAdj->setEnabled(editing);
     cmdTermTot->setVisible(!m_bill.opening);
-    lblBillno->setText(sale ? "PO.No&Dt:" : "Billno&Dt.");
+    lblBillno->setText(sale ? "PO.No&&Dt:" : "Billno&&Dt.");
     showItemTotals();
     m_refreshingItems = false;
 }

@@ -97,6 +97,7 @@ TEST_F(Screen, ASaleTypedAtTheKeyboardIsSaved)
     w->Txtbtns1->cmdAdd->click();
     ASSERT_TRUE(w->form().addmode());
     EXPECT_EQ(widgets::accessKeyClashes(w.get()), std::vector<QString>{});
+    EXPECT_EQ(w->Txtbtns1->cmdAdd->text(), "&Save");  // Alt+S saves
     auto& h = w->bill().header();
     h.set("subbranch", kBranchA);
     w->screenRefresh();
