@@ -16,11 +16,12 @@ ItemGrid::ItemGrid(ItemLinesModel& model, QWidget* parent) : EntryGrid(parent), 
 
 void ItemGrid::fitColumns()
 {
-    int wide = fontMetrics().horizontalAdvance("M");
+    // the columns of the widest kind fit a 1366-wide screen without scrolling
+    int digit = fontMetrics().horizontalAdvance("0");
     for (int c = 0; c < m_model.columnCount(); ++c) {
         const std::string& f = m_model.columns()[c].field;
-        int chars = f == "itname" || f == "tradeac" ? 18 : f == "citcode" ? 8 : 7;
-        setColumnWidth(c, wide * chars);
+        int chars = f == "itname" ? 20 : f == "tradeac" ? 16 : f == "citcode" ? 8 : 9;
+        setColumnWidth(c, digit * chars + 8);
     }
 }
 

@@ -230,7 +230,10 @@ QVariant TermsModel::data(const QModelIndex& index, int role) const
         Decimal p = r.get(row, "percent").toDecimal();
         return p.isZero() ? QString() : q(p.toString(2));
     }
-    case Amount: return q(r.get(row, "amt").toDecimal().toString(2));
+    case Amount:
+        if (r.get(row, "accode").toInt() == 0 && r.get(row, "amt").toDecimal().isZero())
+            return QString();
+        return q(r.get(row, "amt").toDecimal().toString(2));
     default: return {};
     }
 }
@@ -324,6 +327,12 @@ void TermsDialog::moveNext()
     QModelIndex at = grid->currentIndex();
     if (!at.isValid())
         return;
+    bool lastEmpty = at.row() == model->rowCount() - 1
+                     && m_bill.vterms().get(at.row(), "accode").toInt() == 0;
+    if (lastEmpty && at.column() == TermsModel::Account) {
+        cmdClose->setFocus();  // Enter on an empty last row: done with the terms
+        return;
+    }
     for (int c = at.column() + 1; c < TermsModel::Count; ++c)
         if (model->editableAt(at.row(), c)) {
             grid->setCurrentIndex(model->index(at.row(), c));
