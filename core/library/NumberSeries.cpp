@@ -122,7 +122,7 @@ NumberParts splitNumber(const std::string& typed, int plen)
     NumberParts p = splitTyped(typed, plen);
     if (p.tooManyDigits)
         return p;
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < typed.size() + 32; ++i) {
         std::string t = p.text();
         NumberParts again = canonicalLayout(t).value_or(splitTyped(t, 0));
         if (sameParts(again, p))

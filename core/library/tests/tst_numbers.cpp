@@ -83,4 +83,11 @@ TEST(NumberSplit, ACanonicalTextReadsAsThePartsItShows)
         ASSERT_TRUE(same(again, p)) << "[" << typed << "] -> [" << p.text() << "] -> ["
                                     << again.text() << "]";
     }
+    // a long text of dashes and blanks settles only after many readings
+    std::string runs;
+    for (int dashes : {11, 14, 11, 14, 10, 14, 9})
+        runs += std::string(size_t(dashes), '-') + std::string(6, ' ');
+    runs += "----y\xea----     ----y\xea\xcb\xc6\xc6 ";
+    auto p = splitNumber(runs);
+    EXPECT_TRUE(same(splitNumber(p.text()), p)) << "[" << runs << "] -> [" << p.text() << "]";
 }
