@@ -416,8 +416,8 @@ bool ItemLines::open(int row, const std::string& field) const
             return true;
         if (m_rules.kind != kPurchase || !item)
             return false;
-        return m_s.year()
-                   .scalar("SELECT qtyrequird FROM imaster WHERE itcode = ?", {l.get(row, "itcode")})
+        Value itcode = l.get(row, "itcode");
+        return m_s.year().scalar("SELECT qtyrequird FROM imaster WHERE itcode = ?", {itcode})
                    .toInt()
                == 1;
     }

@@ -4,7 +4,8 @@
 
 namespace vemora::items {
 
-ItemGrid::ItemGrid(ItemLinesModel& model, QWidget* parent) : EntryGrid(parent), m_model(model)
+ItemGrid::ItemGrid(ItemLinesModel& model, QWidget* parent)
+    : vouchers::EntryGrid(parent), m_model(model)
 {
     setModel(&model);
     enter = [this](int row, int column, const QString& text) {
@@ -80,12 +81,12 @@ void ItemGrid::keyPressEvent(QKeyEvent* e)
         break;
     default: break;
     }
-    EntryGrid::keyPressEvent(e);
+    vouchers::EntryGrid::keyPressEvent(e);
 }
 
 void ItemGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    EntryGrid::currentChanged(current, previous);
+    vouchers::EntryGrid::currentChanged(current, previous);
     int qty = m_model.columnOf("strqty");
     bool was = previous.isValid() && previous.column() == qty;
     bool is = current.isValid() && current.column() == qty;
@@ -97,7 +98,7 @@ void ItemGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 void ItemGrid::focusInEvent(QFocusEvent* e)
 {
-    EntryGrid::focusInEvent(e);
+    vouchers::EntryGrid::focusInEvent(e);
     if (!currentIndex().isValid() && m_model.rowCount() > 0)
         setCurrentIndex(m_model.index(0, 0));
 }

@@ -5,12 +5,12 @@
 // beyond the stock keeps the focus in its cell when the settings say so.
 #pragma once
 
-#include "screen/EntryGrid.h"
+#include "voucherscreen/EntryGrid.h"
 #include "screen/ItemLinesModel.h"
 
 namespace vemora::items {
 
-class ItemGrid : public EntryGrid {
+class ItemGrid : public vouchers::EntryGrid {
     Q_OBJECT
 public:
     explicit ItemGrid(ItemLinesModel& model, QWidget* parent = nullptr);

@@ -279,7 +279,7 @@ TermsDialog::TermsDialog(ItemBill& bill, const Decimal& itemTotal, bool editable
     top->addStretch();
     box->addLayout(top);
 
-    grid = new EntryGrid(this);
+    grid = new vouchers::EntryGrid(this);
     grid->setObjectName("grid");
     grid->setModel(model);
     grid->setColumnWidth(TermsModel::Account, fontMetrics().horizontalAdvance("M") * 18);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bill/ItemBill.h"
-#include "screen/EntryGrid.h"
+#include "voucherscreen/EntryGrid.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -50,10 +50,11 @@ class TermsDialog : public QDialog {
     Q_OBJECT
 public:
     // `itemTotal`: the item total plus VAT the terms are computed from.
-    TermsDialog(ItemBill& bill, const Decimal& itemTotal, bool editable, QWidget* parent = nullptr);
+    TermsDialog(ItemBill& bill, const Decimal& itemTotal, bool editable,
+                QWidget* parent = nullptr);
 
     TermsModel* model;
-    EntryGrid* grid;
+    vouchers::EntryGrid* grid;
     QLineEdit* txtItemTotal;
     QLabel* lblVat;
     QLabel *lblTermTotal, *lblNetTotal;
