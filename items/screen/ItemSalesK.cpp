@@ -107,22 +107,23 @@ QWidget* ItemSalesK::buildItemPage()
     auto* box = new QVBoxLayout(page);
     auto* party = new QGridLayout;
 
-    comboaccode = new controls::CodeCombo(s, page);
-    comboaccode->setObjectName("comboaccode");
-    comboaccode->rowsource = [](Session& ss) { return controls::acmastHeads(ss); };
-    comboaccode->llimittolist = true;
-    comboaccode->bind(&h, "accode");
-    comboaccode->Init();
-    comboaccode->setMinimumWidth(220);
-    combohead = new controls::CodeCombo(s, page);
-    combohead->setObjectName("combohead");
-    combohead->rowsource = [](Session& ss) {
-        return controls::acmastHeads(ss, {0, 0, true, false});
+    // a code box over its list, bound to a field of the header, taking only what it lists
+    auto combo = [&](const char* name, controls::RowSource rows, const char* field, int width) {
+        auto* c = new controls::CodeCombo(s, page);
+        c->setObjectName(name);
+        c->rowsource = std::move(rows);
+        c->llimittolist = true;
+        c->bind(&h, field);
+        c->Init();
+        c->setMinimumWidth(width);
+        return c;
     };
-    combohead->llimittolist = true;
-    combohead->bind(&h, "achead");
-    combohead->Init();
-    combohead->setMinimumWidth(200);
+    comboaccode = combo(
+        "comboaccode", [](Session& ss) { return controls::acmastHeads(ss); }, "accode", 220);
+    combohead = combo(
+        "combohead",
+        [](Session& ss) { return controls::acmastHeads(ss, {0, 0, true, false}); }, "achead",
+        200);
     Subno1 = new controls::SubNo(s, page);
     Subno1->setObjectName("Subno1");
     Subno1->bind(&h, "acno");
@@ -130,10 +131,9 @@ QWidget* ItemSalesK::buildItemPage()
     Subno1->onNotFound = [this](int64_t head, const std::string& typed, bool) {
         return finders::sublist(session(), head, typed, false, this);
     };
-    auto upper = [page](widgets::TextBox* t, const char* name) {
+    auto upper = [](widgets::TextBox* t, const char* name) {
         t->setObjectName(name);
         t->setValidator(new party::UpperCase(t));
-        (void)page;
     };
     txtName = new widgets::TextBox(page);
     upper(txtName, "txtName");
@@ -149,13 +149,8 @@ QWidget* ItemSalesK::buildItemPage()
     txtRemarks = new widgets::TextBox(page);
     upper(txtRemarks, "txtRemarks");
     txtRemarks->bind(&add, "add3");
-    comboTOLOC = new controls::CodeCombo(s, page);
-    comboTOLOC->setObjectName("comboTOLOC");
-    comboTOLOC->rowsource = [](Session& ss) { return controls::branchItems(ss); };
-    comboTOLOC->llimittolist = true;
-    comboTOLOC->bind(&h, "toloc");
-    comboTOLOC->Init();
-    comboTOLOC->setMinimumWidth(160);
+    comboTOLOC = combo(
+        "comboTOLOC", [](Session& ss) { return controls::branchItems(ss); }, "toloc", 160);
     for (widgets::Bound* b : std::initializer_list<widgets::Bound*>{
              comboaccode, combohead, Subno1, txtName, txtBillno, billdt->txtdt, txtRemarks,
              comboTOLOC})
