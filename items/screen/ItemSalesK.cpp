@@ -82,6 +82,9 @@ ItemSalesK::ItemSalesK(Session& s, vouchers::VoucherHandoffs voucherHandoffs,
     kannada->setVisible(kannadaNarration);
     Jeditbox1->installEventFilter(this);
     kannada->modienglish->installEventFilter(this);
+    // the bill type the clerk chose stays once the box is left
+    connect(Allmastcombo2, &QComboBox::activated, this, [this] { m_billTypeTouched = true; });
+    Allmastcombo2->installEventFilter(this);
 
     setTabOrder(Branch, comboaccode);
     setTabOrder(comboaccode, combohead);
@@ -356,6 +359,7 @@ void ItemSalesK::focusField(const std::string& field)
 void ItemSalesK::clickAdd()
 {
     bool starting = !form().editmode();
+    m_billTypeTouched = false;
     m_bill.beforeAdd();
     VoucherScreen::clickAdd();
     if (!starting)
@@ -433,6 +437,12 @@ void ItemSalesK::narrationList(bool kannadaList)
 
 bool ItemSalesK::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == Allmastcombo2 && e->type() == QEvent::FocusOut && m_billTypeTouched
+        && form().addmode()) {
+        m_billTypeTouched = false;
+        m_bill.billTypeFixed = true;
+        Allmastcombo2->setEnabled(false);
+    }
     bool english = watched == Jeditbox1, roman = watched == kannada->modienglish;
     if ((english || roman) && e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);

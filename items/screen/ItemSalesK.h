@@ -69,6 +69,7 @@ private:
     std::unique_ptr<ItemLinesModel> m_items;
     controls::Transliterate m_transliterate;
     bool m_refreshingItems = false;
+    bool m_billTypeTouched = false;  // the clerk chose in the bill type box
 };
 
 // "itemsalesk" (bill id, kind, source) and its alias "itemsales", with a menu entry per kind.

@@ -180,3 +180,24 @@ TEST_F(Screen, TheRegistryOpensItemBillsByKindAndAlias)
     ASSERT_TRUE(b);
     EXPECT_EQ(static_cast<ItemSalesK*>(b.get())->form().source, 506);
 }
+
+TEST_F(Screen, TheBillTypeChosenStaysForTheBill)
+{
+    insert(s, "skmast", {{"skid", 40}, {"type", 2}, {"mastergrp", kSale}, {"name", "SALES 2"},
+                         {"noid", 40}, {"salaccode", kReturnsHead}});
+    open(Value(kSale));
+    w->Txtbtns1->cmdAdd->click();
+    auto* box = w->Allmastcombo2;
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_TRUE(box->isEnabled());
+    box->setFocus();
+    int other = box->findText("SALES 2");
+    ASSERT_GE(other, 0);
+    box->setCurrentIndex(other);
+    emit box->activated(other);
+    EXPECT_EQ(w->bill().header().get("desccode").toInt(), kReturnsHead);  // its trade head
+    w->txtName->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->bill().billTypeFixed);
+    EXPECT_FALSE(box->isEnabled());
+}
