@@ -201,3 +201,21 @@ TEST_F(Screen, TheBillTypeChosenStaysForTheBill)
     EXPECT_TRUE(w->bill().billTypeFixed);
     EXPECT_FALSE(box->isEnabled());
 }
+
+TEST_F(Screen, SettingsChooseTheNarrationAndFixTheToBranch)
+{
+    open(Value(kTransferIn));
+    EXPECT_TRUE(w->Jeditbox1->isVisible());
+    EXPECT_FALSE(w->kannada->isVisible());
+    w->Txtbtns1->cmdAdd->click();
+    EXPECT_TRUE(w->comboTOLOC->isEnabled());
+    EXPECT_EQ(w->lblToloc->text(), "FROM");
+
+    storeSetting(s, 1515, 'N', dec("1"));
+    storeSetting(s, 1744, 'N', dec("1"));
+    open(Value(kTransferIn));
+    EXPECT_FALSE(w->Jeditbox1->isVisible());
+    EXPECT_TRUE(w->kannada->isVisible());
+    w->Txtbtns1->cmdAdd->click();
+    EXPECT_FALSE(w->comboTOLOC->isEnabled());
+}
