@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vemora::items {
@@ -238,8 +239,16 @@ QWidget* ItemSalesK::buildItemPage()
         Subno1->clearAccount();
     });
     Subno1->usermethod = [this] {
-        if (!form().editmode() || Subno1->rcode == 0)
+        if (!form().editmode())
             return;
+        if (Subno1->rcode == 0) {
+            if (!Subno1->text().trimmed().isEmpty())  // a number of no account: typed again
+                QTimer::singleShot(0, Subno1, [this] {
+                    Subno1->setFocus();
+                    Subno1->selectAll();
+                });
+            return;
+        }
         m_bill.subAccountLeft(Subno1->rcode);
         txtName->readFromBuffer();
         txtName->setEnabled(m_bill.nameOpen());
