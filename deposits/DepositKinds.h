@@ -39,6 +39,8 @@ constexpr int64_t CcInterestToPrincipal = 1630, CertificateFormat = 1632, Opened
 constexpr int64_t RenewalsButton = 1660, CollectorForRecurring = 1661, InterestSchedule = 1667;
 constexpr int64_t PeriodForDaily = 1704, SlabRateFixed = 1783, SlabRateCertificate = 1784;
 constexpr int64_t AddressCheck = 1795;
+constexpr int64_t BalanceBeforePrint = 1641, KannadaCertificate = 1643;
+constexpr int64_t MaturityValueOnCertificate = 1675, CertificateFamily = 1767;
 }  // namespace setting
 
 // Slab sets of `prdtran` for the rates: base, senior-citizen extra, staff extra.

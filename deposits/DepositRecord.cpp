@@ -2,8 +2,12 @@
 
 #include "deposits/DepositKinds.h"
 #include "lien/Lien.h"
+#include "settings/Counters.h"
+#include "settings/Settings.h"
 
 namespace vemora::deposits {
+
+const char* const kValueBelowAmount = " Maturity value should not be lesser than Initial amt ";
 
 namespace {
 
@@ -81,6 +85,36 @@ std::optional<bool> DepositRecord::detailFilled(const std::string& view)
 bool DepositRecord::closed()
 {
     return hasRow() && eacmast().get("cllp").toInt() != 0;
+}
+
+bool DepositRecord::scheduleMayOpen(bool edit)
+{
+    if (!hasTerms())
+        return false;
+    if (kind() == kind::CashCertificate
+        && term("intlamt").toDecimal() > term("matval").toDecimal()) {
+        session().msgbox(std::string(kValueBelowAmount) + "\n"
+                         + " Please enter valid maturity value or initial amt then retry ");
+        return false;
+    }
+    if (!edit)
+        return true;
+    if (term("isdltranid").toInt() == 0)
+        setTerm("isdltranid", NewID(session(), "ISDLTRANID"));
+    int64_t id = term("isdltranid").toInt();
+    auto& rows = vintshdl();
+    for (int i = 0; i < rows.rowCount(); ++i)
+        if (rows.get(i, "isdltranid").toInt() == 0)
+            rows.set(i, "isdltranid", id);
+    return true;
+}
+
+int64_t DepositRecord::certificateFormat()
+{
+    if (m_set.fdcertificateformat == 0)
+        m_set.fdcertificateformat =
+            settingNumber(session(), setting::CertificateFormat).wholePart();
+    return m_set.fdcertificateformat;
 }
 
 int64_t DepositRecord::lien()

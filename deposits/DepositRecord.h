@@ -13,6 +13,8 @@
 
 namespace vemora::deposits {
 
+extern const char* const kValueBelowAmount;  // " Maturity value should not be lesser than ..."
+
 class DepositRecord : public account::AccountRecord {
 public:
     // Opens the master's edit copies and views in the workspace.
@@ -46,8 +48,17 @@ public:
     // filled ("VADDMEMBER", "VNOMINEE", "VDRENEWAL", "VINTSHDL"); nullopt for another name.
     std::optional<bool> detailFilled(const std::string& view);
     bool closed();
+    // `fdcertificateformat`: the certificate format of start-up, read again from setting
+    // 1632 while it is 0.
+    int64_t certificateFormat();
     // The loan that holds the deposit under a running lien; 0 when none.
     int64_t lien();
+
+    // Before the interest-schedule dialog opens: a cash certificate whose initial amount
+    // exceeds its maturity value refuses with the message (false); in edit mode the deposit's
+    // schedule number is drawn once (`NewID` "ISDLTRANID") and given to the schedule rows
+    // that have none.
+    bool scheduleMayOpen(bool edit);
 
     // A new account just started by the toolbar: today's open date, the head, the collector
     // of the previous account (when the collector box is in use), the last rate saved, the

@@ -1,10 +1,12 @@
 #include "deposits/Depositnew.h"
 
+#include "deposits/Certificate.h"
 #include "deposits/DepositKinds.h"
 #include "finders/SubList.h"
 #include "joint/AddMembers.h"
 #include "party/KAddress.h"
 #include "party/Nominee.h"
+#include "ui/ScreenRegistry.h"
 #include "widgets/Scrolling.h"
 
 #include <QGridLayout>
@@ -16,6 +18,8 @@
 namespace vemora::deposits {
 
 namespace {
+
+const char* const kRenewalsTip = "When renewal taken place for the same a/c";
 
 bool within(QWidget* box, QObject* watched)
 {
@@ -63,6 +67,7 @@ Depositnew::Depositnew(Session& s, const account::AccountOpening& opening, QWidg
         for (auto* c : party->findChildren<QLabel*>())
             if (c->buddy() == party->mgroupid)
                 c->hide();
+    party->placeLast(party->mgroupid);  // the member group hands on to the terms
     partyColumn->addWidget(buildPictures(body, photos::Master::Deposit));
     pictures->setVisible(l.pictures);
     partyColumn->addStretch();
@@ -78,6 +83,8 @@ Depositnew::Depositnew(Session& s, const account::AccountOpening& opening, QWidg
     btns->cmdAdd->setDefault(false);
     disconnect(btns->cmdAdd, &QPushButton::clicked, btns, &widgets::TxtBtns::add);
     connect(btns->cmdAdd, &QPushButton::clicked, this, &Depositnew::clickAdd);
+    btns->printer = [this] { printCertificate(); };
+    connect(party, &party::PartyBlock::sameNameCopied, this, &Depositnew::focusTerms);
     wireTerms();
 
     startOn(opening);
@@ -100,7 +107,7 @@ QWidget* Depositnew::buildDetailButtons(QWidget* parent)
     cmdKannada = button("cmdKannada", "\\<Kannada Address", w);
     cmdKannada->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
     cmdRenewals = button("cmdRenewals", "Renewals...", w);
-    cmdRenewals->setToolTip("When renewal taken place for the same a/c");
+    cmdRenewals->setToolTip(kRenewalsTip);
     cmdRenewals->setVisible(l.renewalsButton);
     cmdIntshdl = button("cmdIntshdl", "Int. Sc\\<hedule", w);
     cmdIntshdl->setVisible(l.scheduleButton);
@@ -113,18 +120,25 @@ QWidget* Depositnew::buildDetailButtons(QWidget* parent)
     cmdLien->setFocusPolicy(Qt::NoFocus);
     lblLien->hide();
     cmdLien->hide();
+    cmdPreview = button("cmdPreview", "Pr\\<eview", w);
+    cmdPreview->setToolTip("The certificate in the preview, before it is printed");
+    lblLayout = new QLabel(w);
+    lblLayout->setObjectName("lblLayout");
     for (QWidget* b : std::initializer_list<QWidget*>{cmdAddMember, cmdNominee, cmdKannada,
                                                       cmdRenewals, cmdIntshdl, cmdLedger})
         row->addWidget(b);
     row->addStretch();
     row->addWidget(lblLien);
     row->addWidget(cmdLien);
+    row->addWidget(cmdPreview);
+    row->addWidget(lblLayout);
     connect(cmdAddMember, &QPushButton::clicked, this, &Depositnew::jointMembers);
     connect(cmdNominee, &QPushButton::clicked, this, &Depositnew::nominees);
     connect(cmdKannada, &QPushButton::clicked, this, &Depositnew::kannadaAddress);
     connect(cmdRenewals, &QPushButton::clicked, this, &Depositnew::renewals);
     connect(cmdIntshdl, &QPushButton::clicked, this, &Depositnew::schedule);
     connect(cmdLedger, &QPushButton::clicked, this, &Depositnew::ledger);
+    connect(cmdPreview, &QPushButton::clicked, this, &Depositnew::previewCertificate);
     connect(cmdLien, &QPushButton::clicked, this, [this] {
         if (showLiens && m_rec.hasRow())
             showLiens(m_rec.eacmast().get("accode").toInt());
@@ -212,7 +226,18 @@ void Depositnew::screenRefresh()
     terms->sbgroupsex->setEditable(editing && row
                                    && m_rec.term("sbtype").toInt() != item::OrdinaryAccount);
     terms->fldsprvsr->setEditable(editing && m_rec.fldsprvsr);
-    cmdLedger->setEnabled(m_rec.layout().ledger && !adding);
+    // a hand-off whose dialog is not there yet: disabled, and the tip says so
+    auto handOff = [](QPushButton* b, bool there, bool enabled, const char* what,
+                      const QString& tip) {
+        b->setEnabled(there && enabled);
+        b->setToolTip(there ? tip : ui::ScreenRegistry::notThereYet(what));
+    };
+    handOff(cmdRenewals, bool(openRenewals), true, "The renewal dialog", kRenewalsTip);
+    handOff(cmdIntshdl, bool(openSchedule), true, "The interest payment schedule", {});
+    handOff(cmdLedger, bool(openLedger), m_rec.layout().ledger && !adding, "The deposit ledger",
+            {});
+    handOff(cmdLien, bool(showLiens), true, "The list of the loans it secures", {});
+    cmdPreview->setEnabled(!editing && m_rec.hasRow() && certificateKind(m_rec.kind()));
 }
 
 void Depositnew::navrefreshed()
@@ -274,10 +299,47 @@ void Depositnew::renewals()
 
 void Depositnew::schedule()
 {
-    if (openSchedule && m_rec.hasTerms())
-        openSchedule(workspace(), bar().editmode() ? 0 : 1, m_rec.term("isdltranid").toInt(),
-                     false, m_rec.kind());
+    if (!openSchedule || !m_rec.hasTerms())
+        return;
+    bool editing = bar().editmode();
+    if (!m_rec.scheduleMayOpen(editing)) {
+        terms->matval->setFocus();
+        return;
+    }
+    openSchedule(workspace(), editing ? 0 : 1, m_rec.term("isdltranid").toInt(), false,
+                 m_rec.kind());
     cmdbold("VINTSHDL");
+    focusNextChild();  // the Tab the button sends on
+}
+
+void Depositnew::printCertificate() { certificate(int(CertificateOutput::Printer)); }
+
+void Depositnew::previewCertificate() { certificate(int(CertificateOutput::Preview)); }
+
+void Depositnew::certificate(int how)
+{
+    if (bar().editmode())
+        return;
+    std::string layout = deposits::printCertificate(m_rec, CertificateOutput(how));
+    if (!layout.empty())
+        lblLayout->setText(QString::fromStdString(layout));
+}
+
+void Depositnew::focusTerms()
+{
+    if (terms->intrate->isVisible() && terms->intrate->isEnabled())
+        terms->intrate->setFocus(Qt::TabFocusReason);
+    else
+        terms->acopndt->setFocus(Qt::TabFocusReason);
+}
+
+void Depositnew::groupLeft()
+{
+    party->mgroupid->commit();
+    if (m_rec.settings().focustokan)
+        cmdKannada->setFocus(Qt::TabFocusReason);
+    else
+        focusTerms();
 }
 
 void Depositnew::ledger()
@@ -292,6 +354,8 @@ void Depositnew::clickAdd()
     m_scheduleAsked = false;
     btns->add();
     screenRefresh();
+    if (bar().addmode())
+        cmdbold();  // a new account's views start empty
     if (m_scheduleAsked) {
         cmdIntshdl->setFocus();
         schedule();
@@ -426,6 +490,13 @@ bool Depositnew::eventFilter(QObject* watched, QEvent* e)
         if (watched == terms->remarks && key->key() == Qt::Key_Tab) {
             terms->remarks->writeToBuffer();
             btns->cmdAdd->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier
+                                           | Qt::AltModifier));
+        if (moving && plain && within(party->mgroupid, watched)
+            && !party->mgroupid->view()->isVisible()) {
+            groupLeft();
             return true;
         }
         if (moving && within(terms->operate, watched)) {

@@ -35,9 +35,14 @@ public:
     void schedule();
     void ledger();
 
-    // What later work plugs in: the renewals and interest-schedule dialogs in this screen's
-    // workspace, the deposit ledger, the list of the liens on the deposit.
-    std::function<void(forms::Workspace&, bool isenable, int64_t kind)> openRenewals;
+    // The record toolbar's Print, and the certificate shown in the preview.
+    void printCertificate();
+    void previewCertificate();
+
+    // What the program plugs in: the renewals and interest-schedule dialogs in this screen's
+    // workspace, the deposit ledger, the list of the liens on the deposit. A button whose
+    // dialog is not there is disabled and says so.
+    std::function<void(forms::Workspace&, bool readOnly, int64_t kind)> openRenewals;
     std::function<void(forms::Workspace&, int readOnly, int64_t id, bool renewal, int64_t kind)>
         openSchedule;
     std::function<void(int64_t accode)> openLedger;
@@ -45,8 +50,8 @@ public:
 
     TermsArea* terms = nullptr;
     QPushButton *cmdAddMember, *cmdNominee, *cmdKannada, *cmdRenewals, *cmdIntshdl;
-    QPushButton *cmdLedger, *cmdLien;
-    QLabel* lblLien;
+    QPushButton *cmdLedger, *cmdLien, *cmdPreview;
+    QLabel *lblLien, *lblLayout;
 
     // Toolbar hooks.
     void addorsave(const std::string& phase) override;
@@ -70,6 +75,10 @@ private:
     Arrival arrival(const QFocusEvent* e) const;
     void leave(widgets::Bound* box);
     void redraw();
+    void certificate(int how);
+    // The focus after the member group, and after a same-name copy.
+    void groupLeft();
+    void focusTerms();
 
     DepositRecord m_rec;
     TermsRules m_rules;

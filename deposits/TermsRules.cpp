@@ -2,6 +2,7 @@
 
 #include "controls/Choices.h"
 #include "deposits/DepositKinds.h"
+#include "deposits/Maturity.h"
 #include "library/Utility.h"
 #include "period/Slabs.h"
 #include "settings/Settings.h"
@@ -105,8 +106,8 @@ bool TermsRules::mayEnter(const std::string& field, Arrival how, bool edit, bool
 
 void TermsRules::cc()
 {
-    if (m_r.settings().ccmatvalasperintrate == 1 && ccmatvalasperint)
-        ccmatvalasperint();
+    if (m_r.settings().ccmatvalasperintrate == 1)
+        ccmatvalasperint(m_r);
 }
 
 void TermsRules::openDateLeft(bool add)
@@ -167,8 +168,8 @@ void TermsRules::periodLeft()
 
 void TermsRules::maturityDateLeft()
 {
-    if (m_r.kind() == kind::Recurring && recurringValue)
-        recurringValue();
+    if (m_r.kind() == kind::Recurring)
+        recurringValue(m_r);
     getintrate();
     cc();
 }

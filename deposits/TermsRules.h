@@ -7,7 +7,6 @@
 #include "deposits/DepositPeriods.h"
 #include "deposits/DepositRecord.h"
 
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -60,10 +59,6 @@ public:
     // `getintrate`: the rate from the period slabs, for the fixed deposits and certificates
     // whose settings say so; otherwise nothing.
     void getintrate();
-
-    // The maturity computations of the certificate and recurring deposits, when present.
-    std::function<void()> ccmatvalasperint;
-    std::function<void()> recurringValue;
 
 private:
     Session& session() { return m_r.session(); }

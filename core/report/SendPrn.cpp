@@ -109,15 +109,51 @@ PaperCopy changefrx(const std::filesystem::path& layout,
     return copy;
 }
 
+namespace {
+
+// The layout's file; empty after the message when there is none.
+std::filesystem::path layoutOrMessage(Session& s, const std::string& report)
+{
+    std::filesystem::path file = findLayout(s, report);
+    if (file.empty())
+        s.msgbox("The report layout " + report + " does not exist.", mb::IconStop, "Error");
+    return file;
+}
+
+}  // namespace
+
+bool printLayout(Session& s, const db::Cursor& cursor, const std::string& report, bool preview,
+                 std::vector<int> rows, const ReportVariables& vars)
+{
+    ReportUi& ui = reportUi();
+    std::filesystem::path file = layoutOrMessage(s, report);
+    if (file.empty())
+        return false;
+    if (s.flag("st"))
+        ui.open(file);
+    try {
+        if (rows.empty())
+            rows = ReportData::allRows(cursor);
+        ReportJob job{loadLayout(file), ReportData{cursor, s, std::move(rows), vars}, {}, {}, {}};
+        checkReport(job.layout, job.data, job.options);  // a failing report prints nothing
+        if (preview) {
+            ui.preview(job);
+            return true;
+        }
+        return ui.print(job, true);
+    } catch (const std::exception& e) {  // layout, expression, printer and file faults
+        s.msgbox(e.what(), mb::IconStop, "Error");
+        return false;
+    }
+}
+
 void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
              std::optional<int> tearon, const ReportVariables& vars)
 {
     ReportUi& ui = reportUi();
-    std::filesystem::path file = findLayout(s, report);
-    if (file.empty()) {
-        s.msgbox("The report layout " + report + " does not exist.", mb::IconStop, "Error");
+    std::filesystem::path file = layoutOrMessage(s, report);
+    if (file.empty())
         return;
-    }
     if (s.flag("st"))
         ui.open(file);
     int64_t towhere = s.integer("towhere");

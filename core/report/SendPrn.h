@@ -30,6 +30,13 @@ PaperCopy changefrx(const std::filesystem::path& layout,
 void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
              std::optional<int> tearon = std::nullopt, const ReportVariables& vars = {});
 
+// A layout printed by its caller apart from `towhere`: straight to the printer with the
+// printer prompt, or to the preview when asked, for `rows` of the cursor (every row when
+// empty). Under `st` the layout first opens in the editor. A missing or failing layout is
+// reported and prints nothing. True when the report was printed or previewed.
+bool printLayout(Session& s, const db::Cursor& cursor, const std::string& report, bool preview,
+                 std::vector<int> rows = {}, const ReportVariables& vars = {});
+
 // The calling report screen's values that rcontrol takes.
 struct ReportForm {
     Date fdt, tdt;

@@ -46,8 +46,28 @@ bool ScreenRegistry::offer(QAbstractButton* button, const std::string& name,
     if (has(name))
         return true;
     button->setEnabled(false);
-    button->setToolTip(what + " is not there yet.");
+    button->setToolTip(notThereYet(what));
     return false;
+}
+
+void ScreenRegistry::addDetail(const std::string& name, DetailDialog dialog)
+{
+    m_details[db::lower(name)] = std::move(dialog);
+}
+
+bool ScreenRegistry::hasDetail(const std::string& name) const
+{
+    return m_details.count(db::lower(name)) > 0;
+}
+
+bool ScreenRegistry::openDetail(const std::string& name, forms::Workspace& ws, QWidget* parent,
+                                const std::vector<Value>& args) const
+{
+    auto it = m_details.find(db::lower(name));
+    if (it == m_details.end())
+        return false;
+    it->second(ws, parent, args);
+    return true;
 }
 
 void registerCoreScreens(ScreenRegistry& r)

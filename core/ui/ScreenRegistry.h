@@ -1,7 +1,9 @@
 // The fixed list of screens of the program, by name. Menus and drill-downs open screens
-// only through it: a name it does not know opens nothing.
+// only through it: a name it does not know opens nothing. Detail dialogs, which edit a
+// master screen's buffered rows in that screen's workspace, are listed by name beside them.
 #pragma once
 
+#include "forms/Workspace.h"
 #include "session/Session.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,10 @@ namespace vemora::ui {
 
 using ScreenFactory =
     std::function<QWidget*(Session& s, QWidget* parent, const std::vector<Value>& args)>;
+
+// A modal detail dialog over the caller's workspace; it saves nothing itself.
+using DetailDialog =
+    std::function<void(forms::Workspace& ws, QWidget* parent, const std::vector<Value>& args)>;
 
 struct MenuEntry {
     QString menu;     // "file", "utility", "masters" ...
@@ -37,12 +43,21 @@ public:
     // A button that opens the screen `name`: left as it is when the screen is registered,
     // else disabled with the tooltip "<what> is not there yet." True when it is registered.
     bool offer(QAbstractButton* button, const std::string& name, const QString& what) const;
+    // The tooltip of a button whose screen or dialog is not there yet.
+    static QString notThereYet(const QString& what) { return what + " is not there yet."; }
+
+    void addDetail(const std::string& name, DetailDialog dialog);
+    bool hasDetail(const std::string& name) const;
+    // Runs the dialog; false when the name is not registered.
+    bool openDetail(const std::string& name, forms::Workspace& ws, QWidget* parent,
+                    const std::vector<Value>& args = {}) const;
 
     void addMenuEntry(MenuEntry e) { m_menu.push_back(std::move(e)); }
     const std::vector<MenuEntry>& menuEntries() const { return m_menu; }
 
 private:
     std::map<std::string, ScreenFactory> m_factories;  // lower-case names
+    std::map<std::string, DetailDialog> m_details;      // lower-case names
     std::vector<MenuEntry> m_menu;
 };
 

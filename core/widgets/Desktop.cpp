@@ -25,7 +25,8 @@ void fitToDesktop(QWidget* window)
     QSize frame = frameOf(window);
     QSize fits = room.size() - frame;
     QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
-    wanted = wanted.expandedTo(window->minimumSize());
+    // the layout's minimum counts before the layout has first run (it runs when shown)
+    wanted = wanted.expandedTo(window->minimumSize()).expandedTo(window->minimumSizeHint());
     if (wanted.width() > fits.width() || wanted.height() > fits.height()) {
         window->resize(wanted.boundedTo(fits));
         window->move(room.topLeft());

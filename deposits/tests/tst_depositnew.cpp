@@ -5,7 +5,11 @@
 #include "deposits/DepositKinds.h"
 #include "deposits/DepositScreens.h"
 #include "deposits/Depositnew.h"
+#include "photos/PictureButtons.h"
+#include "report/SendPrn.h"
 #include "ui/ScreenRegistry.h"
+
+#include <QFile>
 
 #include <QApplication>
 #include <QTest>
@@ -31,6 +35,16 @@ struct Screen {
             QApplication::setActiveWindow(m.get());
         }
         return m.get();
+    }
+    // Opened as the program opens it, with the hand-offs the registry holds.
+    Depositnew& openVia(const ui::ScreenRegistry& r, const Value& code)
+    {
+        m.reset(qobject_cast<Depositnew*>(r.open("depositnew", s, nullptr, {code})));
+        if (!m)
+            throw std::runtime_error("not opened: " + f.lastMessage());
+        m->show();
+        QApplication::setActiveWindow(m.get());
+        return *m;
     }
     Depositnew& open(const Value& code)
     {
@@ -413,8 +427,14 @@ TEST(Depositnew, TheKindsLayoutAndTheTermsLockOnTheScreen)
     EXPECT_FALSE(sb.terms->intrate->isVisibleTo(&sb));
     EXPECT_FALSE(sb.terms->matdt->isVisibleTo(&sb));
     EXPECT_TRUE(sb.terms->chkisd->isVisibleTo(&sb));
+    EXPECT_FALSE(sb.cmdLedger->isEnabled());  // the deposit ledger is not there yet
+    EXPECT_EQ(sb.cmdLedger->toolTip(), "The deposit ledger is not there yet.");
+    sb.openLedger = [](int64_t) {};
+    sb.screenRefresh();
     EXPECT_TRUE(sb.cmdLedger->isEnabled());
     Depositnew& placed = t.open(Value(kPlacedHead));
+    placed.openLedger = [](int64_t) {};
+    placed.screenRefresh();
     EXPECT_FALSE(placed.pictures->isVisibleTo(&placed));
     EXPECT_FALSE(placed.cmdLedger->isEnabled());
     EXPECT_FALSE(placed.terms->inthd->isVisibleTo(&placed));
@@ -479,4 +499,319 @@ TEST(Depositnew, IsOnTheScreenListAndTheMenu)
     EXPECT_EQ(d->record().head().accode, headOf(52));
     EXPECT_TRUE(static_cast<bool>(d->openMember));
     EXPECT_EQ(r.open("depositnew", t.s, nullptr, {Value(6900)}), nullptr);
+}
+
+namespace {
+
+constexpr int64_t kFixed = 6601;
+
+// A fixed deposit of 10000 at 7.5 per cent for a year, saved.
+void fixedDeposit(Session& s, int64_t accode = kFixed, int64_t head = headOf(52),
+                  const char* matval = "10771.00")
+{
+    insert(s, "acmast", {{"accode", accode}, {"groupcode", head}, {"type", 3},
+                         {"name", "RAMA"}, {"account", "FD-1"}});
+    insert(s, "deposit", {{"accode", accode}, {"acopndt", Date(2026, 6, 1)},
+                          {"intdt", Date(2026, 6, 1)}, {"intrate", money("7.500")},
+                          {"intlamt", money("10000.00")}, {"prdy", 1},
+                          {"matdt", Date(2027, 6, 1)}, {"matval", money(matval)}});
+}
+
+bool bold(QPushButton* b) { return b->font().bold(); }
+
+// What the detail dialogs and the ledger were handed.
+struct Handed {
+    std::vector<std::vector<Value>> renewals, schedules;
+    std::vector<int64_t> ledgers;
+};
+
+void registerFakes(ui::ScreenRegistry& r, Handed& h)
+{
+    r.addDetail("drenewal", [&h](forms::Workspace& ws, QWidget*, const std::vector<Value>& a) {
+        h.renewals.push_back(a);
+        if (!a[0].toBool()) {  // editable: the clerk enters a renewal
+            auto& v = ws.buffer("vdrenewal");
+            v.setCurrent(v.appendBlank());
+            v.set("renewaldt", Date(2027, 6, 1));
+            v.set("intdt", Date(2027, 6, 1));
+            v.set("matdt", Date(2028, 6, 1));
+        }
+    });
+    r.addDetail("intshdl", [&h](forms::Workspace&, QWidget*, const std::vector<Value>& a) {
+        h.schedules.push_back(a);
+    });
+    r.add("depledger", [&h](Session&, QWidget*, const std::vector<Value>& a) -> QWidget* {
+        h.ledgers.push_back(a.at(0).toInt());
+        return nullptr;
+    });
+}
+
+// The fixed deposit on a screen that shows the renewals and schedule buttons, opened through
+// the registry with the fake dialogs or without them.
+struct Detailed : Screen {
+    ui::ScreenRegistry r;
+    Handed h;
+    Depositnew* screen;
+    explicit Detailed(bool dialogs)
+    {
+        f.setting(setting::RenewalsButton, "1");
+        f.setting(setting::InterestSchedule, "1");
+        fixedDeposit(s);
+        registerDepositScreens(r);
+        if (dialogs)
+            registerFakes(r, h);
+        screen = &openVia(r, Value(kFixed));
+    }
+};
+
+}  // namespace
+
+TEST(Depositnew, DetailButtonsWaitForTheirDialogsAndSayWhy)
+{
+    Detailed t(false);
+    Depositnew& m = *t.screen;
+    struct Case {
+        QPushButton* b;
+        const char* tip;
+    };
+    for (const Case& c : {Case{m.cmdRenewals, "The renewal dialog is not there yet."},
+                          Case{m.cmdIntshdl, "The interest payment schedule is not there yet."},
+                          Case{m.cmdLedger, "The deposit ledger is not there yet."}}) {
+        EXPECT_TRUE(c.b->isVisibleTo(&m));
+        EXPECT_FALSE(c.b->isEnabled()) << c.tip;
+        EXPECT_EQ(c.b->toolTip(), c.tip);
+    }
+    m.btns->cmdEdit->click();
+    EXPECT_FALSE(m.cmdRenewals->isEnabled());
+    m.schedule();  // asked for all the same: nothing happens, no number is drawn
+    EXPECT_EQ(t.d().get("isdltranid").toInt(), 0);
+    EXPECT_TRUE(t.f.shown().empty());
+}
+
+TEST(Depositnew, DetailButtonsHandTheirDialogsTheModeAndTurnBoldWithRows)
+{
+    Detailed t(true);
+    Depositnew& m = *t.screen;
+    Handed& h = t.h;
+    EXPECT_TRUE(m.cmdRenewals->isEnabled());
+    EXPECT_EQ(m.cmdRenewals->toolTip(), "When renewal taken place for the same a/c");
+    EXPECT_FALSE(bold(m.cmdRenewals));
+
+    // browsing: read-only, nothing entered, no schedule number drawn
+    m.cmdRenewals->click();
+    m.cmdIntshdl->click();
+    ASSERT_EQ(h.renewals.size(), 1u);
+    EXPECT_TRUE(h.renewals[0][0].toBool());
+    EXPECT_EQ(h.renewals[0][1].toInt(), 52);
+    ASSERT_EQ(h.schedules.size(), 1u);
+    EXPECT_EQ(h.schedules[0][0].toInt(), 1);
+    EXPECT_EQ(h.schedules[0][1].toInt(), 0);
+    EXPECT_FALSE(h.schedules[0][2].toBool());  // the deposit's own schedule
+    EXPECT_EQ(h.schedules[0][3].toInt(), 52);
+    EXPECT_FALSE(bold(m.cmdRenewals));
+    m.cmdLedger->click();
+    EXPECT_EQ(h.ledgers, std::vector<int64_t>{kFixed});
+
+    // editing: the dialogs may change the rows; the schedule gets its number once
+    m.btns->cmdEdit->click();
+    ASSERT_TRUE(m.bar().editmode());
+    m.cmdRenewals->click();
+    EXPECT_FALSE(h.renewals.back()[0].toBool());
+    EXPECT_TRUE(bold(m.cmdRenewals));
+    auto& rows = m.record().vintshdl();
+    rows.setCurrent(rows.appendBlank());
+    rows.set("dt", Date(2027, 6, 1));  // an older row without a number
+    rows.set("amt", money("750.00"));  // the year's interest
+    m.cmdIntshdl->click();
+    int64_t id = t.d().get("isdltranid").toInt();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(h.schedules.back()[0].toInt(), 0);
+    EXPECT_EQ(h.schedules.back()[1].toInt(), id);
+    EXPECT_EQ(rows.get(0, "isdltranid").toInt(), id);
+    EXPECT_TRUE(bold(m.cmdIntshdl));
+    m.cmdIntshdl->click();
+    EXPECT_EQ(h.schedules.back()[1].toInt(), id);  // opened again: the same number
+    EXPECT_EQ(t.d().get("isdltranid").toInt(), id);
+    m.btns->cmdAdd->click();
+    ASSERT_TRUE(t.saved()) << t.last();
+    EXPECT_EQ(t.stored("deposit", kFixed).get("isdltranid").toInt(), id);
+    EXPECT_EQ(t.f.count("SELECT count(*) FROM drenewal WHERE accode = ?", {kFixed}), 1);
+    EXPECT_TRUE(bold(m.cmdRenewals));
+
+    // while adding the ledger has nothing to show
+    m.btns->cmdAdd->click();
+    ASSERT_TRUE(m.bar().addmode());
+    EXPECT_FALSE(m.cmdLedger->isEnabled());
+    EXPECT_FALSE(bold(m.cmdRenewals));
+    EXPECT_FALSE(bold(m.cmdIntshdl));
+}
+
+TEST(Depositnew, ACertificatesScheduleWaitsForAMaturityValueAboveTheInitialAmount)
+{
+    Screen t;
+    t.f.setting(setting::InterestSchedule, "1");
+    fixedDeposit(t.s, 6602, headOf(56), "9999.00");
+    ui::ScreenRegistry r;
+    registerDepositScreens(r);
+    Handed h;
+    registerFakes(r, h);
+    Depositnew& m = t.openVia(r, Value(6602));
+    ASSERT_TRUE(m.cmdIntshdl->isVisibleTo(&m));
+    m.btns->cmdEdit->click();
+    m.cmdIntshdl->click();
+    EXPECT_TRUE(h.schedules.empty());
+    EXPECT_EQ(t.last(), " Maturity value should not be lesser than Initial amt \n"
+                        " Please enter valid maturity value or initial amt then retry ");
+    EXPECT_EQ(t.d().get("isdltranid").toInt(), 0);
+    EXPECT_EQ(m.focusWidget(), m.terms->matval);
+    Screen::put(m.terms->matval, "12000.00");
+    m.cmdIntshdl->click();
+    EXPECT_EQ(h.schedules.size(), 1u);
+    EXPECT_EQ(h.schedules[0][3].toInt(), 56);
+}
+
+TEST(Depositnew, PrintSendsTheCertificateToThePrinterAndPreviewShowsItFirst)
+{
+    struct Printed : report::ReportUi {
+        std::vector<std::string> calls;
+        void preview(const report::ReportJob& j) override
+        {
+            calls.push_back("preview " + j.layout.name);
+        }
+        bool print(const report::ReportJob& j, bool prompt) override
+        {
+            calls.push_back((prompt ? "prompt " : "print ") + j.layout.name);
+            return true;
+        }
+        void outputDialog(Session&, const report::ReportJob&,
+                          const report::OutputDialogStart&) override
+        {
+        }
+        void open(const std::filesystem::path&) override {}
+    } ui;
+    report::setReportUi(&ui);
+    Screen t;
+    t.s.setApplicationFolders({std::filesystem::path(VEMORA_SOURCE_DIR) / "reports"});
+    t.s.resetSearchPath();
+    t.f.setting(setting::CertificateFormat, "1");
+    fixedDeposit(t.s);
+    Depositnew& m = t.open(Value(kFixed));
+    ASSERT_TRUE(m.btns->cmdPrint->isVisibleTo(&m));
+    EXPECT_TRUE(m.cmdPreview->isEnabled());
+    m.btns->cmdPrint->click();
+    EXPECT_EQ(ui.calls, std::vector<std::string>{"prompt fdcerti1"});
+    EXPECT_EQ(m.lblLayout->text(), "fdcerti1");
+    m.cmdPreview->click();
+    EXPECT_EQ(ui.calls.back(), "preview fdcerti1");
+    m.btns->cmdEdit->click();
+    EXPECT_FALSE(m.cmdPreview->isEnabled());
+    EXPECT_FALSE(m.btns->cmdPrint->isEnabled());
+    m.btns->cmdEdit->click();
+
+    Depositnew& rd = t.open(Value(headOf(53)));  // no certificate for its kind
+    rd.clickAdd();
+    EXPECT_FALSE(rd.cmdPreview->isEnabled());
+    report::setReportUi(nullptr);
+}
+
+TEST(Depositnew, TheMemberGroupHandsOnToTheKannadaAddressOrTheTerms)
+{
+    for (bool toKannada : {false, true}) {
+        SCOPED_TRACE(toKannada);
+        Screen t;
+        t.f.setting(setting::FocusToKannada, toKannada ? "1" : "0");
+        Depositnew& m = t.open(Value(headOf(52)));
+        m.clickAdd();
+        ASSERT_TRUE(m.bar().addmode());
+        m.party->mgroupid->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget* expected = toKannada ? static_cast<QWidget*>(m.cmdKannada)
+                                      : m.terms->intrate->widget();
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+}
+
+TEST(Depositnew, TheSameNameCopyGoesOnToTheRate)
+{
+    Screen t;
+    t.f.setting(1575, "1");
+    Depositnew& m = t.open(Value(headOf(52)));
+    int64_t answer = 0;  // first the list is cancelled: nothing copied, Tab goes on as always
+    m.party->picker = [&](const std::string&) { return answer; };
+    m.clickAdd();
+    m.party->name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(m.party->name, "sita");
+    QTest::keyClick(m.party->name, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(t.e().get("mno").toInt(), 0);
+    EXPECT_NE(QApplication::focusWidget(), m.terms->intrate->widget());
+    answer = kMember;
+    m.party->name->clear();
+    m.party->name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(m.party->name, "sita");
+    QTest::keyClick(m.party->name, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(t.e().get("mno").toInt(), kMember);
+    EXPECT_EQ(m.party->houseno->text(), "12");
+    EXPECT_EQ(QApplication::focusWidget(), m.terms->intrate->widget());
+}
+
+TEST(Depositnew, AMembersDepositTakesItsPicturesUnderTheMembersCode)
+{
+    Screen t;
+    testkit::TempDir photos, camera;
+    t.s.setGlobal("dphoto", Value(photos.path().string() + "/"));
+    fixedDeposit(t.s);
+    t.s.year().execute("UPDATE acmast SET memhead = ?, mno = ? WHERE accode = ?",
+                       {kMembersA, kMember, kFixed});
+    Depositnew& m = t.open(Value(kFixed));
+    ASSERT_TRUE(m.pictures->isVisibleTo(&m));
+    EXPECT_TRUE(m.pictures->cmdScanPhoto->isEnabled());
+    QString folderCaption;
+    for (auto* l : m.pictures->findChildren<QLabel*>())
+        if (l->buddy() == m.pictures->TXTweb)
+            folderCaption = l->text();
+    EXPECT_EQ(folderCaption, "Photo Temp Path");
+    photos::PictureParty p = m.pictures->party();
+    EXPECT_EQ(p.code, kMember);
+    EXPECT_EQ(p.sheetAccount, kFixed);
+    std::string letter = m.cboMemHead->currentText().left(1).toStdString();
+    EXPECT_EQ(p.webcamName, letter + m.txtmno->actor->text().remove(' ').toStdString());
+
+    std::vector<std::filesystem::path> scanned;
+    m.pictures->scanner = [&](const std::filesystem::path& file, int) {
+        scanned.push_back(file);
+        QFile out(QString::fromStdString(file.string()));
+        out.open(QIODevice::WriteOnly);
+        out.write("BM");
+        return 0;
+    };
+    const std::filesystem::path older = photos.path() / (std::to_string(kMember) + ".jpg");
+    QFile old(QString::fromStdString(older.string()));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    t.f.fx.prompter.answers = {mb::ResultYes};
+    m.pictures->scanPhoto();
+    EXPECT_EQ(t.f.shown().at(0).text, "Are you Sure to overwrite ? ");
+    ASSERT_EQ(scanned.size(), 1u);
+    EXPECT_EQ(scanned[0].filename(), std::to_string(kMember) + ".bmp");
+    EXPECT_EQ(t.last(), "Photo successfully Scanned");
+    // the new scan is the member's picture from now on
+    EXPECT_EQ(photos::findPicture(photos::photoFolder(t.s), kMember, photos::Picture::Photo),
+              photos.path() / (std::to_string(kMember) + ".bmp"));
+
+    QFile shot(QString::fromStdString((camera.path() / (p.webcamName + ".jpg")).string()));
+    ASSERT_TRUE(shot.open(QIODevice::WriteOnly));
+    shot.write("JPEG");
+    shot.close();
+    m.pictures->TXTweb->setText(QString::fromStdString(camera.path().string()));
+    m.pictures->capturePhoto();
+    EXPECT_TRUE(std::filesystem::exists(older));
+    EXPECT_EQ(t.last(), "Photo successfully captured");
+
+    m.btns->cmdEdit->click();  // the buttons wait while the account is edited
+    EXPECT_FALSE(m.pictures->cmdScanPhoto->isEnabled());
+    EXPECT_FALSE(m.pictures->cmdCapture->isEnabled());
 }

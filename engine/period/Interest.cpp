@@ -1,5 +1,7 @@
 #include "period/Interest.h"
 
+#include "period/MonthDay.h"
+
 #include <stdexcept>
 
 namespace vemora::period {
@@ -47,6 +49,47 @@ Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days)
 Decimal monthInterest(const Decimal& amount, const Decimal& rate, long months)
 {
     return share(amount, rate, months, 1200);
+}
+
+Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days, int decimals)
+{
+    DayInterestSum sum;
+    sum.add(amount, rate, days);
+    return sum.rounded(decimals);
+}
+
+void DayInterestSum::add(const Decimal& amount, const Decimal& rate, long days)
+{
+    if (days != 0 && !amount.isZero() && !rate.isZero())
+        m_products += amount * rate * Decimal(int64_t(days));
+}
+
+Decimal DayInterestSum::rounded(int decimals) const
+{
+    return m_products.divided(Decimal(36500), decimals, Rounding::HalfAwayFromZero);
+}
+
+Decimal quarterlyCompounded(const Decimal& amount, const Decimal& rate, const Date& from,
+                            const Date& to)
+{
+    Decimal value = amount;
+    if (from.isEmpty() || to.isEmpty())
+        return value;
+    const bool monthEnd = isMonthEnd(from);
+    Date current = from;
+    for (int k = 1; current < to; ++k) {
+        Date quarter = monthStep(from, 3 * k);
+        if (monthEnd)
+            quarter = quarter.lastDayOfMonth();
+        if (quarter <= to) {
+            value += monthInterest(value, rate, 3);
+            current = quarter;
+        } else {
+            value += dayInterest(value, rate, current.daysTo(to));
+            break;
+        }
+    }
+    return value;
 }
 
 }  // namespace vemora::period

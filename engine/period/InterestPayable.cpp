@@ -136,21 +136,7 @@ Decimal intpaybl(Session& s, const IntPayblArgs& a)
     } else if ((kind == kCumulative || kind == kCashCertificate) && balance.sign() > 0) {
         // Compounded each quarter at the contract rate up to maturity, then simple interest at
         // the after-maturity rate on the grown value from maturity on.
-        Decimal value = t.intlamt;
-        const bool monthEnd = isMonthEnd(t.intdt);
-        Date current = t.intdt;
-        for (int k = 1; current < contractEnd; ++k) {
-            Date quarter = monthStep(t.intdt, 3 * k);
-            if (monthEnd)
-                quarter = quarter.lastDayOfMonth();
-            if (quarter <= contractEnd) {
-                value += monthInterest(value, t.intrate, 3);
-                current = quarter;
-            } else {
-                value += dayInterest(value, t.intrate, current.daysTo(contractEnd));
-                break;
-            }
-        }
+        Decimal value = quarterlyCompounded(t.intlamt, t.intrate, t.intdt, contractEnd);
         interest = value - t.intlamt;
         if (matured && afterRate.sign() > 0)
             interest += simple(value, afterRate, t.matdt, end, false);

@@ -68,6 +68,8 @@ AddMembers::AddMembers(forms::Workspace& callers, bool isenable, QWidget* parent
         return finders::sublist(session(), head, typed, true, this);
     };
     auto& rows = workspace().buffer("vaddmember");
+    if (!isenable && rows.empty())
+        rows.appendBlank();  // a row to type into; left empty, the caller's save drops it
     grid->setObjectName("grid");
     grid->setColumns({{"memac", "MemHead"},
                       {"account", "MNO"},

@@ -57,6 +57,8 @@ Nominee::Nominee(forms::Workspace& callers, bool isenable, controls::Translitera
     setModal(true);
     setWindowTitle("Nominee details");
     auto& rows = workspace().buffer("vnominee");
+    if (!isenable && rows.empty())
+        rows.appendBlank();  // a row to type into; left empty, the caller's save drops it
     grid->setObjectName("grid");
     grid->setColumns({{"name", "Name"},
                       {"relation", "Relation"},

@@ -108,8 +108,8 @@ PartyBlock::PartyBlock(widgets::OurForm& form, forms::EditBuffer& eacmast, Maste
         applyLinkRule();
     });
     connect(name, &QLineEdit::editingFinished, this, [this] {
-        if (offerSameName)
-            sameNameCopy();
+        if (offerSameName && sameNameCopy())
+            emit sameNameCopied();
     });
     picker = [this](const std::string& typed) { return addlist(m_form.session(), typed, this); };
 }
@@ -117,6 +117,26 @@ PartyBlock::PartyBlock(widgets::OurForm& form, forms::EditBuffer& eacmast, Maste
 widgets::Bound* PartyBlock::control(const std::string& field) const
 {
     return widgets::findBound(m_controls, field);
+}
+
+void PartyBlock::placeLast(widgets::Bound* box)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    QWidget* w = box->widget();
+    int row = grid->rowCount();
+    for (auto* l : findChildren<QLabel*>())
+        if (l->buddy() == w) {
+            grid->removeWidget(l);
+            grid->addWidget(l, row, 0);
+        }
+    grid->removeWidget(w);
+    grid->addWidget(w, row, 1);
+    QWidget* last = nullptr;
+    for (auto* b : m_controls)
+        if (b->widget() != w && b->widget()->isVisibleTo(this))
+            last = b->widget();
+    if (last)
+        QWidget::setTabOrder(last, w);
 }
 
 void PartyBlock::refreshShown()

@@ -35,6 +35,8 @@ public:
 
     // The box of a field of the block (null for another field).
     widgets::Bound* control(const std::string& field) const;
+    // Moves a box with its caption below the others, last in the block's tab order too.
+    void placeLast(widgets::Bound* box);
 
     widgets::TextBox *name, *pname, *houseno, *add, *add1, *add5, *phone, *mobile, *email;
     widgets::TextBox *age, *mcastname, *mgroupname;
@@ -47,6 +49,8 @@ public:
 signals:
     // After the block filled fields of the row by itself (defaults, copies).
     void partyChanged();
+    // After leaving the name box copied a chosen party's block (the same-name copy).
+    void sameNameCopied();
 
 private:
     template <class W>

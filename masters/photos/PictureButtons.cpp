@@ -4,6 +4,7 @@
 #include "widgets/Bound.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QStandardPaths>
 
 namespace vemora::photos {
@@ -43,7 +44,14 @@ PictureButtons::PictureButtons(Session& s, Master master, QWidget* parent)
     grid->addWidget(cmdScanSign, 0, 1);
     grid->addWidget(cmdCapture, 1, 0);
     grid->addWidget(cmdFourth, 1, 1);
-    grid->addWidget(TXTweb, 2, 0, 1, 2);
+    if (master == Master::Deposit) {  // the deposit master names the folder box
+        auto* label = new QLabel("Photo Temp Path", this);
+        label->setBuddy(TXTweb);
+        grid->addWidget(label, 2, 0);
+        grid->addWidget(TXTweb, 2, 1);
+    } else {
+        grid->addWidget(TXTweb, 2, 0, 1, 2);
+    }
 
     connect(cmdScanPhoto, &QPushButton::clicked, this, &PictureButtons::scanPhoto);
     connect(cmdScanSign, &QPushButton::clicked, this, &PictureButtons::scanSign);

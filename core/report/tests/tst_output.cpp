@@ -235,6 +235,29 @@ TEST_F(OutputTest, TargetsAndTheMissingLayout)
     EXPECT_FALSE(fs::exists(raw));
 }
 
+TEST_F(OutputTest, ALayoutPrintedByItselfIgnoresTheTargetAndItsSettings)
+{
+    storeSetting(s, 1734, 'N', Decimal(1));  // no output dialog in place of the prompt
+    s.setGlobal("towhere", 3);
+    EXPECT_TRUE(printLayout(s, cursor, "member", false, {1}));
+    EXPECT_TRUE(printLayout(s, cursor, "member", true));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"prompt member on ''", "preview member"}));
+    EXPECT_FALSE(fs::exists(raw));
+    EXPECT_EQ(s.integer("towhere"), 3);
+    ui.calls.clear();
+    s.setGlobal("st", true);  // the developer's switch opens the layout first
+    EXPECT_TRUE(printLayout(s, cursor, "member", false));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"open member.vrl", "prompt member on ''"}));
+    s.setGlobal("st", false);
+    ui.calls.clear();
+    EXPECT_FALSE(printLayout(s, cursor, "nosuch", false));
+    write(reports / "bad.vrl", "band detail 42\n  text 0 0 500 42: nosuchname\n");
+    EXPECT_FALSE(printLayout(s, cursor, "bad", false));
+    EXPECT_TRUE(ui.calls.empty());
+    ASSERT_EQ(fx.prompter.shown.size(), 2u);
+    EXPECT_EQ(fx.prompter.shown[0].text, "The report layout nosuch does not exist.");
+}
+
 TEST_F(OutputTest, LayoutFaultIsShownAndNothingPrinted)
 {
     write(reports / "bad.vrl", "band detail 42\n\n  text 0 0 500 42: name +\n");

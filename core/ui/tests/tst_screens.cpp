@@ -245,6 +245,28 @@ TEST(ScreenRegistry, AButtonWhoseScreenIsNotThereYetSaysSo)
     EXPECT_TRUE(again.toolTip().isEmpty());
 }
 
+TEST(ScreenRegistry, DetailDialogsRunInTheCallersWorkspaceByName)
+{
+    testkit::CompanyFixture fx;
+    forms::Workspace ws(*fx.session);
+    ws.open("vnominee", "nominee");
+    ui::ScreenRegistry registry;
+    EXPECT_FALSE(registry.hasDetail("drenewal"));
+    EXPECT_FALSE(registry.openDetail("drenewal", ws, nullptr));
+    std::vector<Value> seen;
+    registry.addDetail("DRenewal",
+                       [&](forms::Workspace& w, QWidget*, const std::vector<Value>& a) {
+                           w.buffer("vnominee").appendBlank();
+                           seen = a;
+                       });
+    EXPECT_TRUE(registry.hasDetail("drenewal"));
+    EXPECT_FALSE(registry.has("drenewal"));  // not a screen of its own
+    EXPECT_TRUE(registry.openDetail("DRENEWAL", ws, nullptr, {Value(true), Value(52)}));
+    EXPECT_EQ(ws.buffer("vnominee").rowCount(), 1);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].toInt(), 52);
+}
+
 TEST(LoginScreens, AFaultOfTheDataAtTheFirstPasswordIsShownAndTheDialogStays)
 {
     testkit::CompanyFixture fx;

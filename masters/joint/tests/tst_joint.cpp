@@ -148,6 +148,16 @@ TEST_F(Joint, TheDialogWorksOnTheCallersRowsAndCanBeReadOnly)
     EXPECT_EQ(rows->get(0, "memhead").toInt(), kMemberHead);
 }
 
+TEST_F(Joint, AnEmptyListOpensWithARowToTypeIntoUnlessReadOnly)
+{
+    {
+        AddMembers viewing(ws, true);
+        EXPECT_EQ(rows->rowCount(), 0);
+    }
+    AddMembers editing(ws, false);
+    EXPECT_EQ(rows->rowCount(), 1);
+}
+
 TEST_F(Joint, TheViewerShowsMembersOrLand)
 {
     insert("addmember", {{"accode", kDeposit}, {"mno", 20001}, {"account", "15"},

@@ -119,7 +119,8 @@ TEST(Nominee, RowsWithoutANameAreNotSavedAndTheKannadaNameFollowsTheWholeText)
     Nominee dlg(c.workspace(), false, engine.fn(), &c);
     dlg.show();
     QApplication::setActiveWindow(&dlg);
-    ASSERT_TRUE(dlg.grid->appendRow());
+    auto& rows = c.buffer("vnominee");
+    ASSERT_EQ(rows.rowCount(), 1);  // an empty list opens with a row to type into
     typeCell(dlg.grid, 0, 0, "sita");
     auto* box = openCell<QComboBox>(dlg.grid, 0, 1);
     ASSERT_NE(box, nullptr);
@@ -133,7 +134,6 @@ TEST(Nominee, RowsWithoutANameAreNotSavedAndTheKannadaNameFollowsTheWholeText)
     QTest::keyClicks(roman, "sI");
     ASSERT_FALSE(engine.asked.empty());
     EXPECT_EQ(engine.asked.back(), "sItA");
-    auto& rows = c.buffer("vnominee");
     EXPECT_EQ(rows.get(0, "namek").toBytes().data, kannada("sItA"));  // before the cell is left
     QTest::keyClick(roman, Qt::Key_Return);
     typeCell(dlg.grid, 0, 4, "kota");

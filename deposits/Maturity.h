@@ -1,0 +1,36 @@
+// The maturity values of the deposit master: a cash certificate's value from its rate
+// (`ccmastmatvalue`, quarterly compounding with a broken last period), a recurring deposit's
+// value from its instalment, and the steps that put such a value into the account's maturity
+// value, asking before they replace one the clerk typed.
+#pragma once
+
+#include "deposits/DepositRecord.h"
+
+namespace vemora::deposits {
+
+extern const char* const kCalculatedValue;  // "Maturity Value after calculation is : "
+extern const char* const kEnteredValue;     // "But maturity value entered is : "
+
+// The cash certificate's value at `matures`, not rounded: the principal compounded each
+// quarter from `from`, simple interest for a broken last period. 0 when a date is empty,
+// the rate is not above 0 or the principal is 0; the principal when `matures` is not after
+// `from`.
+Decimal ccmastmatvalue(const Date& from, const Decimal& rate, const Decimal& principal,
+                       const Date& matures);
+
+// The recurring deposit's value after `months` instalments, rounded to the rupee: with
+// `compounding` 1 the instalments plus the interest on the monthly product, with more the
+// pending interest added to the balance every `compounding` months. 0 for no month.
+Decimal recurringMaturityValue(int64_t months, const Decimal& instalment, const Decimal& rate,
+                               int64_t compounding);
+
+// A whole number right-aligned in ten characters, as numbers stand in the questions.
+std::string inTen(const Decimal& d);
+
+// `ccmatvalasperint`: the terms row's maturity value from its rate; a value already entered
+// is replaced only after the clerk agrees. Run while the account is added or edited.
+void ccmatvalasperint(DepositRecord& r);
+// The recurring deposit's maturity value from its instalment and period, in the same way.
+void recurringValue(DepositRecord& r);
+
+}  // namespace vemora::deposits
