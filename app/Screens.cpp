@@ -9,6 +9,7 @@
 #include "finders/FinderScreens.h"
 #include "ledger/LedgerScreens.h"
 #include "loanmast/LoanScreens.h"
+#include "screen/ItemSalesK.h"
 #include "member/MemberScreens.h"
 #include "memo/Memovou.h"
 #include "pickers/PickerScreens.h"
@@ -41,6 +42,13 @@ const loans::LoanDialogs& loanDialogs()
     return d;
 }
 
+// What later parts plug into the item bills (posting, stock rows, the bill's print).
+items::ItemBillHandoffs& itemBillHandoffs()
+{
+    static items::ItemBillHandoffs h;
+    return h;
+}
+
 }  // namespace
 
 void registerAllScreens(ui::ScreenRegistry& r)
@@ -64,6 +72,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     vouchers::registerMemoScreen(r, voucherHandoffs(), getbashe);
     vouchers::registerCollectionScreens(r, voucherHandoffs(), getbashe);
     vouchers::registerVoucherFinderScreens(r);
+    items::registerItemScreens(r, voucherHandoffs(), itemBillHandoffs(), getbashe);
 }
 
 }  // namespace vemora::app

@@ -189,7 +189,7 @@ void itemViews(Catalogue& c)
               .base("itemtran")
               .link("paramcode", "lp")
               .select("SELECT * FROM itemtran WHERE lp = :paramcode AND mrk <> 'H' ORDER BY id"));
-    c.add(childRows("vterms", "billterm", "lp", "accode"));
+    c.add(childRows("vterms", "billterm", "lp", "rid"));  // the rows in their stored order
     c.add(view("vcctrack")
               .params({"paramcode"})
               .base("cctrack")

@@ -166,6 +166,8 @@ void VoucherForm::chooseBillType(int64_t skid)
             noid = b.noid ? b.noid : b.skid;
     h.set("billtype", skid);
     h.set("noid", noid);
+    if (onBillTypeChosen)
+        onBillTypeChosen(skid);
 }
 
 bool VoucherForm::kindEnabled() const
@@ -189,7 +191,8 @@ std::string VoucherForm::shownNumber() const
 
 void VoucherForm::refuse(const Refusal& r)
 {
-    session().msgbox(r.message, 0, r.title);
+    if (!r.message.empty())  // an empty message: the screen has told the clerk itself
+        session().msgbox(r.message, 0, r.title);
     if (!r.focus.empty())
         focusField(r.focus);
 }
@@ -233,7 +236,7 @@ std::optional<Refusal> VoucherForm::saveRefusal()
     bool any = false;
     for (int r = 0; r < lines.rowCount(); ++r)
         any = any || counted(lines, r);
-    if (!any)
+    if (!any && linesRequired)
         return Refusal{kNoLines, "", focusOnLine(0, "accode")};
     Totals t = totals();
     if (!validatedrcr && !t.balanced())

@@ -66,6 +66,8 @@ public:
     // Properties the screens set or read.
     int64_t source = 100;  // `source` of the vouchers this screen adds
     bool validatedrcr = false;
+    // A voucher must have a stored line (item bills without account lines need not).
+    bool linesRequired = true;
     int64_t elinkno = 0;
     int64_t BILLTYPEID = 0;  // the one bill type offered; 0 all of the kind
     int64_t VMASTERGRP = 0;  // the chosen kind's `mastergrp`: 1 receipt, 2 payment
@@ -119,6 +121,8 @@ public:
     // The screen's further writes inside the save's and the delete's transactions; a throw
     // refuses the save or the delete and nothing is written.
     std::function<void(db::Connection&)> onWrites, onDelete;
+    // After a bill type was chosen (by the clerk or by the class), with its id.
+    std::function<void(int64_t skid)> onBillTypeChosen;
 
     // Toolbar hooks.
     void addorsave(const std::string& phase) override;

@@ -9,53 +9,23 @@
 
 namespace vemora::vouchers {
 
-QWidget* LineDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                    const QModelIndex& index) const
-{
-    auto* box = new QLineEdit(parent);
-    box->setFrame(false);
-    if (index.column() == LinesModel::Debit || index.column() == LinesModel::Credit)
-        box->setAlignment(Qt::AlignRight);
-    box->setValidator(new party::UpperCase(box));  // names, numbers and remarks in capitals
-    return box;
-}
-
-bool LineDelegate::eventFilter(QObject* object, QEvent* e)
-{
-    auto* editor = qobject_cast<QWidget*>(object);
-    if (editor && e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-            emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
-            return true;
-        case Qt::Key_Backtab:
-            emit closeEditor(editor, QAbstractItemDelegate::EditPreviousItem);
-            return true;
-        case Qt::Key_Escape:
-            emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-            return true;
-        default: break;
-        }
-    }
-    return QStyledItemDelegate::eventFilter(object, e);
-}
-
-LinesGrid::LinesGrid(LinesModel& model, QWidget* parent) : QTableView(parent), m_model(model)
+LinesGrid::LinesGrid(LinesModel& model, QWidget* parent) : EntryGrid(parent), m_model(model)
 {
     setModel(&model);
-    setItemDelegate(new LineDelegate(this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
-    setTabKeyNavigation(false);
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
-    setWordWrap(false);
+    enter = [this](int row, int column, const QString& text) {
+        return m_model.enter(row, column, text);
+    };
+    next = [this] { moveNext(); };
+    // an amount cell opened by the move offers the amount that balances the voucher
+    connect(this, &EntryGrid::editorOpened, this, [this](const QModelIndex& index) {
+        if (m_offer.isEmpty())
+            return;
+        if (auto* box = qobject_cast<QLineEdit*>(indexWidget(index))) {
+            box->setText(m_offer);
+            box->selectAll();
+        }
+        m_offer.clear();
+    });
 }
 
 bool LinesGrid::lineEmpty(int row)
@@ -153,44 +123,6 @@ void LinesGrid::moveNext()
     }
 }
 
-bool LinesGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
-{
-    if (!QTableView::edit(index, trigger, event))
-        return false;
-    m_editing = index;
-    m_editStart = m_model.data(index, Qt::EditRole).toString();
-    if (!m_offer.isEmpty()) {
-        if (auto* box = qobject_cast<QLineEdit*>(indexWidget(index))) {
-            box->setText(m_offer);
-            box->selectAll();
-        }
-        m_offer.clear();
-    }
-    return true;
-}
-
-void LinesGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    QString text;
-    if (auto* box = qobject_cast<QLineEdit*>(editor))
-        text = box->text();
-    QPersistentModelIndex at = m_editing;
-    QString start = m_editStart;
-    m_editing = QPersistentModelIndex();
-    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    if (hint == QAbstractItemDelegate::RevertModelCache || !at.isValid())
-        return;
-    // the editor is gone: messages and lists the entry opens cannot end it a second time
-    bool taken = text == start || m_model.enter(at.row(), at.column(), text);
-    setCurrentIndex(at);
-    if (!taken)
-        return;
-    if (hint == QAbstractItemDelegate::EditNextItem)
-        moveNext();
-    else if (hint == QAbstractItemDelegate::EditPreviousItem && at.column() > 0)
-        setCurrentIndex(m_model.index(at.row(), at.column() - 1));
-}
-
 void LinesGrid::keyPressEvent(QKeyEvent* e)
 {
     QModelIndex at = currentIndex();
@@ -221,7 +153,7 @@ void LinesGrid::keyPressEvent(QKeyEvent* e)
         }
         return;
     }
-    QTableView::keyPressEvent(e);
+    EntryGrid::keyPressEvent(e);
 }
 
 void LinesGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -231,7 +163,7 @@ void LinesGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
         setCurrentIndex(m_model.index(current.row(), LinesModel::Side));
         return;
     }
-    QTableView::currentChanged(current, previous);
+    EntryGrid::currentChanged(current, previous);
     auto& l = m_model.form().vvoucher();
     if (current.isValid() && current.row() < l.rowCount())
         l.setCurrent(current.row());
@@ -244,7 +176,7 @@ void LinesGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
 
 void LinesGrid::focusInEvent(QFocusEvent* e)
 {
-    QTableView::focusInEvent(e);
+    EntryGrid::focusInEvent(e);
     if (!currentIndex().isValid() && m_model.rowCount() > 0)
         setCurrentIndex(m_model.index(m_model.rowCount() - 1, LinesModel::Side));
 }
@@ -259,7 +191,7 @@ void LinesGrid::restoreCurrent(int row, int column)
 
 void LinesGrid::resizeEvent(QResizeEvent* e)
 {
-    QTableView::resizeEvent(e);
+    EntryGrid::resizeEvent(e);
     fitColumns();
 }
 

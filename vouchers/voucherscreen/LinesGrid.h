@@ -5,14 +5,13 @@
 // the heads or the head's accounts, Ctrl+Delete removes a line.
 #pragma once
 
+#include "voucherscreen/EntryGrid.h"
 #include "voucherscreen/LinesModel.h"
 
-#include <QStyledItemDelegate>
-#include <QTableView>
 
 namespace vemora::vouchers {
 
-class LinesGrid : public QTableView {
+class LinesGrid : public EntryGrid {
     Q_OBJECT
 public:
     explicit LinesGrid(LinesModel& model, QWidget* parent = nullptr);
@@ -44,32 +43,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    using QTableView::edit;
 
 private:
     bool lineEmpty(int row);
 
     LinesModel& m_model;
-    QPersistentModelIndex m_editing;
-    QString m_editStart;
     QString m_offer;  // the text the next editor opens with
-};
-
-// The cells' editor: a plain upper-case box whose Enter and Tab end the entry at once.
-class LineDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
-
-protected:
-    bool eventFilter(QObject* editor, QEvent* e) override;
 };
 
 }  // namespace vemora::vouchers

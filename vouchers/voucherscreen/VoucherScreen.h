@@ -72,8 +72,8 @@ public:
     void navrefreshed() override;
 
 public slots:
-    void clickAdd();
-    void clickEdit();
+    virtual void clickAdd();
+    virtual void clickEdit();
     void clickDelete();
     void clickTemplate();
 
