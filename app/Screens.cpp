@@ -8,6 +8,7 @@
 #include "member/MemberScreens.h"
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
+#include "screen/ExportDialog.h"
 #include "ui/KannadaComponent.h"
 
 namespace vemora::app {
@@ -39,6 +40,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     };
     codelists::registerCodeListScreens(r, getbashe);
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
+    migration::registerExportScreen(r);
 }
 
 }  // namespace vemora::app

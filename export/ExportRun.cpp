@@ -172,6 +172,8 @@ ExportResult runExport(Session& s, const ExportRequest& r,
         throw ExportError("The migration export is for the manager: please log in as the "
                           "manager.");
     std::error_code ec;
+    if (r.workFolder.empty())
+        throw ExportError("Please name the working folder.");
     if (!fs::is_directory(r.workFolder, ec))
         throw ExportError(fmt::format("The working folder {} was not found.",
                                       r.workFolder.string()));
