@@ -8,7 +8,7 @@ namespace vemora {
 namespace {
 
 // Days from civil and back (proleptic Gregorian), after H. Hinnant's algorithms.
-long daysFromCivil(int y, unsigned m, unsigned d)
+constexpr long daysFromCivil(int y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const long era = (y >= 0 ? y : y - 399) / 400;
@@ -32,8 +32,9 @@ void civilFromDays(long z, int& y, int& m, int& d)
 }
 
 constexpr int kFirstYear = 1, kLastYear = 9999;
-const long kFirstDay = daysFromCivil(kFirstYear, 1, 1);
-const long kLastDay = daysFromCivil(kLastYear, 12, 31);
+// Constant-initialised, so that dates made during another file's static initialisation work.
+constexpr long kFirstDay = daysFromCivil(kFirstYear, 1, 1);
+constexpr long kLastDay = daysFromCivil(kLastYear, 12, 31);
 
 [[noreturn]] void outOfRange()
 {

@@ -1,6 +1,7 @@
 #include "types/Decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace vemora {
@@ -197,6 +198,19 @@ i128 signedOf(bool negative, const Wide& mag)
     return negative ? -v : v;
 }
 
+// The common case in 128 bits: magnitudes below 2^63 raised by at most 10^18 (or multiplied
+// together) stay below 2^126, far inside the 38-digit mantissa, so no wide step is needed.
+constexpr i128 kSmall = i128(1) << 63;
+constexpr int kSmallShift = 18;
+bool small(i128 v) { return v < kSmall && v > -kSmall; }
+constexpr auto kPowers = [] {
+    std::array<i128, kSmallShift + 1> p{};
+    for (int i = 0; i <= kSmallShift; ++i)
+        p[size_t(i)] = i128(pow10u(i));
+    return p;
+}();
+i128 pow10i(int n) { return kPowers[size_t(n)]; }
+
 }  // namespace
 
 Decimal Decimal::ofMantissa(i128 units, int scale)
@@ -385,6 +399,13 @@ Decimal Decimal::operator-() const
 Decimal Decimal::operator+(const Decimal& o) const
 {
     int s = std::max(m_scale, o.m_scale);
+    if (small(m_units) && small(o.m_units)) {
+        if (m_scale == o.m_scale)
+            return ofMantissa(m_units + o.m_units, s);
+        if (s - std::min(m_scale, o.m_scale) <= kSmallShift)
+            return ofMantissa(m_units * pow10i(s - m_scale) + o.m_units * pow10i(s - o.m_scale),
+                              s);
+    }
     Signed a = split(m_units), b = split(o.m_units);
     a.mag = times10(a.mag, s - m_scale);
     b.mag = times10(b.mag, s - o.m_scale);
@@ -406,6 +427,8 @@ Decimal Decimal::operator-(const Decimal& o) const
 
 Decimal Decimal::operator*(const Decimal& o) const
 {
+    if (small(m_units) && small(o.m_units) && m_scale + o.m_scale <= kMaxScale)
+        return ofMantissa(m_units * o.m_units, m_scale + o.m_scale);
     Signed a = split(m_units), b = split(o.m_units);
     Signed p{a.negative != b.negative, multiply(a.mag.low(), b.mag.low())};
     return held(p, m_scale + o.m_scale, &Decimal::ofMantissa);
@@ -418,6 +441,16 @@ Decimal Decimal::divided(const Decimal& by, int scale, Rounding mode) const
         throw std::domain_error("division by zero");
     // (a / 10^sa) / (b / 10^sb) at 10^-scale = a * 10^(sb + scale - sa) / b
     int shift = by.m_scale + scale - m_scale;
+    if (small(m_units) && small(by.m_units) && shift >= -kSmallShift && shift <= kSmallShift) {
+        bool negative = (m_units < 0) != (by.m_units < 0);
+        u128 num = u128(m_units < 0 ? -m_units : m_units) * u128(pow10i(std::max(shift, 0)));
+        u128 den =
+            u128(by.m_units < 0 ? -by.m_units : by.m_units) * u128(pow10i(std::max(-shift, 0)));
+        u128 q = num / den, rem = num % den;
+        if (roundsAway(mode, negative, rem * 2 >= den, rem != 0))
+            ++q;
+        return ofMantissa(negative ? -i128(q) : i128(q), scale);
+    }
     Signed a = split(m_units), b = split(by.m_units);
     Wide num = shift >= 0 ? times10(a.mag, shift) : a.mag;
     Wide den = shift < 0 ? times10(b.mag, -shift) : b.mag;
@@ -436,6 +469,8 @@ std::strong_ordering Decimal::operator<=>(const Decimal& o) const
     if (sign() != o.sign())
         return sign() <=> o.sign();
     int s = std::max(m_scale, o.m_scale);
+    if (small(m_units) && small(o.m_units) && s - std::min(m_scale, o.m_scale) <= kSmallShift)
+        return m_units * pow10i(s - m_scale) <=> o.m_units * pow10i(s - o.m_scale);
     Signed a = split(m_units), b = split(o.m_units);
     int c = compare(times10(a.mag, s - m_scale), times10(b.mag, s - o.m_scale));
     if (a.negative)

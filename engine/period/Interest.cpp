@@ -49,4 +49,22 @@ Decimal monthInterest(const Decimal& amount, const Decimal& rate, long months)
     return share(amount, rate, months, 1200);
 }
 
+Decimal dayInterest(const Decimal& amount, const Decimal& rate, long days, int decimals)
+{
+    DayInterestSum sum;
+    sum.add(amount, rate, days);
+    return sum.rounded(decimals);
+}
+
+void DayInterestSum::add(const Decimal& amount, const Decimal& rate, long days)
+{
+    if (days != 0 && !amount.isZero() && !rate.isZero())
+        m_products += amount * rate * Decimal(int64_t(days));
+}
+
+Decimal DayInterestSum::rounded(int decimals) const
+{
+    return m_products.divided(Decimal(36500), decimals, Rounding::HalfAwayFromZero);
+}
+
 }  // namespace vemora::period

@@ -67,8 +67,8 @@ void readLoans(db::Connection& y, const std::string& in, const db::Params& codes
 {
     each(y,
          "SELECT accode, sancdt, issuedt, intrate, pintrate, rintrate, uintrate, inttype, emiamt, "
-         "subamt, opintupto, arbdt, arbno, decreedt, decreeno, epdt, epno FROM loan WHERE "
-         "accode IN (" + in + ")",
+         "subamt, opintupto, arbdt, arbno, decreedt, decreeno, epdt, epno, sancamt FROM loan "
+         "WHERE accode IN (" + in + ")",
          codes, [&](db::Statement& q) {
              LoanRow l;
              l.sancdt = q.date(1);
@@ -87,6 +87,7 @@ void readLoans(db::Connection& y, const std::string& in, const db::Params& codes
              l.decreeno = q.value(14).toText();
              l.epdt = q.date(15);
              l.epno = q.value(16).toText();
+             l.sancamt = amount(q.integer(17));
              batch[q.integer(0)].loan = l;
          });
 }
@@ -192,6 +193,11 @@ void AccountSource::load(const std::vector<int64_t>& accounts, const BatchNeeds&
                  });
         if (needs.renewals)
             readRenewals(y, in, codes, m_batch);
+        if (needs.goldPledges)
+            each(y, "SELECT accode, rupees FROM gldloan WHERE accode IN (" + in + ")", codes,
+                 [&](db::Statement& q) {
+                     m_batch[q.integer(0)].goldValue += amount(q.integer(1));
+                 });
     });
     std::unordered_set<int64_t> heads;
     for (auto& [code, r] : m_batch) {
@@ -214,8 +220,8 @@ void AccountSource::readHeads(const std::vector<int64_t>& codes)
     if (codes.empty())
         return;
     period::forChunks(codes, [&](const std::string& in, const db::Params& params) {
-        auto q = m_s.year().prepare("SELECT accode, account, mastergrp FROM acmast WHERE accode IN ("
-                                    + in + ")");
+        auto q = m_s.year().prepare(
+            "SELECT accode, account, mastergrp FROM acmast WHERE accode IN (" + in + ")");
         q.bindAll(params);
         while (q.next())
             m_heads[q.integer(0)] = {q.value(1).toText(), q.integer(2)};
@@ -248,6 +254,28 @@ AccountSource::HeadSwitches AccountSource::headSwitches(int64_t head)
         h.minintd = q.integer(4);
     }
     return h;
+}
+
+AccountSource::HeadInsurance AccountSource::headInsurance(int64_t head)
+{
+    HeadInsurance h;
+    h.insured = m_s.year()
+                    .scalar("SELECT count(*) FROM popmast WHERE groupcode = 1672 AND accode = ?",
+                            {head})
+                    .toInt()
+        > 0;
+    h.balanceSheet =
+        m_s.year().scalar("SELECT balsheet FROM acmast WHERE accode = ?", {head}).toInt() == 1;
+    return h;
+}
+
+std::optional<InsuranceHead> AccountSource::insuranceHead(int64_t code)
+{
+    auto q = m_s.year().prepare("SELECT account, linksub FROM acmast WHERE accode = ?");
+    q.bind(1, code);
+    if (!q.next() || q.integer(1) != 1)
+        return std::nullopt;
+    return InsuranceHead{code, q.value(0).toText()};
 }
 
 }  // namespace vemora::status

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "session/Session.h"
+#include "status/Context.h"
 
 #include <optional>
 #include <string>
@@ -39,7 +40,7 @@ struct OpeningBill {  // billmast, source 501
 
 struct LoanRow {
     Date sancdt, issuedt, opintupto, arbdt, decreedt, epdt;
-    Decimal intrate, pintrate, rintrate, uintrate, emiamt, subamt;
+    Decimal intrate, pintrate, rintrate, uintrate, emiamt, subamt, sancamt;
     int64_t inttype = 0;
     std::string arbno, decreeno, epno;
 };
@@ -66,6 +67,7 @@ struct AccountRecords {
     std::vector<LimitSanction> limits;  // by sancdt
     std::vector<OpeningBill> openingBills;
     std::vector<Renewal> renewals;      // by renewaldt, id
+    Decimal goldValue;                  // the sum of `rupees` of the gold pledged
 };
 
 // What a batch needs beyond the lines and the terms row.
@@ -76,6 +78,7 @@ struct BatchNeeds {
     bool limits = false;
     bool openingBills = false;
     bool renewals = false;
+    bool goldPledges = false;
 };
 
 struct HeadInfo {
@@ -101,6 +104,16 @@ public:
         int64_t minintd = 0;
     };
     HeadSwitches headSwitches(int64_t head);
+
+    // Whether a loan head bears insurance (its feature row 1672 in popmast) and whether it is
+    // a balance-sheet head.
+    struct HeadInsurance {
+        bool insured = false;
+        bool balanceSheet = false;
+    };
+    HeadInsurance headInsurance(int64_t head);
+    // The insurance head: a head in acmast with linksub 1, else none.
+    std::optional<InsuranceHead> insuranceHead(int64_t code);
 
 private:
     void readHeads(const std::vector<int64_t>& codes);

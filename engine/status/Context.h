@@ -8,7 +8,7 @@
 #include "status/Parameters.h"
 
 #include <optional>
-
+#include <string>
 #include <vector>
 
 namespace vemora::status {
@@ -42,6 +42,8 @@ struct CallValues {
     int64_t modprdid = 0;  // overdue slab set; 0 once a set without slabs is met
     std::vector<period::Slab> overdueSlabs;  // its slabs, read once
     Date pcalintupto, pignoretranfdt, pdcbfdt;
+    bool potrduedetail = false;  // other-dues rows in LFO
+    bool prbtdetail = false;     // rebate rows in LFRBT
     // company values as they stand
     Date dbookbfrm, dyearstart, today;
     bool dintdtwise = false;
@@ -57,6 +59,12 @@ struct CallValues {
     Date onBooks(const Date& d) const { return beforeBooks(d) ? booksEve() : d; }
 };
 
+// The head an insurance charge is raised on.
+struct InsuranceHead {
+    int64_t code = 0;
+    std::string account;
+};
+
 // Per loan supergroup, from the settings.
 struct LoanSettings {
     Decimal mintonehead;           // 1536
@@ -69,7 +77,14 @@ struct LoanSettings {
     int64_t mcalrbtasperachead = 0;  // 1686
     int64_t mjlminintslabsys = 0;  // 1678
     std::vector<int64_t> mintsubcodelist2004;  // 1697 cvalue
+    bool mrateremark = false;      // 1697 is not empty: LF gets its rate remark
     int64_t minsurenceaccode = 0;  // 1719
+    Decimal minsurencemin;         // 1716 least charge
+    Decimal minsurencepct;         // 1717 percentage
+    Decimal minsurenceadd;         // 1718 amount added
+    bool minsurencegold = false;   // 1720 = 1: on the value of the gold pledged
+    // The head of 1719 when it is in acmast with linksub 1 (read only for a voucher in hand).
+    std::optional<InsuranceHead> insuranceHead;
     int64_t mcdlintgracedays = 12;
     Decimal setting1707;
 };
@@ -97,6 +112,9 @@ struct LoanHeadValues {
     Decimal macheadrintrate;
     Decimal mminint;
     int64_t mminintd = 0;
+    // read only for a voucher in hand with an insurance head set
+    bool minsured = false;  // feature 1672: the head's loans bear insurance
+    bool mbalsheet = true;  // a balance-sheet head: its balances run from before the year
 };
 
 // One row of the account list `jac`.
@@ -127,6 +145,8 @@ struct LedgerValues {
     Decimal mopint, moppint;   // unrounded
     Date mopintupto;
     Date mlastintdt;
+    // set by the calculation pass
+    Decimal mprrptneed4rbt;  // principal still to be repaid for the rebate; 1 when repaid
 };
 
 // A deposit account's terms (`getmasterdata`): zeros and empty dates without its row.

@@ -19,6 +19,19 @@ int DayLedger::find(const Date& d) const
     return int(it - m_order.begin());
 }
 
+int DayLedger::findLast(const Date& d) const
+{
+    int k = lastUpTo(d);
+    return k >= 0 && at(k).dt == d ? k : -1;
+}
+
+int DayLedger::lastUpTo(const Date& d) const
+{
+    auto it = std::upper_bound(m_order.begin(), m_order.end(), d,
+                               [this](const Date& x, int i) { return x < m_rows[size_t(i)].dt; });
+    return int(it - m_order.begin()) - 1;
+}
+
 int DayLedger::add(const Date& d, int64_t datarow)
 {
     auto it = std::upper_bound(m_order.begin(), m_order.end(), d,

@@ -50,6 +50,13 @@ public:
 
     // Position of the first row dated `d`, or -1.
     int find(const Date& d) const;
+    // Position of the last row dated `d`, or -1.
+    int findLast(const Date& d) const;
+    // Position of the last row dated on or before `d`, or -1.
+    int lastUpTo(const Date& d) const;
+    // The row stored first among those there now: after the line pass drops its empty rows,
+    // the row of the account's earliest line date. Null for an empty ledger.
+    const LedgerRow* firstStored() const { return m_rows.empty() ? nullptr : &m_rows.front(); }
     // A new row dated `d` after the rows of that date (datarow as given); its position.
     int add(const Date& d, int64_t datarow);
     // The first row dated `d`, or a new one with datarow 1 when there is none. The reference

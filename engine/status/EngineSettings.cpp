@@ -11,7 +11,8 @@ namespace {
 const std::vector<int64_t>& settingIds()
 {
     static const std::vector<int64_t> ids = {1504, 1505, 1536, 1651, 1658, 1674, 1678,
-                                             1686, 1687, 1696, 1697, 1707, 1719, 1763};
+                                             1686, 1687, 1696, 1697, 1707, 1716, 1717,
+                                             1718, 1719, 1720, 1763};
     return ids;
 }
 
@@ -51,7 +52,8 @@ EngineSettingRows readEngineSettings(Session& s)
         marks += marks.empty() ? "?" : ", ?";
         ids.push_back(id);
     }
-    auto q = s.year().prepare("SELECT id, nvalue, cvalue FROM depoctrl WHERE id IN (" + marks + ")");
+    auto q = s.year().prepare("SELECT id, nvalue, cvalue FROM depoctrl WHERE id IN (" + marks
+                              + ")");
     q.bindAll(ids);
     while (q.next()) {
         int64_t id = q.value(0).toInt();
@@ -81,7 +83,12 @@ LoanSettings depoctrlvaluesLoans(const EngineSettingRows& r)
     v.mcalrbtasperachead = r.n(1686).wholePart();
     v.mjlminintslabsys = r.n(1678).wholePart();
     v.mintsubcodelist2004 = codeList(r.c(1697));
+    v.mrateremark = r.c(1697).find_first_not_of(' ') != std::string::npos;
     v.minsurenceaccode = r.n(1719).wholePart();
+    v.minsurencemin = r.n(1716);
+    v.minsurencepct = r.n(1717);
+    v.minsurenceadd = r.n(1718);
+    v.minsurencegold = r.n(1720) == Decimal(1);
     v.mcdlintgracedays = 12;
     v.setting1707 = r.n(1707);
     return v;

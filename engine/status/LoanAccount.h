@@ -7,6 +7,7 @@
 #include "status/AccountData.h"
 #include "status/Context.h"
 #include "status/DayLedger.h"
+#include "status/OutputRows.h"
 
 #include <string>
 #include <vector>
@@ -80,6 +81,7 @@ struct LoanAccount {
     std::vector<LimitPeriod> jrshdlx;
     std::vector<OtherDueLine> jlothr;
     DayLedger JL;
+    std::vector<OtherDueHead> lfother;  // LFOTHER, while other dues are asked
 
     int64_t macno() const { return jac.accode; }
     int64_t mgrp() const { return jac.groupcode; }

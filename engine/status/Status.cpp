@@ -5,7 +5,9 @@
 #include "status/AccountList.h"
 #include "status/Cursors.h"
 #include "status/EngineSettings.h"
+#include "status/Calculation.h"
 #include "status/LedgerBuild.h"
+#include "status/LoanOutput.h"
 
 #include <stdexcept>
 
@@ -23,22 +25,6 @@ size_t runEnd(const std::vector<JacRow>& jac, size_t from, Key key)
     while (end < jac.size() && key(jac[end]) == key(jac[from]))
         ++end;
     return end;
-}
-
-// fill2output101, as far as this part of the engine knows the figures: the account, its head,
-// its closing date, its instalment and the values of the day ledger.
-LoanFigures loanFigures(const LoanAccount& a, const CallValues& call)
-{
-    LoanFigures f;
-    f.groupcode = a.jac.groupcode;
-    f.accode = a.jac.accode;
-    f.cldt = a.jac.cldt;
-    f.emiamt = a.terms.memiamt;
-    f.firstrshdl = a.values.mfirstrshdl;
-    f.cursancdt = a.values.mcursancrenewaldt;
-    f.intfdt = call.dintdtwise ? a.values.mlastintdt : Date();
-    f.inttdt = call.pcalintupto.isEmpty() ? call.mvdt : call.pcalintupto;
-    return f;
 }
 
 // DPintcalculation, as far as this part of the engine knows the figures.
@@ -67,8 +53,12 @@ public:
             supergroup(jac, i, end);
             i = end;
         }
-        if (m_loan)
+        if (m_loan) {
             append(m_out.JL, m_loan->JL);
+            if (m_call.sw.mcalother)
+                for (const OtherDueHead& h : m_loan->lfother)
+                    append(m_out.LFOTHER, h);
+        }
         m_out.lastLoan = std::move(m_loan);
         m_out.lastDeposit = std::move(m_deposit);
     }
@@ -83,6 +73,8 @@ private:
         EngineSettingRows rows = readEngineSettings(m_s);
         m_loanSettings = depoctrlvaluesLoans(rows);
         m_depositSettings = depoctrlvaluesDeposits(rows);
+        if (loans && m_call.mlp != 0 && m_loanSettings.minsurenceaccode != 0)
+            m_loanSettings.insuranceHead = m_source.insuranceHead(m_loanSettings.minsurenceaccode);
         if (loans && m_call.modprdid != 0) {
             if (period::prdfile(m_s, m_call.modprdid).empty())
                 m_call.modprdid = 0;  // a set without slabs: no overdue classes in this call
@@ -111,7 +103,8 @@ private:
         for (size_t i = from; i < to;) {
             size_t end = i;
             std::vector<int64_t> accounts;
-            while (end < to && (accounts.size() < kBatch || jac[end].accode == jac[end - 1].accode)) {
+            while (end < to
+                   && (accounts.size() < kBatch || jac[end].accode == jac[end - 1].accode)) {
                 if (accounts.empty() || jac[end].accode != accounts.back())
                     accounts.push_back(jac[end].accode);
                 ++end;
@@ -127,6 +120,12 @@ private:
         const int64_t mg = jac[from].mastergrp;
         LoanHeadValues head =
             getacheaddata(m_source.headSwitches(jac[from].groupcode), mg, m_loanSettings);
+        const bool insurance = m_call.sw.mcalother && m_loanSettings.insuranceHead.has_value();
+        if (insurance) {
+            auto h = m_source.headInsurance(jac[from].groupcode);
+            head.minsured = h.insured;
+            head.mbalsheet = h.balanceSheet;
+        }
         LoanScope scope{m_call, m_loanSettings, group, head};
         BatchNeeds needs;
         needs.loans = true;
@@ -134,6 +133,7 @@ private:
         needs.amendments = m_call.sw.mcalint;
         needs.limits = (mg == kMkcc || mg == kCcl) && !head.mnood;
         needs.openingBills = !m_call.dbookbfrm.isEmpty();
+        needs.goldPledges = insurance && head.minsured && m_loanSettings.minsurencegold;
         batches(jac, from, to, [&](const std::vector<int64_t>& accounts, size_t i, size_t end) {
             m_source.load(accounts, needs);
             for (size_t k = i; k < end; ++k)
@@ -154,10 +154,16 @@ private:
         a.values.mopintupto = a.terms.mopintupto;
         BASEFILE(a, scope);
         LNalldatatoJL(a, scope, m_source);
-        // What each calculation pass starts with; marking the dates again changes nothing.
-        if (a.terms.minttype == kCompoundInterest && m_call.sw.mcalint)
-            ComoundintdtToJL(a, scope);
-        append(m_out.LF, loanFigures(a, m_call));
+        while (!lncalculation(a, scope)) {
+            // each pass that inserts an interest due date row is run again
+        }
+        if (m_call.sw.mcalother)
+            for (const OtherDueRow& r : otherduecal(a, scope))
+                append(m_out.LFO, r);
+        LoanOutput out = fill2output101(a, scope);
+        append(m_out.LF, out.lf);
+        if (out.rebate)
+            append(m_out.LFRBT, *out.rebate);
         a.records = nullptr;  // the batch it points into is replaced
     }
 
@@ -239,6 +245,8 @@ CallValues callValues(Session& s, const StatusParams& p)
     c.pcalintupto = p.pcalintupto;
     c.pignoretranfdt = p.pignoretranfdt;
     c.pdcbfdt = p.pdcbfdt;
+    c.potrduedetail = p.potrduedetail;
+    c.prbtdetail = p.prbtdetail;
     c.dbookbfrm = s.date("dbookbfrm");
     c.dyearstart = s.date("dyearstart");
     c.dintdtwise = s.integer("dintdtwise") == 1;

@@ -174,3 +174,35 @@ TEST(Decimal, ExactReadingOfNumbersAsDatabasesWriteThem)
         EXPECT_EQ(d->toString(), c.value) << c.text;
     }
 }
+
+TEST(Decimal, ShortAndWideArithmeticAgreeAtTheirBorder)
+{
+    // Mantissas below 2^63 are worked in 128 bits, larger ones in 256: 92233720368547758.07 is
+    // 2^63 - 1 paise, the largest of the short kind.
+    const Decimal below = Decimal::fromString("92233720368547758.07");
+    const Decimal above = Decimal::fromString("92233720368547758.08");
+    const Decimal paisa = Decimal::fromString("0.01");
+    EXPECT_EQ(below + paisa, above);
+    EXPECT_EQ((above - paisa).toString(), "92233720368547758.07");
+    EXPECT_EQ((below + Decimal::fromString("0.001")).toString(), "92233720368547758.071");
+    // 9223372036854775807 / 3 = ...602.33 and 9223372036854775808 / 3 = ...602.67 paise
+    EXPECT_EQ(below.divided(Decimal(3), 2, Rounding::HalfAwayFromZero).toString(),
+              "30744573456182586.02");
+    EXPECT_EQ(above.divided(Decimal(3), 2, Rounding::HalfAwayFromZero).toString(),
+              "30744573456182586.03");
+    EXPECT_EQ((below * Decimal(2)).toString(), "184467440737095516.14");
+    EXPECT_EQ((above * Decimal(2)).toString(), "184467440737095516.16");
+    EXPECT_LT(below, above);
+    EXPECT_GT(above, Decimal::fromString("92233720368547758.0799"));
+    // Halves and the rounding modes of a quotient, both signs.
+    const Decimal half = Decimal::fromString("-0.05");
+    EXPECT_EQ(half.divided(Decimal(10), 2, Rounding::HalfAwayFromZero).toString(), "-0.01");
+    EXPECT_EQ(half.divided(Decimal(10), 2, Rounding::Truncate).toString(), "0.00");
+    EXPECT_EQ(half.divided(Decimal(10), 2, Rounding::Down).toString(), "-0.01");
+    EXPECT_EQ((-half).divided(Decimal(10), 2, Rounding::Up).toString(), "0.01");
+    EXPECT_EQ(Decimal::fromString("0.04").divided(Decimal(10), 2, Rounding::HalfAwayFromZero)
+                  .toString(),
+              "0.00");
+    EXPECT_EQ(Decimal::fromString("1.5") <=> Decimal::fromString("1.500"),
+              std::strong_ordering::equal);
+}

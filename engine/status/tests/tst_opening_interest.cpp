@@ -27,7 +27,8 @@ struct Opening : EngineBooks {
         terms.set("issuedt", d(2020, 4, 1));
         terms.set("intrate", money("12.000"));
         loanTerms(3001, terms);
-        voucher(1, d(2020, 4, 1), 2, {{kSurety, 3001, "10000.00", "0"}, {kCash, 0, "0", "10000.00"}});
+        voucher(1, d(2020, 4, 1), 2,
+                {{kSurety, 3001, "10000.00", "0"}, {kCash, 0, "0", "10000.00"}});
     }
     const std::vector<std::string> cols = {"dt", "isd", "rshdl", "rshdldt", "addints", "pintrvd",
                                            "intdt", "vointdt", "datarow"};

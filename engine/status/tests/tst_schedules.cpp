@@ -134,13 +134,15 @@ TEST_F(Schedules, LimitPeriodsOfACashCreditLoan)
     voucher(21, d(2021, 1, 10), 1, {{kMkcc, 3005, "0", "20000.00"}, {kCash, 0, "20000.00", "0"}});
     voucher(22, d(2021, 4, 10), 2, {{kMkcc, 3005, "30000.00", "0"}, {kCash, 0, "0", "30000.00"}});
     auto r = run(3005, d(2021, 6, 1));
+    // The limits stand on the first row and on the renewal's row; the calculation pass carries
+    // each on to the rows after it up to the as-on date.
     EXPECT_EQ(rowsOf(r.JL, {"dt", "isd", "rvd", "rshdl", "rshdldt", "lmt"}),
               (std::vector<std::string>{
                   "2020-05-01|40000.00|0.00|0.00||50000.00",
-                  "2021-01-10|0.00|20000.00|0.00||0.00",
+                  "2021-01-10|0.00|20000.00|0.00||50000.00",
                   "2021-03-15|0.00|0.00|20000.00|2021-03-31|60000.00",
-                  "2021-04-10|30000.00|0.00|0.00||0.00",
-                  "2021-06-01|0.00|0.00|0.00||0.00",
+                  "2021-04-10|30000.00|0.00|0.00||60000.00",
+                  "2021-06-01|0.00|0.00|0.00||60000.00",
                   "2022-03-14|0.00|0.00|50000.00|2022-03-14|0.00"}));
     EXPECT_EQ(due(r), (std::vector<std::string>{"2021-03-15|20000.00|2021-03-15",
                                                 "2022-03-14|50000.00|2022-03-14"}));
@@ -189,17 +191,18 @@ TEST_F(Schedules, ChequeDiscountInterestStart)
     const std::vector<std::string> cols = {"dt", "irate", "prate", "urate", "ichange", "pchange",
                                            "uchange", "crvctype"};
     auto r = run(3007, d(2026, 6, 30), "I");
+    // (the calculation pass carries the rates on from the rows that set them)
     EXPECT_EQ(rowsOf(r.JL, cols), (std::vector<std::string>{
                                       "2026-06-01|0.000|0.000|0.000|1|1|1|0",
                                       "2026-06-13|14.000|2.000|0.000|1|1|0|0",
-                                      "2026-06-20|0.000|0.000|0.000|0|0|0|3",
-                                      "2026-06-30|0.000|0.000|0.000|0|0|0|0"}));
+                                      "2026-06-20|14.000|2.000|0.000|0|0|0|3",
+                                      "2026-06-30|14.000|2.000|0.000|0|0|0|0"}));
     year.execute("UPDATE billmast SET vctype = 1 WHERE lp = 31");
     r = run(3007, d(2026, 6, 30), "I");
     EXPECT_EQ(rowsOf(r.JL, cols), (std::vector<std::string>{
                                       "2026-06-01|14.000|2.000|1.000|1|1|1|0",
-                                      "2026-06-20|0.000|0.000|0.000|0|0|0|1",
-                                      "2026-06-30|0.000|0.000|0.000|0|0|0|0"}));
+                                      "2026-06-20|14.000|2.000|1.000|0|0|0|1",
+                                      "2026-06-30|14.000|2.000|1.000|0|0|0|0"}));
     // Not yet repaid: a receipt in hand starts the interest on the issue date too.
     year.execute("DELETE FROM voucher WHERE lp = 31");
     StatusParams p;

@@ -85,13 +85,18 @@ TEST_F(Tool, JsonOfALoan)
     auto r = account("3001", "2026-08-15");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
+    // 10,000 issued on 10/04 at 12 %, 2,000 and 230 interest repaid on 20/06: 71 days on
+    // 10,000 = 233.42, then 56 days on 8,000 = 147.29; 233.42 - 230 + 147.29 = 150.71 due.
     EXPECT_TRUE(r.out.starts_with(
-        "{\n  \"LF\": [\n    {\"groupcode\": 2020, \"accode\": 3001, \"bal\": \"0.00\", "))
+        "{\n  \"LF\": [\n    {\"groupcode\": 2020, \"accode\": 3001, \"bal\": \"8000.00\", "
+        "\"curdmd\": \"0.00\", \"od\": \"0.00\", \"oddt\": \"\", \"irunbal\": \"150.71\", "))
         << r.out;
+    EXPECT_NE(r.out.find("\"lastintcbal\": \"3.42\", \"int\": \"150.71\""), std::string::npos);
     EXPECT_NE(r.out.find("\"emiamt\": \"2500.00\""), std::string::npos);
     EXPECT_NE(r.out.find("\"inttdt\": \"2026-08-15\""), std::string::npos);
     EXPECT_NE(r.out.find("\"cldt\": \"\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"lastintrate\": \"0.000\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"lastintrate\": \"12.000\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"int\": \"233.42\""), std::string::npos);  // the row of 10/04
     EXPECT_NE(r.out.find("  \"DF\": [],\n  \"LFO\": [],\n  \"LFOTHER\": [],\n  \"LFRBT\": [],\n"),
               std::string::npos);
     EXPECT_NE(r.out.find("{\"accode\": 0, \"dt\": \"2026-04-10\", \"isd\": \"10000.00\", "
@@ -120,7 +125,7 @@ TEST_F(Tool, CodesListsAndCsv)
     EXPECT_EQ(header.substr(0, 40), "groupcode,accode,bal,curdmd,od,oddt,irun");
     std::getline(in, first);
     std::getline(in, second);
-    EXPECT_EQ(first.substr(0, 20), "2020,3001,0.00,0.00,");
+    EXPECT_EQ(first.substr(0, 23), "2020,3001,8000.00,0.00,");
     EXPECT_EQ(second.substr(0, 20), "2020,3002,0.00,0.00,");
     EXPECT_NE(r.out.find("\n\n# DF\naccode,intlamt,"), std::string::npos);
     EXPECT_NE(r.out.find("# prompts\nkind,accode,caption,default,value\n"), std::string::npos);
@@ -137,6 +142,31 @@ TEST_F(Tool, CodesListsAndCsv)
     EXPECT_NE(r.out.find("{\"groupcode\": 2020, \"accode\": 3002", first2 + 1), std::string::npos);
     EXPECT_NE(r.out.find("  \"DF\": [\n    {\"accode\": 3005, \"intlamt\": \"50000.00\""),
               std::string::npos);
+}
+
+TEST_F(Tool, OtherDuesRows)
+{
+    // Notice charges of 75 owed on the loan: LFOTHER, and LFO with the detail asked.
+    schema::insertRow(s.year(), *cat.table("voucher"),
+                      {{"lp", 3}, {"id", 1}, {"dt", d(2026, 5, 1)}, {"accode", 608},
+                       {"achead", 2020}, {"acno", 3001}, {"dr", money("75.00")}});
+    auto r = account("3001", "2026-08-15", {"--param", "potrduedetail=1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"tototrdue\": \"75.00\""), std::string::npos);
+    EXPECT_NE(r.out.find("  \"LFO\": [\n    {\"accode\": 3001, \"oaccode\": 608, "
+                         "\"bal\": \"75.00\"}\n  ],\n  \"LFOTHER\": [\n    {\"bal\": \"75.00\", "
+                         "\"othercode\": 608, \"account\": \"NOTICE CHARGES\"}\n  ],\n"
+                         "  \"LFRBT\": [],\n"),
+              std::string::npos)
+        << r.out;
+    r = account("3001", "2026-08-15", {"--format", "csv", "--param", "potrduedetail=1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\n# LFO\naccode,oaccode,bal\n3001,608,75.00\n\n# LFOTHER\n"
+                         "bal,othercode,account\n75.00,608,NOTICE CHARGES\n\n"),
+              std::string::npos);
+    // Without the detail: no LFO rows.
+    r = account("3001", "2026-08-15");
+    EXPECT_NE(r.out.find("  \"LFO\": [],\n"), std::string::npos);
 }
 
 TEST_F(Tool, AnswersToTheQuestions)
