@@ -15,6 +15,7 @@
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
 #include "slips/PrintSlip.h"
+#include "screen/ExportDialog.h"
 #include "ui/KannadaComponent.h"
 #include "voucherfind/VoucherFinderScreens.h"
 
@@ -73,6 +74,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     vouchers::registerCollectionScreens(r, voucherHandoffs(), getbashe);
     vouchers::registerVoucherFinderScreens(r);
     items::registerItemScreens(r, voucherHandoffs(), itemBillHandoffs(), getbashe);
+    migration::registerExportScreen(r);
 }
 
 }  // namespace vemora::app

@@ -1,0 +1,20 @@
+// The master tables of the migration export: parties, deposits taken and placed, loans given,
+// borrowings and the other accounts, read from the account register with the names of their
+// codes. Each is a cursor whose columns are those of the output table.
+#pragma once
+
+#include "session/Session.h"
+
+#include <optional>
+#include <string_view>
+
+namespace vemora::migration {
+
+enum class MasterTable { Party, Deposit, InvestmentDeposit, Loan, BorrowedLoan, OtherAccount };
+
+// The table of a code ("#PARTY", "#DEPOSIT", "#INVESTMENTDP", "#LOAN", "#BRLOAN", "#OTHERAC").
+std::optional<MasterTable> masterTableOf(std::string_view code);
+
+db::Cursor masterTable(Session& s, MasterTable t);
+
+}  // namespace vemora::migration
