@@ -366,3 +366,51 @@ TEST_F(Export, TheCommandLineLogsTheManagerIn)
     EXPECT_EQ(tool("secret", err), 0) << err;
     EXPECT_EQ(Dbf(out("CLI.dbf")).rows.size(), 3u);
 }
+
+TEST_F(Export, EveryCodeWritesItsTable)
+{
+    // one account of each kind with a balance on the cut-off
+    kindOfHead(2090, 1, "FD WITH DCC BANK", 522, 522);
+    kindOfHead(2100, 1, "DCC BORROWINGS", 1100, 515);
+    kindOfHead(2110, 1, "SHARES IN DCC BANK", 350, 350);
+    account(7101, 2090, "IN-", 1, "DCC BANK FD");
+    account(7201, 2100, "BR-", 1, "DCC BANK LOAN");
+    account(7301, 2110, "SH-", 1, "DCC BANK SHARES");
+    account(7001, 2050, "FD-", 1, "FIXED ONE");
+    insert("deposit", {{"accode", 7101}, {"id", 7101}});
+    insert("deposit", {{"accode", 7001}, {"id", 7001}});
+    insert("loan", {{"accode", 7201}, {"id", 7201}, {"sancamt", money("90000")}});
+    insert("gldloan", {{"accode", 7201}, {"goldk", Value(Bytes{"chain"})}});
+    line(2090, 7101, Date(2026, 3, 31), "0", "25000.00");
+    line(2100, 7201, Date(2026, 4, 2), "90000.00");
+    line(2110, 7301, Date(2026, 3, 31), "0", "1000.00");
+    line(2050, 7001, Date(2026, 3, 31), "10000.00");
+    line(8, 5001, Date(2026, 3, 31), "500.00");
+    storeSetting(s, 1951, 'C', converter("cp \"$1\" \"$2\""));
+    struct Case {
+        const char* code;
+        size_t rows;
+    } cases[] = {
+        {"#PARTY", 7},         {"#KANNADAPARTY", 1},  {"#KANNDAGOLD", 1},
+        {"#KANNADAALLAMST", 0}, {"#DEPOSIT", 1},       {"#INVESTMENTDP", 1},
+        {"#LOAN", 0},          {"#BRLOAN", 1},        {"#OTHERAC", 3},
+        {"#OPSHARE", 1},       {"#OPINVSHARE", 1},    {"#OPDEPOSIT", 1},
+        {"#OPINVDEPOSIT", 1},  {"#OPLOAN", 0},        {"#OPBRLOAN", 1},
+        {"#OPOTHERS", 0},
+    };
+    for (const auto& c : cases) {
+        std::string name = std::string(c.code).substr(1);
+        auto r = run(std::string(c.code) + "," + work.string() + "," + name + ",31/03/2027");
+        ASSERT_FALSE(r.written.empty()) << c.code;
+        EXPECT_EQ(r.written[0], out(name + ".dbf")) << c.code;
+        size_t rows = Dbf(out(name + ".dbf")).rows.size();
+        if (std::string(c.code) == "#KANNADAALLAMST")  // the seeded general-master rows
+            EXPECT_GT(rows, 0u);
+        else
+            EXPECT_EQ(rows, c.rows) << c.code;
+    }
+    auto ob = loanbrbal(s, Date(2027, 3, 31)).stpoint;
+    ASSERT_EQ(ob.rowCount(), 1);
+    EXPECT_EQ(ob.at(0, "accode").toInt(), 7201);
+    EXPECT_EQ(ob.at(0, "sancamt").toDecimal(), money("90000.00"));
+}
