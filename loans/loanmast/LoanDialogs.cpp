@@ -3,6 +3,8 @@
 #include "joint/AddMembers.h"
 #include "land/Land.h"
 #include "party/Nominee.h"
+#include "schedules/dialogs/Flatint.h"
+#include "schedules/dialogs/RepaymentButton.h"
 
 namespace vemora::loans {
 
@@ -34,6 +36,12 @@ LoanDialogs standardLoanDialogs()
     });
     d.add(dialog::LandBoundaries, [](const DialogCall& c) {
         land::land1(c.record.workspace(), c.readOnly, c.parent);
+    });
+    d.add(dialog::Repayment, [](const DialogCall& c) {
+        schedules::openRepaymentSchedule(c.record.workspace(), c.editFlag(), c.parent);
+    });
+    d.add(dialog::FlatInterest, [](const DialogCall& c) {
+        schedules::flatint(c.record.workspace(), c.editFlag(), c.parent);
     });
     return d;
 }

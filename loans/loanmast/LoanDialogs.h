@@ -55,8 +55,8 @@ private:
     std::map<std::string, LoanDialog> m_dialogs;
 };
 
-// The dialogs that exist: joint members, nominees and land. The sureties and securities and
-// the schedules are added as they come.
+// The dialogs that exist: joint members, nominees, land and the repayment and flat-interest
+// schedules. The sureties and securities are added as they come.
 LoanDialogs standardLoanDialogs();
 
 // The tool tip of a button whose dialog is not there yet: "The surity dialog is not there yet."

@@ -2,6 +2,7 @@
 
 #include "finders/SubList.h"
 #include "party/KAddress.h"
+#include "schedules/ScheduleButtons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -214,24 +215,18 @@ void Loanmast::navrefreshed()
         lblClosed->setVisible(m_rec.closed());
 }
 
-const char* Loanmast::repaymentView() const
-{
-    return m_rec.settings().limitSchedule ? view::Limits : view::Repayments;
-}
-
 void Loanmast::cmdbold(const std::string& which)
 {
-    std::vector<std::pair<QPushButton*, std::string>> buttons;
+    auto named = [&](const std::string& v) { return which.empty() || db::lower(which) == v; };
     for (const Detail& d : details())
-        buttons.emplace_back(d.button, d.view);
-    buttons.emplace_back(cmdRepay, repaymentView());
-    buttons.emplace_back(cmdFlatInt, view::FlatInterest);
-    for (const auto& [b, v] : buttons) {
-        if (!which.empty() && db::lower(which) != db::lower(v))
-            continue;
-        if (auto filled = m_rec.detailFilled(v))
-            setBold(b, *filled);
-    }
+        if (named(db::lower(d.view)))
+            if (auto filled = m_rec.detailFilled(d.view))
+                setBold(d.button, *filled);
+    const auto repayment = schedules::repaymentDialogFor(workspace());
+    if (named(schedules::repaymentView(repayment)))
+        setBold(cmdRepay, schedules::repaymentBold(workspace(), repayment));
+    if (named(view::FlatInterest))
+        setBold(cmdFlatInt, schedules::flatBold(workspace()));
 }
 
 void Loanmast::takeTyped()
@@ -272,7 +267,7 @@ void Loanmast::repaymentSchedule()
 {
     takeTyped();
     m_dialogs.open(dialog::Repayment, {m_rec, !bar().editmode(), this});
-    cmdbold(repaymentView());
+    cmdbold(schedules::repaymentView(schedules::repaymentDialogFor(workspace())));
     redraw();
     scheduleClosed();
 }

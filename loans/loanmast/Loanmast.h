@@ -64,7 +64,6 @@ private:
     QWidget* buildButtons(QWidget* parent);
     void wireTerms();
     std::vector<Detail> details() const;
-    const char* repaymentView() const;
     void leave(widgets::Bound* box);
     void scheduleClosed();
     void takeTyped();

@@ -266,6 +266,72 @@ TEST(Loanmast, EachKindIsAddedWithItsChildrenSavedAndReopenedExactly)
     }
 }
 
+TEST(Loanmast, ALoanWithItsSchedulesSavesReopensAndSavesAgain)
+{
+    Screen t;
+    Loanmast& m = t.open(Value(headOf(324)));
+    EXPECT_TRUE(m.cmdRepay->isEnabled());  // the schedule dialogs are plugged in
+    EXPECT_TRUE(standardLoanDialogs().has(dialog::FlatInterest));
+    m.clickAdd();
+    t.fillCommon();
+    m.repaymentSchedule();
+    auto& flat = m.record().rows(view::FlatInterest);
+    int r = flat.appendBlank();
+    flat.set(r, "dt", Date(2026, 7, 2));
+    flat.set(r, "cr", money("520.83"));
+    m.cmdbold();
+    EXPECT_TRUE(m.cmdRepay->font().bold());
+    EXPECT_TRUE(m.cmdFlatInt->font().bold());
+    m.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    const int64_t code = t.e().get("accode").toInt();
+    const int64_t lp = t.stored("billmast", "opaccode", code).get("lp").toInt();
+    ASSERT_NE(lp, 0);
+    auto lines = [&] {
+        auto q = t.s.year().query("SELECT * FROM voucher WHERE lp = ? ORDER BY id", {lp});
+        std::vector<schema::Row> rows;
+        for (int i = 0; i < q.rowCount(); ++i)
+            rows.push_back(schema::rowOf(q, i, *schema::Catalogue::instance().table("voucher")));
+        return rows;
+    };
+    auto first = lines();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].get("elink").toInt(), 3);
+    EXPECT_EQ(first[0].get("dr").toDecimal(), money("5000.00"));
+    EXPECT_EQ(first[1].get("elink").toInt(), 1);  // the flat interest: a memo line on 606
+    EXPECT_EQ(first[1].get("vctype").toInt(), 102);
+    EXPECT_EQ(first[1].get("accode").toInt(), 606);
+    EXPECT_EQ(first[1].get("achead").toInt(), headOf(324));
+    EXPECT_EQ(first[1].get("acno").toInt(), code);
+    EXPECT_EQ(first[1].get("cr").toDecimal(), money("520.83"));
+
+    // reopened: both schedules read back and their buttons bold
+    Loanmast& again = t.open(Value(code));
+    EXPECT_EQ(again.record().rows(view::Repayments).rowCount(), 1);
+    EXPECT_EQ(again.record().rows(view::FlatInterest).rowCount(), 1);
+    EXPECT_TRUE(again.cmdRepay->font().bold());
+    EXPECT_TRUE(again.cmdFlatInt->font().bold());
+
+    // edited with one more instalment: the same header, the old lines kept, a new line id
+    t.f.answer({mb::ResultYes, mb::ResultYes});
+    again.clickEdit();
+    ASSERT_TRUE(again.bar().editmode());
+    auto& rows = again.record().rows(view::Repayments);
+    int added = rows.appendBlank();
+    rows.set(added, "dt", Date(2026, 8, 2));
+    rows.set(added, "dr", money("5000.00"));
+    again.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    EXPECT_EQ(t.count("SELECT count(*) FROM billmast WHERE opaccode = ?", {code}), 1);
+    auto second = lines();
+    ASSERT_EQ(second.size(), 3u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(second[i].get("id").toInt(), first[i].get("id").toInt());
+    EXPECT_GT(second[2].get("id").toInt(), first[1].get("id").toInt());
+    EXPECT_EQ(second[2].get("acno").toInt(), code);
+    EXPECT_EQ(second[2].get("elink").toInt(), 3);
+}
+
 TEST(Loanmast, OpeningRefusesWhatIsNoLoanHeadOrAccount)
 {
     Screen t;
