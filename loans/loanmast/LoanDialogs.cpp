@@ -8,15 +8,24 @@
 
 namespace vemora::loans {
 
-std::string notThere(const std::string& dialogName)
+std::string notThere(const std::string& dialogName, const char* what)
 {
-    return "The " + dialogName + " dialog is not there yet.";
+    return "The " + dialogName + " " + what + " is not there yet.";
 }
 
 bool LoanDialogs::open(const std::string& name, const DialogCall& call) const
 {
     auto it = m_dialogs.find(name);
     if (it == m_dialogs.end())
+        return false;
+    it->second(call);
+    return true;
+}
+
+bool LoanDialogs::openScreen(const std::string& name, const ScreenCall& call) const
+{
+    auto it = m_screens.find(name);
+    if (it == m_screens.end())
         return false;
     it->second(call);
     return true;

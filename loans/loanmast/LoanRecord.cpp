@@ -161,6 +161,27 @@ std::optional<bool> LoanRecord::detailFilled(const std::string& detail)
     return std::nullopt;
 }
 
+void LoanRecord::prepareDetail(const std::string& detail, bool editing)
+{
+    const std::string d = db::lower(detail);
+    int64_t memtype = 0;
+    if (d == view::Sureties)
+        memtype = 2;
+    else if (d == view::Boats)
+        memtype = 31;
+    else if (d == view::Crops)
+        memtype = 1;
+    else
+        return;
+    auto& b = rows(d.c_str());
+    if (editing && d != view::Crops)
+        for (int r = b.rowCount() - 1; r >= 0; --r)
+            if (b.get(r, "memtype").toInt() == 1)
+                b.removeRow(r);
+    int r = b.appendBlank();
+    b.set(r, "memtype", memtype);
+}
+
 void LoanRecord::stampSchedules()
 {
     if (hasRow())

@@ -72,6 +72,11 @@ public:
     // emphasis of its button; nullopt for a name that is not a detail.
     std::optional<bool> detailFilled(const std::string& detail);
 
+    // Before a detail dialog opens: the sureties and boats drop their old-form rows
+    // (`memtype` 1) while editing, and the sureties (`memtype` 2), boats (31) and crops (1)
+    // get an empty row to type into, in any mode; a row left empty is never saved.
+    void prepareDetail(const std::string& detail, bool editing);
+
     // The toolbar's requery of the schedule children (schedules::requerySchedule); false for
     // every other child.
     bool requery(const forms::ChildSpec& child, forms::EditBuffer& rows, const Value& key);

@@ -332,6 +332,77 @@ TEST(Loanmast, ALoanWithItsSchedulesSavesReopensAndSavesAgain)
     EXPECT_EQ(second[2].get("elink").toInt(), 3);
 }
 
+TEST(Loanmast, TheButtonsShownEnabledAndBoldAndTheNeighbouringScreens)
+{
+    struct Case {
+        const char* what;
+        int64_t head;
+        bool boats, screens;  // setting 1749; the neighbouring screens registered
+        bool boatShown, nscShown, openingShown, ledgerEnabled, standingEnabled;
+    };
+    const std::vector<Case> cases = {
+        {"a loan, no screens yet", headOf(324), false, false, false, true, true, false, false},
+        {"a loan with boats and screens", headOf(324), true, true, true, false, true, true, true},
+        {"a borrowing", kBorrowHead, false, true, false, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen t;
+        t.f.setting(setting::StandingButton, "1");
+        if (c.boats)
+            t.f.setting(setting::BoatDetails, "1");
+        std::vector<std::string> calls;
+        LoanDialogs d = t.dialogs();
+        if (c.screens)
+            for (const char* name : {screen::StandingInstructions, screen::OpeningBalance,
+                                     screen::LedgerCard})
+                d.addScreen(name, [&calls, name](const ScreenCall& sc) {
+                    calls.push_back(fmt::format("{} {} {} {}", name, sc.account, sc.location,
+                                                sc.booksBegin.toDmy()));
+                });
+        t.m.reset(openLoanmast(t.s, Value(c.head), d));
+        ASSERT_TRUE(t.m);
+        Loanmast& m = *t.m;
+        m.show();
+        EXPECT_EQ(m.cmdBoatDetail->isVisibleTo(&m), c.boatShown);
+        EXPECT_EQ(m.cmdNsc->isVisibleTo(&m), c.nscShown);
+        EXPECT_EQ(m.cmdaddtoopbal->isVisibleTo(&m), c.openingShown);
+        EXPECT_EQ(m.cmdLedger->isEnabled(), c.ledgerEnabled);
+        EXPECT_EQ(m.cmdStanding->isEnabled(), c.standingEnabled);
+        EXPECT_FALSE(m.cmdBoatDetail->isEnabled());  // its dialog comes later
+        if (!c.screens) {
+            EXPECT_EQ(m.cmdLedger->toolTip(), "The hloan screen is not there yet.");
+        }
+
+        m.clickAdd();
+        t.fillCommon();
+        auto& boats = m.record().rows(view::Boats);
+        int r = boats.appendBlank();
+        boats.set(r, "name", "SAGAR");
+        m.cmdbold("vboattran");
+        EXPECT_TRUE(m.cmdBoatDetail->font().bold());
+        EXPECT_FALSE(m.cmdSurity->font().bold());
+        if (!c.screens)
+            continue;
+        m.openingBalance();  // refused while adding
+        EXPECT_EQ(t.f.fx.prompter.notes.back(),
+                  "\n  Cannot load op.loan bal entry screen while editing \n");
+        m.ledgerCard();  // nothing while adding
+        EXPECT_TRUE(calls.empty());
+        t.f.answer({mb::ResultYes, mb::ResultYes});
+        m.clickAdd();
+        ASSERT_TRUE(t.saved()) << t.last();
+        const int64_t code = t.e().get("accode").toInt();
+        m.openingBalance();
+        m.ledgerCard();
+        m.standingInstructions();
+        ASSERT_EQ(calls.size(), 3u);
+        EXPECT_EQ(calls[0], fmt::format("oplnbalnew {} 25 01/04/2026", code));
+        EXPECT_EQ(calls[1], fmt::format("hloan {} 0 ", code));
+        EXPECT_EQ(calls[2], "standinst 0 0 ");
+    }
+}
+
 TEST(Loanmast, OpeningRefusesWhatIsNoLoanHeadOrAccount)
 {
     Screen t;
