@@ -60,6 +60,11 @@ std::optional<Refusal> openingBalanceRefusal(Session& s, int64_t account, bool e
     return std::nullopt;
 }
 
+std::string photoRefNotice(int64_t account, int64_t member)
+{
+    return " Photo Ref : " + std::to_string(account) + " Mem : " + std::to_string(member);
+}
+
 Date branchBooksBegin(Session& s, int64_t location)
 {
     const Date books = s.global("dbookbfrm").toDate();

@@ -27,6 +27,9 @@ extern const char* const kOpeningDisabled;
 extern const char* const kOpeningFound;
 std::optional<Refusal> openingBalanceRefusal(Session& s, int64_t account, bool editing);
 
+// The notice of the "ID" button: the codes the pictures are filed under.
+std::string photoRefNotice(int64_t account, int64_t member);
+
 // The books-begin date of a branch: its `skmast.subbegindt`; the books' own for the head
 // office (25) or a branch without one.
 Date branchBooksBegin(Session& s, int64_t location);

@@ -39,7 +39,15 @@ Loanmast::Loanmast(Session& s, const account::AccountOpening& opening, LoanDialo
              party->mobile, party->email, party->age, party->dob, party->ocuptionid,
              party->mcastname, party->mgroupname})
         hidePartyBox(b);
-    partyColumn->addWidget(buildPictures(body, photos::Master::Loan));
+    auto* pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(buildPictures(body, photos::Master::Loan), 1);
+    cmdPhotoId = new QPushButton("ID", body);
+    cmdPhotoId->setObjectName("cmdPhotoId");
+    cmdPhotoId->setAutoDefault(false);
+    cmdPhotoId->setFocusPolicy(Qt::ClickFocus);
+    connect(cmdPhotoId, &QPushButton::clicked, this, &Loanmast::showPhotoRef);
+    pictureRow->addWidget(cmdPhotoId, 0, Qt::AlignTop);
+    partyColumn->addLayout(pictureRow);
     partyColumn->addStretch();
     columns->addLayout(partyColumn, 5);
     terms = new TermsArea(*this, m_rec, body);
@@ -176,6 +184,13 @@ QWidget* Loanmast::buildButtons(QWidget* parent)
     connect(cmdaddtoopbal, &QPushButton::clicked, this, &Loanmast::openingBalance);
     connect(cmdLedger, &QPushButton::clicked, this, &Loanmast::ledgerCard);
     return w;
+}
+
+void Loanmast::showPhotoRef()
+{
+    if (m_rec.hasRow())
+        session().note(photoRefNotice(m_rec.eacmast().get("accode").toInt(),
+                                      m_rec.eacmast().get("mno").toInt()));
 }
 
 void Loanmast::standingInstructions()

@@ -36,10 +36,12 @@ public:
     void standingInstructions();
     void openingBalance();  // refused while editing, when disabled or when one is there
     void ledgerCard();      // not while adding
+    void showPhotoRef();    // the "ID" button
 
     TermsArea* terms = nullptr;
     QPushButton *cmdSurity, *cmdAddMember, *cmdGold, *cmdNsc, *cmdDeposit, *cmdRemarks;
     QPushButton *cmdNominee, *cmdLand, *cmdRepay, *cmdFlatInt, *cmdKannada;
+    QPushButton* cmdPhotoId;
     QPushButton *cmdBoatDetail, *CmdCropDetails, *cmdStanding, *cmdaddtoopbal, *cmdLedger;
 
     // Toolbar hooks.

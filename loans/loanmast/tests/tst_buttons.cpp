@@ -111,6 +111,12 @@ TEST(LoanButtons, TheOpeningBalanceRefusalsInTheirOrder)
     }
 }
 
+TEST(LoanButtons, ThePhotoReference)
+{
+    EXPECT_EQ(photoRefNotice(7001, 5001), " Photo Ref : 7001 Mem : 5001");
+    EXPECT_EQ(photoRefNotice(7001, 0), " Photo Ref : 7001 Mem : 0");
+}
+
 TEST(LoanButtons, TheBranchBooksBeginWithTheBooksAsFallback)
 {
     LoanFixture f;

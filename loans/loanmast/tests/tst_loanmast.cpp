@@ -393,6 +393,8 @@ TEST(Loanmast, TheButtonsShownEnabledAndBoldAndTheNeighbouringScreens)
         m.clickAdd();
         ASSERT_TRUE(t.saved()) << t.last();
         const int64_t code = t.e().get("accode").toInt();
+        m.showPhotoRef();
+        EXPECT_EQ(t.f.fx.prompter.notes.back(), fmt::format(" Photo Ref : {} Mem : 0", code));
         m.openingBalance();
         m.ledgerCard();
         m.standingInstructions();
