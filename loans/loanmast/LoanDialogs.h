@@ -44,6 +44,25 @@ inline constexpr const char* Repayment = "repayment";
 inline constexpr const char* FlatInterest = "flatint";
 }  // namespace dialog
 
+// The neighbouring screens the loan master opens, by name, and what it hands them.
+namespace screen {
+inline constexpr const char* StandingInstructions = "standinst";  // setting 1715 0 or missing
+inline constexpr const char* StandingInstructionsNew = "standinsnew";
+inline constexpr const char* OpeningBalance = "oplnbalnew";
+inline constexpr const char* LedgerCard = "hloan";
+}  // namespace screen
+
+// The opening-balance entry takes all of it (not for editing), the ledger card the account,
+// the standing-instruction registers nothing.
+struct ScreenCall {
+    int64_t account = 0;
+    int64_t location = 0;
+    Date booksBegin;
+    Date opIntUpto;
+    QWidget* parent = nullptr;
+};
+using LoanScreen = std::function<void(const ScreenCall&)>;
+
 class LoanDialogs {
 public:
     void add(const std::string& name, LoanDialog d) { m_dialogs[name] = std::move(d); }
@@ -51,15 +70,21 @@ public:
     // Opens the named dialog; false when there is none of that name.
     bool open(const std::string& name, const DialogCall& call) const;
 
+    void addScreen(const std::string& name, LoanScreen sc) { m_screens[name] = std::move(sc); }
+    bool hasScreen(const std::string& name) const { return m_screens.count(name) > 0; }
+    bool openScreen(const std::string& name, const ScreenCall& call) const;
+
 private:
     std::map<std::string, LoanDialog> m_dialogs;
+    std::map<std::string, LoanScreen> m_screens;
 };
 
-// The dialogs that exist: joint members, nominees and land. The sureties and securities and
-// the schedules are added as they come.
+// The dialogs that exist: joint members, nominees, land and the repayment and flat-interest
+// schedules. The sureties and securities are added as they come.
 LoanDialogs standardLoanDialogs();
 
-// The tool tip of a button whose dialog is not there yet: "The surity dialog is not there yet."
-std::string notThere(const std::string& dialogName);
+// The tool tip of a button whose dialog or screen is not there yet: "The surity dialog is not
+// there yet.", "The hloan screen is not there yet."
+std::string notThere(const std::string& dialogName, const char* what = "dialog");
 
 }  // namespace vemora::loans

@@ -15,8 +15,6 @@ constexpr int64_t ShgGroup = 1522, ShgOwn = 1521;
 
 constexpr int64_t kLoansGiven = 101;   // supergroup of the loans the society gives
 constexpr int64_t kBorrowings = 515;   // supergroup of what it borrows
-constexpr int64_t kLoanSource = 3;     // `billmast.source` of the loan master's header
-constexpr int64_t kLoanInterestHead = 606;
 
 namespace item {
 constexpr int64_t Simple = 1502, Compound = 1503, Flat = 1600;

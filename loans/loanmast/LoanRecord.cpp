@@ -1,7 +1,6 @@
 #include "loanmast/LoanRecord.h"
 
-#include "settings/Counters.h"
-#include "voucher/VoucherOrder.h"
+#include "schedules/ScheduleStore.h"
 #include "types/Text.h"
 
 namespace vemora::loans {
@@ -162,84 +161,45 @@ std::optional<bool> LoanRecord::detailFilled(const std::string& detail)
     return std::nullopt;
 }
 
+void LoanRecord::prepareDetail(const std::string& detail, bool editing)
+{
+    const std::string d = db::lower(detail);
+    int64_t memtype = 0;
+    if (d == view::Sureties)
+        memtype = 2;
+    else if (d == view::Boats)
+        memtype = 31;
+    else if (d == view::Crops)
+        memtype = 1;
+    else
+        return;
+    auto& b = rows(d.c_str());
+    if (editing && d != view::Crops)
+        for (int r = b.rowCount() - 1; r >= 0; --r)
+            if (b.get(r, "memtype").toInt() == 1)
+                b.removeRow(r);
+    int r = b.appendBlank();
+    b.set(r, "memtype", memtype);
+}
+
 void LoanRecord::stampSchedules()
 {
-    if (!hasRow())
-        return;
-    const Value account = eacmast().get("accode"), headCode = Value(head().accode);
-    auto& header = rows(view::Header);
-    if (header.empty())
-        header.appendBlank();
-    header.set(0, "elink", 3);
-    header.set(0, "source", kLoanSource);
-    header.set(0, "accode", account);
-    header.set(0, "opaccode", account);
-    header.set(0, "dt", term("issuedt"));
-    auto& repay = rows(view::Repayments);
-    for (int r = 0; r < repay.rowCount(); ++r) {
-        repay.set(r, "elink", 3);
-        repay.set(r, "accode", headCode);
-        repay.set(r, "achead", headCode);
-        repay.set(r, "acno", account);
-    }
-    auto& flat = rows(view::FlatInterest);
-    for (int r = 0; r < flat.rowCount(); ++r) {
-        flat.set(r, "elink", 1);
-        flat.set(r, "vctype", 102);
-        flat.set(r, "accode", kLoanInterestHead);
-        flat.set(r, "achead", headCode);
-        flat.set(r, "acno", account);
-    }
-    auto& limits = rows(view::Limits);
-    for (int r = limits.rowCount() - 1; r >= 0; --r)
-        if (blank(limits.get(r, "sancdt")) || blank(limits.get(r, "duedt"))
-            || limits.get(r, "amt").toDecimal() < Decimal(1))
-            limits.removeRow(r);
+    if (hasRow())
+        schedules::stampSchedules(workspace());
 }
 
 bool LoanRecord::requery(const forms::ChildSpec& child, forms::EditBuffer& b, const Value& key)
 {
-    db::Connection& conn = session().year();
-    if (child.alias == view::Header) {
-        b.load(conn, {{"opaccode", key}, {"source", kLoanSource}}, {"lp"});
-    } else if (child.alias == view::Repayments) {
-        b.load(conn, {{"acno", key}, {"elink", 3}}, {"dt", "lp", "id"});
-    } else if (child.alias == view::FlatInterest) {
-        auto& header = rows(view::Header);
-        if (int64_t lp = header.empty() ? 0 : header.get(0, "lp").toInt())
-            b.load(conn, {{"lp", lp}, {"elink", 1}, {"vctype", 102}}, {"dt", "id"});
-        else
-            b.clear();
-    } else {
-        return false;
-    }
-    return true;
+    return schedules::requerySchedule(workspace(), child, b, key);
 }
 
 void LoanRecord::settleSchedules(db::Connection& conn)
 {
     auto& header = rows(view::Header);
-    if (header.empty())
-        return;
-    header.set(0, "accode", eacmast().get("accode"));  // a new account has its code now
-    const Date dt = header.get(0, "dt").toDate();
-    if (header.isNew(0) || header.original(0).get("dt").toDate() != dt)
-        header.set(0, "aclp", vouchers::nextAclp(conn, dt));  // its place among the day's
-    int64_t lp = header.get(0, "lp").toInt();
-    if (lp == 0) {
-        lp = NewID(session(), "billmast");
-        header.set(0, "lp", lp);
-    }
-    int64_t last = conn.scalar("SELECT max(id) FROM voucher WHERE lp = ?", {lp}).toInt();
-    for (const char* alias : {view::Repayments, view::FlatInterest}) {
-        auto& b = rows(alias);
-        for (int r = 0; r < b.rowCount(); ++r) {
-            bool moved = b.isNew(r) || b.original(r).get("lp").toInt() != lp;
-            b.set(r, "lp", lp);
-            if (moved)
-                b.set(r, "id", ++last);
-        }
-    }
+    if (!header.empty())  // a new account has its code now
+        for (const char* f : {"accode", "opaccode"})
+            header.set(0, f, eacmast().get("accode"));
+    schedules::settleSchedules(conn, workspace());
 }
 
 bool LoanRecord::closed()

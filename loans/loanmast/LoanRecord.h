@@ -72,19 +72,19 @@ public:
     // emphasis of its button; nullopt for a name that is not a detail.
     std::optional<bool> detailFilled(const std::string& detail);
 
-    // The toolbar's requery of the schedule children for the account `key`: its schedule
-    // header, its repayment rows, the flat-interest rows of its header, its limit rows. False
-    // for every other child.
-    bool requery(const forms::ChildSpec& child, forms::EditBuffer& rows, const Value& key);
-    // Inside the save's transaction: the header's account code, its place among the vouchers
-    // of its date when it is new or its date changed, a new header's voucher id, taken by
-    // every schedule row, and a line id of its own for each new or moved row.
-    void settleSchedules(db::Connection& conn);
+    // Before a detail dialog opens: the sureties and boats drop their old-form rows
+    // (`memtype` 1) while editing, and the sureties (`memtype` 2), boats (31) and crops (1)
+    // get an empty row to type into, in any mode; a row left empty is never saved.
+    void prepareDetail(const std::string& detail, bool editing);
 
-    // The schedule header, its repayment and flat-interest rows and the limit rows as the
-    // save writes them (from the account and its issue date); limit rows without both dates
-    // or below 1 go.
+    // The toolbar's requery of the schedule children (schedules::requerySchedule); false for
+    // every other child.
+    bool requery(const forms::ChildSpec& child, forms::EditBuffer& rows, const Value& key);
+    // The schedules as the save writes them (schedules::stampSchedules), when there is an
+    // account.
     void stampSchedules();
+    // Inside the save's transaction (schedules::settleSchedules).
+    void settleSchedules(db::Connection& conn);
 
     // The account's closing voucher is set.
     bool closed();

@@ -1,7 +1,9 @@
 #include "loanmast/Loanmast.h"
 
 #include "finders/SubList.h"
+#include "loanmast/LoanButtons.h"
 #include "party/KAddress.h"
+#include "schedules/ScheduleButtons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,12 +15,6 @@ namespace vemora::loans {
 
 const char* const kNotALoanHead =
     " Invalid parameter ! ( Not belongs to Loan-assets/loan borrowings ) ";
-
-namespace {
-
-bool hidden(Need n) { return n == Need::Hidden; }
-
-}  // namespace
 
 Loanmast::Loanmast(Session& s, const account::AccountOpening& opening, LoanDialogs dialogs,
                    QWidget* parent)
@@ -43,7 +39,15 @@ Loanmast::Loanmast(Session& s, const account::AccountOpening& opening, LoanDialo
              party->mobile, party->email, party->age, party->dob, party->ocuptionid,
              party->mcastname, party->mgroupname})
         hidePartyBox(b);
-    partyColumn->addWidget(buildPictures(body, photos::Master::Loan));
+    auto* pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(buildPictures(body, photos::Master::Loan), 1);
+    cmdPhotoId = new QPushButton("ID", body);
+    cmdPhotoId->setObjectName("cmdPhotoId");
+    cmdPhotoId->setAutoDefault(false);
+    cmdPhotoId->setFocusPolicy(Qt::ClickFocus);
+    connect(cmdPhotoId, &QPushButton::clicked, this, &Loanmast::showPhotoRef);
+    pictureRow->addWidget(cmdPhotoId, 0, Qt::AlignTop);
+    partyColumn->addLayout(pictureRow);
     partyColumn->addStretch();
     columns->addLayout(partyColumn, 5);
     terms = new TermsArea(*this, m_rec, body);
@@ -67,7 +71,8 @@ Loanmast::Loanmast(Session& s, const account::AccountOpening& opening, LoanDialo
     // where a caption clashes with one of the shared parts, the button takes the next free
     // letter of its caption
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             cmdRemarks, cmdGold, cmdRepay, cmdNominee, pictures->cmdFourth})
+             cmdRemarks, cmdGold, cmdRepay, cmdNominee, cmdBoatDetail, CmdCropDetails,
+             cmdaddtoopbal, cmdLedger, pictures->cmdFourth})
         yieldAccessKey(b);
     startOn(opening);
     resize(1340, 740);
@@ -88,13 +93,20 @@ std::vector<Loanmast::Detail> Loanmast::details() const
             {cmdRemarks, "REMARKS", dialog::Remarks},
             {cmdNominee, "VNOMINEE", dialog::Nominees},
             {cmdLand, "VLAND",
-             m_rec.settings().landformat ? dialog::LandBoundaries : dialog::Land}};
+             m_rec.settings().landformat ? dialog::LandBoundaries : dialog::Land},
+            {cmdBoatDetail, "VBOATTRAN", dialog::Boats},
+            {CmdCropDetails, "VCROPDET", dialog::Crops}};
+}
+
+const char* Loanmast::standingScreen() const
+{
+    return m_rec.settings().standinsnew ? screen::StandingInstructionsNew
+                                        : screen::StandingInstructions;
 }
 
 QWidget* Loanmast::buildButtons(QWidget* parent)
 {
-    const LoanSettings& set = m_rec.settings();
-    const Requirements& n = set.need;
+    const ButtonPlan plan = planButtons(m_rec.settings(), m_rec.kind(), m_rec.supergrp());
     auto* w = new QWidget(parent);
     auto* grid = new QGridLayout(w);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -107,32 +119,45 @@ QWidget* Loanmast::buildButtons(QWidget* parent)
     cmdRemarks = detailButton("cmdRemarks", "Other Se\\<curity & Remar\\<ks", w);
     cmdNominee = detailButton("cmdNominee", "\\<Nominee Details", w);
     cmdLand = detailButton("cmdLand", "Land Pledged details-\\<Z", w);
-    cmdRepay = detailButton("cmdRepay",
-                            limitKind(m_rec.kind()) ? "Repay\\<mentShdl/Renewal"
-                                                    : "Repay\\<ment Shedule",
-                            w);
+    cmdBoatDetail = detailButton("cmdBoatDetail", "Bo\\<at Details", w);
+    CmdCropDetails = detailButton("CmdCropDetails", "\\<Crop Details", w);
+    cmdRepay = detailButton("cmdRepay", QString::fromStdString(plan.repayCaption), w);
     cmdFlatInt = detailButton("cmdFlatInt", "\\<Flat Int Shedule", w);
     cmdKannada = detailButton("cmdKannada", "\\<Kannada Address", w);
     cmdKannada->setFocusPolicy(Qt::ClickFocus);  // reached by the focus rules, not by Tab
+    cmdStanding = detailButton("cmdStanding", "Standing Instruction", w);
+    cmdaddtoopbal = detailButton("cmdaddtoopbal", "Op.Bal Screen \\<Q", w);
+    cmdLedger = detailButton("cmdledger", "Ledge\\<R", w);
 
-    cmdSurity->setVisible(!hidden(n.suridetails));
-    cmdAddMember->setVisible(!hidden(n.addmemdetails));
-    cmdGold->setVisible(!hidden(n.jldetails));
-    cmdNsc->setVisible(!set.boats && !hidden(n.nscdetails));
-    cmdDeposit->setVisible(!hidden(n.depodetails));
-    cmdRemarks->setVisible(!hidden(n.othsecudetails));
-    cmdNominee->setVisible(!hidden(n.nomineedetails));
-    cmdLand->setVisible(!hidden(n.landdetails));
-    cmdFlatInt->setVisible(set.flat);
+    cmdSurity->setVisible(plan.surity);
+    cmdAddMember->setVisible(plan.addMember);
+    cmdGold->setVisible(plan.gold);
+    cmdNsc->setVisible(plan.nsc);
+    cmdDeposit->setVisible(plan.deposit);
+    cmdRemarks->setVisible(plan.remarks);
+    cmdNominee->setVisible(plan.nominee);
+    cmdLand->setVisible(plan.land);
+    cmdBoatDetail->setVisible(plan.boats);
+    CmdCropDetails->setVisible(plan.crops);
+    cmdFlatInt->setVisible(plan.flat);
+    cmdStanding->setVisible(plan.standing);
+    cmdaddtoopbal->setVisible(plan.openingBalance);
+    cmdLedger->setEnabled(plan.ledger);
 
-    int col = 0;
+    auto missing = [](QPushButton* b, const std::string& name, const char* what) {
+        b->setEnabled(false);
+        b->setToolTip(QString::fromStdString(notThere(name, what)));
+    };
+    int slot = 0;
     for (const Detail& d : details()) {
-        grid->addWidget(d.button, col / 5, col % 5);
-        ++col;
-        if (!m_dialogs.has(d.dialog)) {
-            d.button->setEnabled(false);
-            d.button->setToolTip(QString::fromStdString(notThere(d.dialog)));
-        }
+        if (d.button == cmdRemarks)
+            slot = 5;  // the second row
+        else if (d.button == cmdBoatDetail)
+            slot = 10;  // the third
+        grid->addWidget(d.button, slot / 5, slot % 5);
+        ++slot;
+        if (!m_dialogs.has(d.dialog))
+            missing(d.button, d.dialog, "dialog");
         connect(d.button, &QPushButton::clicked, this, [this, view = d.view] {
             openDetail(db::lower(view));
         });
@@ -140,16 +165,64 @@ QWidget* Loanmast::buildButtons(QWidget* parent)
     grid->addWidget(cmdRepay, 1, 3);
     grid->addWidget(cmdFlatInt, 1, 4);
     grid->addWidget(cmdKannada, 0, 5);
+    grid->addWidget(cmdStanding, 2, 2);
+    grid->addWidget(cmdaddtoopbal, 2, 3);
+    grid->addWidget(cmdLedger, 2, 4);
     for (auto [b, name] : {std::pair{cmdRepay, dialog::Repayment},
                            std::pair{cmdFlatInt, dialog::FlatInterest}})
-        if (!m_dialogs.has(name)) {
-            b->setEnabled(false);
-            b->setToolTip(QString::fromStdString(notThere(name)));
-        }
+        if (!m_dialogs.has(name))
+            missing(b, name, "dialog");
+    for (auto [b, name] : {std::pair{cmdStanding, standingScreen()},
+                           std::pair{cmdaddtoopbal, screen::OpeningBalance},
+                           std::pair{cmdLedger, screen::LedgerCard}})
+        if (!m_dialogs.hasScreen(name))
+            missing(b, name, "screen");
     connect(cmdRepay, &QPushButton::clicked, this, &Loanmast::repaymentSchedule);
     connect(cmdFlatInt, &QPushButton::clicked, this, &Loanmast::flatSchedule);
     connect(cmdKannada, &QPushButton::clicked, this, &Loanmast::kannadaAddress);
+    connect(cmdStanding, &QPushButton::clicked, this, &Loanmast::standingInstructions);
+    connect(cmdaddtoopbal, &QPushButton::clicked, this, &Loanmast::openingBalance);
+    connect(cmdLedger, &QPushButton::clicked, this, &Loanmast::ledgerCard);
     return w;
+}
+
+void Loanmast::showPhotoRef()
+{
+    if (m_rec.hasRow())
+        session().note(photoRefNotice(m_rec.eacmast().get("accode").toInt(),
+                                      m_rec.eacmast().get("mno").toInt()));
+}
+
+void Loanmast::standingInstructions()
+{
+    m_dialogs.openScreen(standingScreen(), {0, 0, {}, {}, this});
+}
+
+void Loanmast::openingBalance()
+{
+    if (!m_rec.hasRow())
+        return;
+    const int64_t account = m_rec.eacmast().get("accode").toInt();
+    if (auto refusal = openingBalanceRefusal(session(), account, bar().editmode())) {
+        if (refusal->passing)
+            session().note(refusal->text);
+        else
+            session().msgbox(refusal->text);
+        return;
+    }
+    const int64_t location = m_rec.eacmast().get("location").toInt();
+    m_dialogs.openScreen(screen::OpeningBalance,
+                         {account, location, branchBooksBegin(session(), location),
+                          m_rec.hasTerms() ? m_rec.term("opintupto").toDate() : Date(), this});
+    btns->cmdAdd->setFocus();
+}
+
+void Loanmast::ledgerCard()
+{
+    if (bar().addmode() || !m_rec.hasRow())
+        return;
+    m_dialogs.openScreen(screen::LedgerCard,
+                         {m_rec.eacmast().get("accode").toInt(), 0, {}, {}, this});
 }
 
 void Loanmast::wireTerms()
@@ -214,24 +287,18 @@ void Loanmast::navrefreshed()
         lblClosed->setVisible(m_rec.closed());
 }
 
-const char* Loanmast::repaymentView() const
-{
-    return m_rec.settings().limitSchedule ? view::Limits : view::Repayments;
-}
-
 void Loanmast::cmdbold(const std::string& which)
 {
-    std::vector<std::pair<QPushButton*, std::string>> buttons;
+    auto named = [&](const std::string& v) { return which.empty() || db::lower(which) == v; };
     for (const Detail& d : details())
-        buttons.emplace_back(d.button, d.view);
-    buttons.emplace_back(cmdRepay, repaymentView());
-    buttons.emplace_back(cmdFlatInt, view::FlatInterest);
-    for (const auto& [b, v] : buttons) {
-        if (!which.empty() && db::lower(which) != db::lower(v))
-            continue;
-        if (auto filled = m_rec.detailFilled(v))
-            setBold(b, *filled);
-    }
+        if (named(db::lower(d.view)))
+            if (auto filled = m_rec.detailFilled(d.view))
+                setBold(d.button, *filled);
+    const auto repayment = schedules::repaymentDialogFor(workspace());
+    if (named(schedules::repaymentView(repayment)))
+        setBold(cmdRepay, schedules::repaymentBold(workspace(), repayment));
+    if (named(view::FlatInterest))
+        setBold(cmdFlatInt, schedules::flatBold(workspace()));
 }
 
 void Loanmast::takeTyped()
@@ -251,6 +318,7 @@ void Loanmast::openDetail(const std::string& detail)
     for (const Detail& d : details()) {
         if (db::lower(d.view) != detail)
             continue;
+        m_rec.prepareDetail(detail, bar().editmode());
         m_dialogs.open(d.dialog, {m_rec, !bar().editmode(), this});
         cmdbold(d.view);
         redraw();
@@ -272,7 +340,7 @@ void Loanmast::repaymentSchedule()
 {
     takeTyped();
     m_dialogs.open(dialog::Repayment, {m_rec, !bar().editmode(), this});
-    cmdbold(repaymentView());
+    cmdbold(schedules::repaymentView(schedules::repaymentDialogFor(workspace())));
     redraw();
     scheduleClosed();
 }

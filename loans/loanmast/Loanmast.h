@@ -33,10 +33,16 @@ public:
     void repaymentSchedule();
     void flatSchedule();
     void kannadaAddress();
+    void standingInstructions();
+    void openingBalance();  // refused while editing, when disabled or when one is there
+    void ledgerCard();      // not while adding
+    void showPhotoRef();    // the "ID" button
 
     TermsArea* terms = nullptr;
     QPushButton *cmdSurity, *cmdAddMember, *cmdGold, *cmdNsc, *cmdDeposit, *cmdRemarks;
     QPushButton *cmdNominee, *cmdLand, *cmdRepay, *cmdFlatInt, *cmdKannada;
+    QPushButton* cmdPhotoId;
+    QPushButton *cmdBoatDetail, *CmdCropDetails, *cmdStanding, *cmdaddtoopbal, *cmdLedger;
 
     // Toolbar hooks.
     void addorsave(const std::string& phase) override;
@@ -64,7 +70,7 @@ private:
     QWidget* buildButtons(QWidget* parent);
     void wireTerms();
     std::vector<Detail> details() const;
-    const char* repaymentView() const;
+    const char* standingScreen() const;
     void leave(widgets::Bound* box);
     void scheduleClosed();
     void takeTyped();

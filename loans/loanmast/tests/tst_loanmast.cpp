@@ -266,6 +266,145 @@ TEST(Loanmast, EachKindIsAddedWithItsChildrenSavedAndReopenedExactly)
     }
 }
 
+TEST(Loanmast, ALoanWithItsSchedulesSavesReopensAndSavesAgain)
+{
+    Screen t;
+    Loanmast& m = t.open(Value(headOf(324)));
+    EXPECT_TRUE(m.cmdRepay->isEnabled());  // the schedule dialogs are plugged in
+    EXPECT_TRUE(standardLoanDialogs().has(dialog::FlatInterest));
+    m.clickAdd();
+    t.fillCommon();
+    m.repaymentSchedule();
+    auto& flat = m.record().rows(view::FlatInterest);
+    int r = flat.appendBlank();
+    flat.set(r, "dt", Date(2026, 7, 2));
+    flat.set(r, "cr", money("520.83"));
+    m.cmdbold();
+    EXPECT_TRUE(m.cmdRepay->font().bold());
+    EXPECT_TRUE(m.cmdFlatInt->font().bold());
+    m.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    const int64_t code = t.e().get("accode").toInt();
+    const int64_t lp = t.stored("billmast", "opaccode", code).get("lp").toInt();
+    ASSERT_NE(lp, 0);
+    auto lines = [&] {
+        auto q = t.s.year().query("SELECT * FROM voucher WHERE lp = ? ORDER BY id", {lp});
+        std::vector<schema::Row> rows;
+        for (int i = 0; i < q.rowCount(); ++i)
+            rows.push_back(schema::rowOf(q, i, *schema::Catalogue::instance().table("voucher")));
+        return rows;
+    };
+    auto first = lines();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].get("elink").toInt(), 3);
+    EXPECT_EQ(first[0].get("dr").toDecimal(), money("5000.00"));
+    EXPECT_EQ(first[1].get("elink").toInt(), 1);  // the flat interest: a memo line on 606
+    EXPECT_EQ(first[1].get("vctype").toInt(), 102);
+    EXPECT_EQ(first[1].get("accode").toInt(), 606);
+    EXPECT_EQ(first[1].get("achead").toInt(), headOf(324));
+    EXPECT_EQ(first[1].get("acno").toInt(), code);
+    EXPECT_EQ(first[1].get("cr").toDecimal(), money("520.83"));
+
+    // reopened: both schedules read back and their buttons bold
+    Loanmast& again = t.open(Value(code));
+    EXPECT_EQ(again.record().rows(view::Repayments).rowCount(), 1);
+    EXPECT_EQ(again.record().rows(view::FlatInterest).rowCount(), 1);
+    EXPECT_TRUE(again.cmdRepay->font().bold());
+    EXPECT_TRUE(again.cmdFlatInt->font().bold());
+
+    // edited with one more instalment: the same header, the old lines kept, a new line id
+    t.f.answer({mb::ResultYes, mb::ResultYes});
+    again.clickEdit();
+    ASSERT_TRUE(again.bar().editmode());
+    auto& rows = again.record().rows(view::Repayments);
+    int added = rows.appendBlank();
+    rows.set(added, "dt", Date(2026, 8, 2));
+    rows.set(added, "dr", money("5000.00"));
+    again.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    EXPECT_EQ(t.count("SELECT count(*) FROM billmast WHERE opaccode = ?", {code}), 1);
+    auto second = lines();
+    ASSERT_EQ(second.size(), 3u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(second[i].get("id").toInt(), first[i].get("id").toInt());
+    EXPECT_GT(second[2].get("id").toInt(), first[1].get("id").toInt());
+    EXPECT_EQ(second[2].get("acno").toInt(), code);
+    EXPECT_EQ(second[2].get("elink").toInt(), 3);
+}
+
+TEST(Loanmast, TheButtonsShownEnabledAndBoldAndTheNeighbouringScreens)
+{
+    struct Case {
+        const char* what;
+        int64_t head;
+        bool boats, screens;  // setting 1749; the neighbouring screens registered
+        bool boatShown, nscShown, openingShown, ledgerEnabled, standingEnabled;
+    };
+    const std::vector<Case> cases = {
+        {"a loan, no screens yet", headOf(324), false, false, false, true, true, false, false},
+        {"a loan with boats and screens", headOf(324), true, true, true, false, true, true, true},
+        {"a borrowing", kBorrowHead, false, true, false, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen t;
+        t.f.setting(setting::StandingButton, "1");
+        if (c.boats)
+            t.f.setting(setting::BoatDetails, "1");
+        std::vector<std::string> calls;
+        LoanDialogs d = t.dialogs();
+        if (c.screens)
+            for (const char* name : {screen::StandingInstructions, screen::OpeningBalance,
+                                     screen::LedgerCard})
+                d.addScreen(name, [&calls, name](const ScreenCall& sc) {
+                    calls.push_back(fmt::format("{} {} {} {}", name, sc.account, sc.location,
+                                                sc.booksBegin.toDmy()));
+                });
+        t.m.reset(openLoanmast(t.s, Value(c.head), d));
+        ASSERT_TRUE(t.m);
+        Loanmast& m = *t.m;
+        m.show();
+        EXPECT_EQ(m.cmdBoatDetail->isVisibleTo(&m), c.boatShown);
+        EXPECT_EQ(m.cmdNsc->isVisibleTo(&m), c.nscShown);
+        EXPECT_EQ(m.cmdaddtoopbal->isVisibleTo(&m), c.openingShown);
+        EXPECT_EQ(m.cmdLedger->isEnabled(), c.ledgerEnabled);
+        EXPECT_EQ(m.cmdStanding->isEnabled(), c.standingEnabled);
+        EXPECT_FALSE(m.cmdBoatDetail->isEnabled());  // its dialog comes later
+        if (!c.screens) {
+            EXPECT_EQ(m.cmdLedger->toolTip(), "The hloan screen is not there yet.");
+        }
+
+        m.clickAdd();
+        t.fillCommon();
+        auto& boats = m.record().rows(view::Boats);
+        int r = boats.appendBlank();
+        boats.set(r, "name", "SAGAR");
+        m.cmdbold("vboattran");
+        EXPECT_TRUE(m.cmdBoatDetail->font().bold());
+        EXPECT_FALSE(m.cmdSurity->font().bold());
+        if (!c.screens)
+            continue;
+        m.openingBalance();  // refused while adding
+        EXPECT_EQ(t.f.fx.prompter.notes.back(),
+                  "\n  Cannot load op.loan bal entry screen while editing \n");
+        m.ledgerCard();  // nothing while adding
+        EXPECT_TRUE(calls.empty());
+        t.f.answer({mb::ResultYes, mb::ResultYes});
+        m.clickAdd();
+        ASSERT_TRUE(t.saved()) << t.last();
+        const int64_t code = t.e().get("accode").toInt();
+        m.showPhotoRef();
+        EXPECT_EQ(t.f.fx.prompter.notes.back(), fmt::format(" Photo Ref : {} Mem : 0", code));
+        m.openingBalance();
+        m.ledgerCard();
+        m.standingInstructions();
+        ASSERT_EQ(calls.size(), 3u);
+        EXPECT_EQ(calls[0], fmt::format("oplnbalnew {} 25 01/04/2026", code));
+        EXPECT_EQ(calls[1], fmt::format("hloan {} 0 ", code));
+        EXPECT_EQ(calls[2], "standinst 0 0 ");
+    }
+}
+
 TEST(Loanmast, OpeningRefusesWhatIsNoLoanHeadOrAccount)
 {
     Screen t;
