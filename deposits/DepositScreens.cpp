@@ -3,6 +3,7 @@
 #include "account/HeadPicker.h"
 #include "deposits/DepositKinds.h"
 #include "deposits/Depositnew.h"
+#include "deposits/Intshdl.h"
 #include "member/Sharemast.h"
 
 #include <QDialog>
@@ -73,6 +74,7 @@ void registerDepositScreens(ui::ScreenRegistry& r)
               return screen;
           });
     r.addMenuEntry({"&masters", "&Deposit Master", "depositnew"});
+    r.addDetail("intshdl", intshdl);
 }
 
 }  // namespace vemora::deposits

@@ -1,51 +1,15 @@
+#include "ScheduleFixture.h"
+
 #include "deposits/DepositKinds.h"
-#include "deposits/IntSchedule.h"
 #include "settings/Settings.h"
-#include "testkit/Fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace vemora;
 using namespace vemora::deposits;
+using namespace vemora::deposits::test;
 
 namespace {
-
-Decimal money(const char* t) { return Decimal::fromString(t); }
-
-// A deposit's workspace as the deposit master holds it: terms, account row, renewals and
-// schedule rows, all buffered.
-struct ScheduleFixture {
-    testkit::CompanyFixture fx;
-    Session& s = *fx.session;
-    forms::Workspace ws{s};
-
-    explicit ScheduleFixture(int64_t kind = kind::Fixed)
-    {
-        ws.open("eacmast", "acmast").appendBlank();
-        ws.buffer("eacmast").set("mastergrp", kind);
-        ws.open("edeposit", "deposit").appendBlank();
-        ws.open("vdrenewal", "drenewal");
-        ws.open("vintshdl", "intshdl");
-    }
-    forms::EditBuffer& rows() { return ws.buffer("vintshdl"); }
-    void row(Date dt, const char* amt, int64_t id, int64_t fill = 0)
-    {
-        int r = rows().appendBlank();
-        rows().set(r, "dt", dt);
-        rows().set(r, "amt", money(amt));
-        rows().set(r, "isdltranid", id);
-        rows().set(r, "filltranid", fill);
-    }
-    std::vector<std::string> amounts(IntSchedule& sc)
-    {
-        std::vector<std::string> out;
-        for (int i : sc.shown())
-            out.push_back(rows().get(i, "dt").toDate().toDmy() + " "
-                          + rows().get(i, "amt").toDecimal().toString(2));
-        return out;
-    }
-    const std::vector<ScriptedPrompter::Shown>& shown() { return fx.prompter.shown; }
-};
 
 ScheduleFigures figures(Date from, period::Step step, Date end, const char* principal,
                         const char* rate, int64_t prdtype = 1814, int64_t inttype = 1502)
