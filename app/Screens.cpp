@@ -40,6 +40,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
     deposits::registerDepositScreens(r);
+    deposits::registerDepositDialogs(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     };

@@ -3,6 +3,7 @@
 #include "account/HeadPicker.h"
 #include "deposits/DepositKinds.h"
 #include "deposits/Depositnew.h"
+#include "deposits/Drenewal.h"
 #include "deposits/Intshdl.h"
 #include "member/Sharemast.h"
 
@@ -74,6 +75,11 @@ void registerDepositScreens(ui::ScreenRegistry& r)
               return screen;
           });
     r.addMenuEntry({"&masters", "&Deposit Master", "depositnew"});
+}
+
+void registerDepositDialogs(ui::ScreenRegistry& r)
+{
+    r.addDetail("drenewal", drenewal);
     r.addDetail("intshdl", intshdl);
 }
 
