@@ -139,6 +139,14 @@ Intshdl::Intshdl(forms::Workspace& callers, int readOnly, int64_t isdltranid, bo
     connect(cmdRemove, &QPushButton::clicked, this, &Intshdl::removeAll);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
+    // the clerk's order: the from date, the interval, the end, the first payment, the figures
+    QWidget* order[] = {txtFrom,     spnYears,    spnMonths,   spnDays,      txtEnd,
+                        txtFirst,    txtPrincipal, txtRate,    txtMatval,    spnDecimals,
+                        cboPrdtype,  cboInttype,   grid,       cmdFill,      cmdRemove,
+                        cmdClose};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     ScheduleFigures f = m_sc.opening();
     if (m_readOnly) {
         for (QWidget* w : std::initializer_list<QWidget*>{
