@@ -2,15 +2,19 @@
 
 #include "balances/Balances.h"
 #include "codelists/CodeListScreens.h"
+#include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
+#include "ledger/LedgerScreens.h"
+#include "loanmast/LoanScreens.h"
 #include "member/MemberScreens.h"
 #include "memo/Memovou.h"
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
 #include "slips/PrintSlip.h"
 #include "ui/KannadaComponent.h"
+#include "voucherfind/VoucherFinderScreens.h"
 
 namespace vemora::app {
 
@@ -23,9 +27,17 @@ vouchers::VoucherHandoffs& voucherHandoffs()
     static vouchers::VoucherHandoffs h = [] {
         vouchers::VoucherHandoffs made;
         made.printSlip = vouchers::printSlip;
+        vouchers::fillFinderHandoffs(made);
         return made;
     }();
     return h;
+}
+
+// The dialogs the loan master's detail and schedule buttons open.
+const loans::LoanDialogs& loanDialogs()
+{
+    static const loans::LoanDialogs d = loans::standardLoanDialogs();
+    return d;
 }
 
 }  // namespace
@@ -39,14 +51,18 @@ void registerAllScreens(ui::ScreenRegistry& r)
     });
     finders::registerFinderScreens(r);
     member::registerMemberScreens(r);
+    ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
     deposits::registerDepositDialogs(r);
+    loans::registerLoanScreens(r, loanDialogs());
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
     };
     codelists::registerCodeListScreens(r, getbashe);
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
     vouchers::registerMemoScreen(r, voucherHandoffs(), getbashe);
+    vouchers::registerCollectionScreens(r, voucherHandoffs(), getbashe);
+    vouchers::registerVoucherFinderScreens(r);
 }
 
 }  // namespace vemora::app

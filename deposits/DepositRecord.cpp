@@ -173,17 +173,7 @@ void DepositRecord::saveEnded()
 
 std::string DepositRecord::deleteRefusal()
 {
-    if (!hasRow())
-        return {};
-    int64_t code = eacmast().get("accode").toInt();
-    int64_t lines =
-        session().year()
-            .scalar("SELECT count(*) FROM voucher WHERE acno = ? OR accode = ?", {code, code})
-            .toInt();
-    if (lines == 0)
-        return {};
-    return "This deposit account has " + std::to_string(lines)
-           + (lines == 1 ? " voucher line" : " voucher lines") + " and cannot be deleted.";
+    return linesRefusal("deposit");
 }
 
 }  // namespace vemora::deposits

@@ -27,13 +27,6 @@ bool within(QWidget* box, QObject* watched)
     return w && (w == box || box->isAncestorOf(w));
 }
 
-void setBold(QPushButton* b, bool bold)
-{
-    QFont f = b->font();
-    f.setBold(bold);
-    b->setFont(f);
-}
-
 QPushButton* button(const char* name, const QString& caption, QWidget* parent)
 {
     auto* b = new QPushButton(widgets::caption(caption), parent);

@@ -8,42 +8,13 @@
 
 namespace vemora::deposits {
 
-template <class W>
-W* TermsArea::bound(W* w, forms::EditBuffer& buffer, const char* field)
-{
-    w->setObjectName(field);
-    w->bind(&buffer, field);
-    m_form.addBound(w);
-    m_controls.push_back(w);
-    return w;
-}
-
-void TermsArea::group(const char* name, std::initializer_list<QWidget*> widgets)
-{
-    auto& g = m_groups[name];
-    g.insert(g.end(), widgets.begin(), widgets.end());
-}
-
-void TermsArea::show(const char* name, bool shown)
-{
-    for (QWidget* w : m_groups[name])
-        w->setVisible(shown);
-}
-
 TermsArea::TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* parent)
-    : QWidget(parent), m_form(form), m_r(record)
+    : FieldsArea(form, parent), m_r(record)
 {
     Session& s = form.session();
     auto& d = record.edeposit();
     auto& e = record.eacmast();
-    auto* columns = new QHBoxLayout(this);
-    columns->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QGridLayout;
-    auto* right = new QGridLayout;
-    for (auto* g : {left, right}) {
-        g->setVerticalSpacing(2);
-        columns->addLayout(g, 1);
-    }
+    auto [left, right] = columns();
     auto text = [&](const char* field) { return bound(new widgets::TextBox(this), d, field); };
     auto date = [&](const char* field) { return bound(new widgets::DateBox(this), d, field); };
     auto tick = [&](const char* field, const char* caption) {
@@ -51,14 +22,6 @@ TermsArea::TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* par
     };
     auto items = [&](int64_t list, forms::EditBuffer& b, const char* field) {
         return bound(new controls::AllMastCombo(s, list, this), b, field);
-    };
-    auto label = [&](const QString& caption, QWidget* buddy) {
-        return widgets::label(caption, buddy, this);
-    };
-    auto put = [](QGridLayout* g, int row, QWidget* caption, QWidget* box, int span = 3) {
-        if (caption)
-            g->addWidget(caption, row, 0);
-        g->addWidget(box, row, 1, 1, span);
     };
 
     int r = 0;
@@ -254,17 +217,6 @@ void TermsArea::apply(const TermsLayout& l)
     show("shg", l.shg);
     show("openedby", l.openedby);
     show("introducer", l.introducer);
-}
-
-widgets::Bound* TermsArea::control(const std::string& field) const
-{
-    return widgets::findBound(m_controls, field);
-}
-
-void TermsArea::redraw()
-{
-    for (auto* b : m_controls)
-        b->readFromBuffer();
 }
 
 }  // namespace vemora::deposits

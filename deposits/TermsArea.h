@@ -4,30 +4,21 @@
 // operation, remarks class, branch), laid out in two columns and shown by the kind's layout.
 #pragma once
 
+#include "account/FieldsArea.h"
 #include "controls/CodeBoxes.h"
 #include "controls/SubNo.h"
 #include "deposits/DepositRecord.h"
-#include "widgets/OurForm.h"
 #include "widgets/ThinControls.h"
-
-#include <QLabel>
-
-#include <map>
 
 namespace vemora::deposits {
 
-class TermsArea : public QWidget {
+class TermsArea : public account::FieldsArea {
     Q_OBJECT
 public:
     TermsArea(widgets::OurForm& form, DepositRecord& record, QWidget* parent = nullptr);
 
     // Shows, hides and enables the boxes (with their captions) as the layout says.
     void apply(const TermsLayout& layout);
-    // The boxes of the area by their field, and every box of the area.
-    widgets::Bound* control(const std::string& field) const;
-    const std::vector<widgets::Bound*>& controls() const { return m_controls; }
-    // The area's boxes show their fields again.
-    void redraw();
 
     widgets::DateBox *acopndt, *intdt, *matdt, *opintdt;
     widgets::TextBox *intrate, *pnlint, *intlamt, *mntpay, *prdy, *prdm, *prdd, *matval;
@@ -42,15 +33,7 @@ public:
     QLabel *lblPeriodHeading, *lblOpStatus, *lblOpint, *lblTransfer;
 
 private:
-    template <class W>
-    W* bound(W* w, forms::EditBuffer& buffer, const char* field);
-    void group(const char* name, std::initializer_list<QWidget*> widgets);
-    void show(const char* name, bool shown);
-
-    widgets::OurForm& m_form;
     DepositRecord& m_r;
-    std::vector<widgets::Bound*> m_controls;
-    std::map<std::string, std::vector<QWidget*>> m_groups;
 };
 
 }  // namespace vemora::deposits

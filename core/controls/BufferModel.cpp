@@ -13,7 +13,12 @@ QString cellText(const schema::Field* f, const Value& v)
     case Value::Kind::Null: return {};
     case Value::Kind::Date: return QString::fromStdString(v.toDate().toDmy());
     case Value::Kind::Bool: return v.toBool() ? "1" : "0";
-    default: return QString::fromStdString(v.toText());
+    case Value::Kind::Text: return QString::fromStdString(v.toText());
+    default:
+        // an amount or a rate shows the decimals of its field, as the text boxes do
+        if (f && f->type == schema::Type::N && f->decimals > 0)
+            return QString::fromStdString(v.toDecimal().toString(f->decimals));
+        return QString::fromStdString(v.toText());
     }
 }
 
@@ -136,6 +141,8 @@ int BufferModel::columnCount(const QModelIndex& parent) const
 QVariant BufferModel::data(const QModelIndex& index, int role) const
 {
     const schema::Field* f = fieldAt(index.column());
+    if (f && role == Qt::TextAlignmentRole && f->type == schema::Type::N && f->decimals > 0)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);  // amounts line up by their paise
     if (!f || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     const Value& v = m_buffer->get(bufferRow(index.row()), f->name);

@@ -16,7 +16,8 @@ struct GridColumn {
     bool readOnly = false;  // shown, never typed
 };
 
-// The text a value shows in a cell: amounts as stored, dates day/month/year, Kannada drawn.
+// The text a value shows in a cell: amounts with their field's decimals, dates day/month/year,
+// Kannada drawn.
 QString cellText(const schema::Field* f, const Value& v);
 // A typed cell text as a value of the field; empty when it does not fit the field.
 std::optional<Value> cellValue(const schema::Field& f, const QString& text);

@@ -119,6 +119,14 @@ bool CodeCombo::commit()
     return true;
 }
 
+void CodeCombo::takeTyped()
+{
+    if (mayAct(this) && currentText() != shownText())
+        commit();
+    else
+        writeToBuffer();
+}
+
 void CodeCombo::focusInEvent(QFocusEvent* e)
 {
     takeOvalue();

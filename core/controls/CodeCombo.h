@@ -34,6 +34,8 @@ public:
 
     // Takes what the clerk typed or picked; false when it was refused.
     bool commit();
+    // A typed item is committed (checked against the list), as on leaving the box.
+    void takeTyped() override;
 
 signals:
     // A change by the clerk, after the field took it (`ovalue` holds the value on entry).

@@ -5,20 +5,8 @@
 
 #include <QKeyEvent>
 
-#include <stdexcept>
 
 namespace vemora::controls {
-
-Decimal sumOver(const forms::EditBuffer& rows, const std::string& field)
-{
-    const schema::Field* f = rows.table().field(field);
-    if (!f || f->type != schema::Type::N)
-        throw std::invalid_argument(rows.table().name + " has no number field " + field);
-    Decimal total = Decimal::fromUnits(0, f->decimals);
-    for (int r = 0; r < rows.rowCount(); ++r)
-        total += rows.get(r, f->name).toDecimal();
-    return total;
-}
 
 GridEntry::GridEntry(QWidget* parent) : QTableView(parent)
 {

@@ -9,8 +9,7 @@
 
 namespace vemora::controls {
 
-// The sum of a number field over the rows (0 over no rows), exact to the field's decimals.
-Decimal sumOver(const forms::EditBuffer& rows, const std::string& field);
+using forms::sumOver;
 
 class GridEntry : public QTableView {
     Q_OBJECT

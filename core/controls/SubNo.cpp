@@ -3,16 +3,27 @@
 #include "controls/Choices.h"
 #include "controls/FormState.h"
 #include "controls/Lookups.h"
+#include "library/ShownNumber.h"
 #include "types/Text.h"
 
 namespace vemora::controls {
+
+namespace {
+
+// The account's number as clerks read it, "SB-12".
+QString shownAccount(Session& s, int64_t accode)
+{
+    return QString::fromStdString(trim(shownNumber(accountText(s, accode))));
+}
+
+}  // namespace
 
 SubNo::SubNo(Session& s, QWidget* parent) : QLineEdit(parent), m_s(s) {}
 
 void SubNo::setValue(const Value& v)
 {
     rcode = v.toInt();
-    setText(rcode != 0 ? QString::fromStdString(trim(accountText(m_s, rcode))) : QString());
+    setText(rcode != 0 ? shownAccount(m_s, rcode) : QString());
 }
 
 void SubNo::lostFocus(bool downclk)
@@ -24,7 +35,7 @@ void SubNo::lostFocus(bool downclk)
     if (rcode == 0 && onNotFound)
         rcode = onNotFound(searchprefix, typed, downclk);
     if (rcode != 0)
-        setText(QString::fromStdString(trim(accountText(m_s, rcode))));
+        setText(shownAccount(m_s, rcode));
     m_entryText = text();
     writeToBuffer();
     if (usermethod)

@@ -26,11 +26,11 @@ DtFromTo::DtFromTo(Session& s, const Value& mode, widgets::OurForm* form,
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdCancel);
     grid->addLayout(buttons, 2, 0, 1, 4);
-    cmdOk->setAutoDefault(false);
+    // Enter moves from the dates to Ok, and Enter on Ok presses it
+    cmdOk->setAutoDefault(true);
     cmdCancel->setAutoDefault(false);
     connect(cmdOk, &QPushButton::clicked, this, &DtFromTo::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &DtFromTo::cancel);
-    connect(toDate->txtdt, &QLineEdit::returnPressed, this, [this] { cmdOk->setDefault(true); });
 
     std::optional<DatePair> caller;
     if (form)

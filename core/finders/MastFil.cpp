@@ -1,11 +1,11 @@
 #include "finders/MastFil.h"
 
+#include "finders/ChooseOnEnter.h"
 #include "ui/CursorModel.h"
 #include "widgets/Columns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace vemora::finders {
@@ -35,7 +35,7 @@ MastFil::MastFil(Session& s, const Filter& f, int64_t supergrp, int64_t head, co
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widgets::fitColumns(grid);
-    grid->installEventFilter(this);
+    chooseOnEnter(grid, [this] { choose(); });
     if (m_model->rowCount() > 0)
         grid->setCurrentIndex(m_model->index(0, 0));
     cmdOk->setObjectName("cmdOk");
@@ -71,18 +71,6 @@ void MastFil::doubleClicked(const QModelIndex& at)
     if (at.column() >= 0 && at.column() < int(m_columns.size())
         && m_columns[size_t(at.column())].choosesOnDoubleClick)
         choose();
-}
-
-bool MastFil::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == grid && e->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            choose();
-            return true;
-        }
-    }
-    return OurForm::eventFilter(watched, e);
 }
 
 int64_t mastfil(Session& s, const Filter& f, int64_t supergrp, int64_t head, const Date& asOn,

@@ -32,9 +32,6 @@ public:
     void choose();
     void doubleClicked(const QModelIndex& at);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     ui::CursorModel* m_model;
     std::vector<ListColumn> m_columns;

@@ -1,6 +1,7 @@
 #include "finders/SubList.h"
 
 #include "controls/RowSources.h"
+#include "finders/ChooseOnEnter.h"
 #include "finders/FinderRows.h"
 #include "finders/UpperBox.h"
 #include "session/Prompter.h"
@@ -135,7 +136,7 @@ SubList::SubList(Session& s, int64_t head, const std::string& typed, bool member
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     widgets::fitColumns(grid);
-    grid->installEventFilter(this);
+    chooseOnEnter(grid, [this] { ok(); });
 
     for (const auto& c : controls::acmastHeads(s, {kMembers, 0, false}))
         cboMemHead->addItem(QString::fromStdString(c.display),
@@ -321,18 +322,6 @@ void SubList::newAccount()
     }
     rtvalue = Value(result);
     accept();
-}
-
-bool SubList::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && watched == grid) {
-        int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ok();
-            return true;
-        }
-    }
-    return OurForm::eventFilter(watched, e);
 }
 
 int64_t sublist(Session& s, int64_t head, const std::string& typed, bool memberFlag,

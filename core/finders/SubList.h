@@ -61,9 +61,6 @@ public:
     void cancel();
     void newAccount();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void rowChanged();
     void setCurrentRow(int row);

@@ -215,4 +215,15 @@ void EditBuffer::revert()
     m_current = m_rows.empty() ? -1 : std::min(std::max(m_current, 0), rowCount() - 1);
 }
 
+Decimal sumOver(const EditBuffer& rows, const std::string& field)
+{
+    const schema::Field* f = rows.table().field(field);
+    if (!f || f->type != schema::Type::N)
+        throw std::invalid_argument(rows.table().name + " has no number field " + field);
+    Decimal total = Decimal::fromUnits(0, f->decimals);
+    for (int r = 0; r < rows.rowCount(); ++r)
+        total += rows.get(r, f->name).toDecimal();
+    return total;
+}
+
 }  // namespace vemora::forms

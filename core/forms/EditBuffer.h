@@ -86,4 +86,7 @@ private:
     int m_current = -1;
 };
 
+// The sum of a number field over the rows (0 over no rows), exact to the field's decimals.
+Decimal sumOver(const EditBuffer& rows, const std::string& field);
+
 }  // namespace vemora::forms

@@ -28,6 +28,14 @@ bool isEmptyValue(const Value& v)
 
 }  // namespace
 
+bool holdsCountedRows(const EditBuffer& rows, const std::string& nonblankField)
+{
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (!isEmptyValue(rows.get(r, nonblankField)))
+            return true;
+    return false;
+}
+
 RecordToolbar::RecordToolbar(Workspace& ws, ToolbarConfig config, ToolbarHooks& hooks)
     : m_ws(ws), m_config(std::move(config)), m_hooks(hooks)
 {
@@ -175,7 +183,7 @@ void RecordToolbar::viewrefresh()
         auto& b = m_ws.buffer(c.alias);
         if (master().empty())
             b.clear();
-        else
+        else if (!m_hooks.requery(c, b, key))
             b.load(m_ws.year(), {{c.linkField.empty() ? m_config.keyField : c.linkField, key}});
     }
 }

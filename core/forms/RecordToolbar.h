@@ -54,6 +54,13 @@ public:
     // Further writes of a delete inside its transaction, before the rows go; throw to refuse
     // it: the message is shown and nothing is deleted.
     virtual void indelete(db::Connection& conn) { (void)conn; }
+    // A child's own requery for the master key (further terms, an order, the key of another
+    // row); false leaves it to the toolbar: the rows whose link field holds the key.
+    virtual bool requery(const ChildSpec& child, EditBuffer& rows, const Value& key)
+    {
+        (void)child, (void)rows, (void)key;
+        return false;
+    }
     // After the master row was placed and the children requeried.
     virtual void navrefreshed() {}
     // The focus for add or edit mode, and a field's focus after a refused save.
@@ -122,6 +129,10 @@ private:
     std::vector<Value> m_keys;
     int m_pos = 0;
 };
+
+// Whether the rows hold one that a child with this counting field saves (the field is not
+// empty); the master screens make a detail button bold by it.
+bool holdsCountedRows(const EditBuffer& rows, const std::string& nonblankField);
 
 extern const char* const kNoEditRight;
 extern const char* const kNoDeleteRight;

@@ -3,6 +3,7 @@
 #include "pickers/TypedValue.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -45,11 +46,20 @@ bool GetValue::eventFilter(QObject* watched, QEvent* e)
 {
     if (!m_ready)
         return OurForm::eventFilter(watched, e);
-    if (watched == _textbox1 && e->type() == QEvent::FocusOut && !m_kept && isVisible()) {
+    if (watched != _textbox1 || m_kept || !isVisible())
+        return OurForm::eventFilter(watched, e);
+    // the box is the window's only stop: Tab and Enter leave it by closing the window
+    bool leaving = e->type() == QEvent::FocusOut;
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        leaving = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab
+                  || key == Qt::Key_Backtab;
+    }
+    if (leaving) {
         returnvalue = Value(_textbox1->text().toStdString());
         m_kept = true;
         accept();
-        return false;
+        return e->type() == QEvent::KeyPress;
     }
     return OurForm::eventFilter(watched, e);
 }

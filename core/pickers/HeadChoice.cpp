@@ -2,6 +2,7 @@
 
 #include "controls/Choices.h"
 #include "db/Cursor.h"
+#include "schema/Terms.h"
 #include "types/Text.h"
 
 namespace vemora::pickers {
@@ -25,7 +26,9 @@ HeadChoice chooseHead(Session& s, const std::string& mode, int64_t accode,
         c.condition = "ACMAST.GROUPCODE=" + code + " OR ACMAST.ACCODE=" + code;
         c.result = Value(c.condition);
     } else {
-        c.condition = "ACCODE=" + code + " AND BETWEEN(DT,MFDT,MTDT)";
+        // the ledger's line filter: the head's lines of the period, as terms of bound values
+        c.condition = schema::encodeTerms({{"accode", schema::Op::Eq, accode},
+                                           {"dt", schema::Op::Between, from, to}});
         c.openLedger = true;
     }
     s.setGlobal("dcondi", Value(c.condition));

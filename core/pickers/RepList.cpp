@@ -118,10 +118,10 @@ void RepList::openLedger(int64_t head, const std::string& condition)
                                      : Decimal(0);
     QWidget* w = m_screens.open("cash", session(), parentWidget(),
                                 {Value(head), Value(condition), Value(opening)});
-    if (auto* d = qobject_cast<QDialog*>(w)) {
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isModal()) {
         d->exec();
         delete d;
-    } else if (w) {
+    } else if (w) {  // a working screen: it stays open when the list closes
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     }

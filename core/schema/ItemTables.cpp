@@ -105,7 +105,7 @@ void declareItemTables(Catalogue& c)
               .f("postage", amount()).f("oc", amount()).f("netamt", amount())
               .f("realisdt", D()).f("rmpmodid", code()).f("ddpocqdt", D())
               .f("ddpocqno", C(30)).f("drawnon", C(60)).f("remark", C(100))
-              .f("retreasn", C(100))
+              .f("retreasn", C(255))
               .index("CCMASTID", {"ccmastid", "dt", "slno"})
               .index("LP", {"lp"})
               .index("RETURNID", {"returnid"}));
@@ -113,7 +113,7 @@ void declareItemTables(Catalogue& c)
     c.add(table("ccstatus").f("ncode", N(3)).f("name", C(40)).key({"ncode"}));
 
     c.add(table("ccreturn")
-              .f("returnid", code()).f("dt", D()).f("reason", C(100)).f("ccmastid", code())
+              .f("returnid", code()).f("dt", D()).f("reason", C(255)).f("ccmastid", code())
               .versioned()
               .key({"returnid"})
               .index("RETURNID", {"returnid"}));

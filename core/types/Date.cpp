@@ -1,5 +1,6 @@
 #include "types/Date.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -122,6 +123,14 @@ std::optional<Date> Date::fromDmy(std::string_view s, const Date& workingDate)
         s.remove_suffix(1);
     if (s.empty() || s == "/  /" || s == "//")
         return Date();
+    // digits alone, as typed into a date box: ddmmyyyy or ddmmyy
+    std::string separated;
+    if ((s.size() == 8 || s.size() == 6)
+        && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        separated = std::string(s.substr(0, 2)) + "/" + std::string(s.substr(2, 2)) + "/"
+                    + std::string(s.substr(4));
+        s = separated;
+    }
     int parts[3];
     for (int i = 0; i < 3; ++i) {
         size_t sep = i < 2 ? s.find_first_of("/-.") : s.size();

@@ -17,9 +17,10 @@ public:
     static Date fromDays(long days);   // days since 1970-01-01
     static Date today();
     static std::optional<Date> fromIso(std::string_view text);  // "YYYY-MM-DD"; "" -> empty
-    // "dd/mm/yyyy" (also "-" or "." as separator). A two-digit year is the year of the 100
-    // years ending 20 years after the working date that ends in those digits: with a working
-    // date in 2026, "65" is 1965 and "30" is 2030. An empty working date counts as today.
+    // "dd/mm/yyyy" (also "-" or "." as separator, or none: "ddmmyyyy", "ddmmyy"). A two-digit
+    // year is the year of the 100 years ending 20 years after the working date that ends in
+    // those digits: with a working date in 2026, "65" is 1965 and "30" is 2030. An empty
+    // working date counts as today.
     static std::optional<Date> fromDmy(std::string_view text, const Date& workingDate);
     static std::optional<Date> fromDmy(std::string_view text) { return fromDmy(text, today()); }
     // The year that a two-digit year stands for around the working year.

@@ -49,10 +49,12 @@ void MainWindow::buildMenus()
     for (const auto& e : m_screens.menuEntries()) {
         auto* action = menuOf(e.menu)->addAction(e.caption);
         std::string screen = e.screen;
+        std::vector<Value> args = e.args;
         if (screen == "selectco")
             connect(action, &QAction::triggered, this, &MainWindow::chooseCompany);
         else
-            connect(action, &QAction::triggered, this, [this, screen] { openScreen(screen); });
+            connect(action, &QAction::triggered, this,
+                    [this, screen, args] { openScreen(screen, args); });
     }
     menuOf("&file")->addSeparator();
     menuOf("&file")->addAction("E&xit", this, &QWidget::close);

@@ -27,6 +27,7 @@ struct MenuEntry {
     QString menu;     // "file", "utility", "masters" ...
     QString caption;  // as the menu shows it; "&" marks the access key
     std::string screen;
+    std::vector<Value> args = {};  // the screen's arguments
 };
 
 class ScreenRegistry {

@@ -25,6 +25,9 @@ public:
     // The buffer's value shown in the control, and the control's value written back.
     void readFromBuffer();
     void writeToBuffer();
+    // What the clerk has typed and not yet left, taken as leaving the control would take it
+    // (a command run by its access key takes the focus from no one).
+    virtual void takeTyped() { writeToBuffer(); }
     // Remembers the value on entry (called when the control takes the focus).
     void takeOvalue() { ovalue = value(); }
     bool changedSinceEntry() const { return !(value() == ovalue); }

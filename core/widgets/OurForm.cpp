@@ -50,6 +50,29 @@ Value OurForm::runModal()
     return rtvalue;
 }
 
+void OurForm::rememberCaller(QWidget* fallback)
+{
+    auto formOf = [this](QWidget* w) -> OurForm* {
+        for (; w; w = w->parentWidget())
+            if (auto* f = qobject_cast<OurForm*>(w))
+                return f == this ? nullptr : f;
+        return nullptr;
+    };
+    OurForm* caller = formOf(QApplication::activeWindow());
+    CALLED_FORM_ID = caller ? caller : formOf(fallback);
+}
+
+void OurForm::done(int r)
+{
+    QPointer<OurForm> caller = CALLED_FORM_ID;
+    CALLED_FORM_ID.clear();  // once, however often the screen is closed
+    if (dirty && caller) {
+        caller->dirty = true;
+        caller->sql();
+    }
+    QDialog::done(r);
+}
+
 void OurForm::refreshControls(bool editable)
 {
     for (Bound* b : m_bound) {
@@ -163,6 +186,8 @@ bool OurForm::eventFilter(QObject* watched, QEvent* e)
     for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
         if (qobject_cast<QAbstractItemView*>(up))
             return false;  // a cell's editor: the grid decides where Enter goes
+    // a move by the keyboard, as with Tab: buttons show that they hold the focus
+    setAttribute(Qt::WA_KeyboardFocusChange);
     focusNextChild();
     return true;
 }

@@ -51,6 +51,15 @@ public:
     virtual void recover() {}
     virtual void quiz(const Value& v = {}) { (void)v; }
 
+    // The refresh link: the screen that was active when this one opened (`CALLED_FORM_ID`)
+    // and whether this screen's contents are out of date (`dirty`). Closing while dirty marks
+    // that screen dirty and runs its sql(); a screen that is no longer open is left alone.
+    QPointer<OurForm> CALLED_FORM_ID;
+    bool dirty = false;
+    // Remembers the active screen as the caller, or `fallback` (or the screen it lies on) when
+    // no other screen is active.
+    void rememberCaller(QWidget* fallback = nullptr);
+
     // Bound controls of the screen: shown from their buffers, editable only while editing.
     void addBound(Bound* control) { m_bound.push_back(control); }
     const std::vector<Bound*>& boundControls() const { return m_bound; }
@@ -58,6 +67,8 @@ public:
     // A control of the screen by the name of its field.
     Bound* boundFor(const std::string& field) const;
     void focusField(const std::string& field) override;
+
+    void done(int r) override;
 
     // The record toolbar of the screen (a TxtBtns registers itself); null when it has none.
     void setRecordToolbar(TxtBtns* t);

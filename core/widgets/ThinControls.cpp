@@ -143,7 +143,7 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
 
 Value EditBox::value() const
 {
-    return Value(toPlainText().toStdString());
+    return Value((uppercase ? toPlainText().toUpper() : toPlainText()).toStdString());
 }
 
 void EditBox::setValue(const Value& v)
@@ -155,6 +155,11 @@ void EditBox::keyPressEvent(QKeyEvent* e)
 {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !allowenter) {
         focusNextChild();
+        return;
+    }
+    if (uppercase && !isReadOnly() && !e->text().isEmpty() && e->text() != e->text().toUpper()
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        insertPlainText(e->text().toUpper());
         return;
     }
     QPlainTextEdit::keyPressEvent(e);

@@ -62,6 +62,7 @@ public:
     void setEditable(bool e) override;
     QWidget* widget() override { return this; }
     bool allowenter = false;
+    bool uppercase = false;  // letters are taken in upper case as typed
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -61,8 +61,11 @@ void TxtBtns::add()
     bool wasEditing = m_bar.editmode();
     if (wasEditing)  // what is still being typed counts
         for (Bound* b : m_form.boundControls())
-            b->writeToBuffer();
-    if (m_bar.clickAdd() && !wasEditing && !setfocusnumberorname.empty()) {
+            b->takeTyped();
+    bool done = m_bar.clickAdd();
+    if (done && wasEditing)  // a record saved: whoever shows it is out of date
+        m_form.dirty = true;
+    if (done && !wasEditing && !setfocusnumberorname.empty()) {
         Refresh();
         m_form.focusField(setfocusnumberorname);
         return;
@@ -83,7 +86,8 @@ void TxtBtns::edit()
 
 void TxtBtns::remove()
 {
-    m_bar.clickDelete();
+    if (m_bar.clickDelete())
+        m_form.dirty = true;
     Refresh();
 }
 

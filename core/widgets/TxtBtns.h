@@ -1,6 +1,6 @@
 // `txtbtns`, the record toolbar of the editing screens: its buttons drive the toolbar logic
 // through the screen's hooks, and its state decides which buttons work and whether the
-// screen's fields can be edited.
+// screen's fields can be edited. A save or a delete marks the screen out of date (`dirty`).
 #pragma once
 
 #include "forms/RecordToolbar.h"

@@ -303,6 +303,34 @@ void AccountMaster::passOn(const QFocusEvent* e)
         focusNextChild();
 }
 
+QPushButton* AccountMaster::detailButton(const char* name, const QString& caption,
+                                         QWidget* parent)
+{
+    auto* b = new QPushButton(widgets::caption(caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void AccountMaster::setBold(QPushButton* b, bool bold)
+{
+    QFont f = b->font();
+    f.setBold(bold);
+    b->setFont(f);
+}
+
+widgets::Bound* AccountMaster::boxHolding(const std::vector<widgets::Bound*>& boxes,
+                                          QObject* watched)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w)
+        return nullptr;
+    for (widgets::Bound* b : boxes)
+        if (w == b->widget() || b->widget()->isAncestorOf(w))
+            return b;
+    return nullptr;
+}
+
 std::string AccountMaster::numberAnswer()
 {
     return editmode ? txtaccount->lostFocusStep() : std::string();

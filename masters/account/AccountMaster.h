@@ -85,6 +85,13 @@ protected:
     virtual void editStarted() {}
     // A box that refuses entry hands the focus on in the direction it came from.
     void passOn(const QFocusEvent* e);
+    // A detail button of the master (its caption as stored), not a default button; its
+    // caption bold while its details hold rows.
+    static QPushButton* detailButton(const char* name, const QString& caption, QWidget* parent);
+    static void setBold(QPushButton* b, bool bold);
+    // The box among `boxes` that `watched` is or is a part of; null for none.
+    static widgets::Bound* boxHolding(const std::vector<widgets::Bound*>& boxes,
+                                      QObject* watched);
 
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -138,7 +138,7 @@ void AccountRecord::settleMemberLink()
     }
 }
 
-void AccountRecord::completeAccountRow(int64_t source)
+void AccountRecord::takeHead()
 {
     if (!hasRow())
         return;
@@ -148,12 +148,37 @@ void AccountRecord::completeAccountRow(int64_t source)
     e.set("balsheet", m_head.balsheet);
     e.set("groupcode", m_head.accode);
     e.set("aclevel", m_head.aclevel + 1);
-    e.set("entrydt", session().today());
     e.set("type", 3);
     e.set("noid", m_head.noid);
+}
+
+void AccountRecord::completeAccountRow(int64_t source)
+{
+    if (!hasRow())
+        return;
+    takeHead();
+    auto& e = eacmast();
+    e.set("entrydt", session().today());
     e.set("source", source);
     if (e.get("location").toInt() == 0)
         e.set("location", kHeadOffice);
+}
+
+std::string AccountRecord::linesRefusal(const std::string& what, int64_t ownLp)
+{
+    if (!hasRow())
+        return {};
+    int64_t code = eacmast().get("accode").toInt();
+    int64_t lines = session()
+                        .year()
+                        .scalar("SELECT count(*) FROM voucher WHERE (acno = ? OR accode = ?) "
+                                "AND lp <> ?",
+                                {code, code, ownLp})
+                        .toInt();
+    if (lines == 0)
+        return {};
+    return "This " + what + " account has " + std::to_string(lines)
+           + (lines == 1 ? " voucher line" : " voucher lines") + " and cannot be deleted.";
 }
 
 photos::PictureParty AccountRecord::pictureParty(const std::string& memberHeadName,

@@ -73,7 +73,17 @@ public:
     // unless both are at least 1; the account row takes the head's values.
     void alignMemberHead();
     void settleMemberLink();
+    // The head's values: its code, series, level + 1, master group, supergroup and
+    // balance-sheet flag, and the type of an account.
+    void takeHead();
+    // takeHead, with the date of this save, the owning screen's source and branch 25 when
+    // none is chosen.
     void completeAccountRow(int64_t source);
+
+    // The refusal of a delete while voucher lines name the account ("This deposit account
+    // has 2 voucher lines and cannot be deleted."); the lines of voucher `ownLp` (a schedule
+    // the account keeps) do not hold it. Empty when none does.
+    std::string linesRefusal(const std::string& what, int64_t ownLp = 0);
 
     // The party of the picture buttons: the member's code when a member is named, else the
     // account's; the web-camera name from the member head and number, else from the head and

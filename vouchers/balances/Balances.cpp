@@ -1,7 +1,7 @@
 #include "balances/Balances.h"
 
 #include "schema/Record.h"
-#include "types/Text.h"
+#include "schema/Terms.h"
 
 #include <fmt/format.h>
 
@@ -107,34 +107,6 @@ Decimal sum(Session& s, const Rows& r)
 
 Date yearFrom(Session& s, bool balanceSheet) { return balanceSheet ? Date() : s.yearStart(); }
 
-// `alias.field op ?` for each term, the field checked against the table's declaration.
-std::string termsSql(const std::vector<Term>& terms, const schema::Table& t, const char* alias,
-                     db::Params& p)
-{
-    std::string out;
-    for (const auto& term : terms) {
-        const schema::Field* f = t.field(term.field);
-        if (!f)
-            throw std::invalid_argument(
-                fmt::format("bal: {} has no field {}", t.name, term.field));
-        Value v = schema::toStored(t, *f, term.value);
-        std::string lhs = fmt::format("{}.{}", alias, schema::ident(f->name));
-        switch (term.op) {
-        case Op::Eq: out += " AND " + lhs + (v.isNull() ? " IS ?" : " = ?"); break;
-        case Op::Ne: out += " AND " + lhs + (v.isNull() ? " IS NOT ?" : " <> ?"); break;
-        case Op::Lt: out += " AND " + lhs + " < ?"; break;
-        case Op::Le: out += " AND " + lhs + " <= ?"; break;
-        case Op::Gt: out += " AND " + lhs + " > ?"; break;
-        case Op::Ge: out += " AND " + lhs + " >= ?"; break;
-        case Op::BeginsWith:
-            out += fmt::format(" AND substr({}, 1, {}) = ?", lhs, characterCount(v.toText()));
-            break;
-        }
-        p.push_back(std::move(v));
-    }
-    return out;
-}
-
 schema::Table cursorTypes(const std::vector<std::string>& acmastFields)
 {
     schema::Table t;
@@ -174,8 +146,8 @@ db::Cursor balOfHead(Session& s, int64_t head, const Code& h, const BalFilter& f
         inner += " AND m.dt <= ?";
         p.push_back(filter.upTo);
     }
-    inner += termsSql(filter.rows, declared("mwise"), "m", p);
-    std::string where = termsSql(filter.account, declared("acmast"), "a", p);
+    inner += schema::termsSql(declared("mwise"), "m", filter.rows, p);
+    std::string where = schema::termsSql(declared("acmast"), "a", filter.account, p);
     std::string sql = fmt::format(
         "SELECT a.mastergrp, a.supergrp, a.vcno, a.pfix, a.mno, k.kname, a.groupcode, "
         "a.account, a.name, b.acc AS accode, a.caccode, b.bal FROM ({} GROUP BY m.accode) b "
@@ -204,8 +176,8 @@ db::Cursor balOfAll(Session& s, const BalFilter& filter, const Having& having)
         inner += " AND m.dt <= ?";
         p.push_back(filter.upTo);
     }
-    inner += termsSql(filter.rows, declared("mwise"), "m", p);
-    std::string where = termsSql(filter.account, declared("acmast"), "a", p);
+    inner += schema::termsSql(declared("mwise"), "m", filter.rows, p);
+    std::string where = schema::termsSql(declared("acmast"), "a", filter.account, p);
     auto rows = s.year().query(
         fmt::format("SELECT a.account, a.groupcode, a.accode, a.balsheet, b.tot, b.yr, b.nyr "
                     "FROM ({} GROUP BY m.accode) b JOIN acmast a ON a.accode = b.acc "
@@ -353,15 +325,27 @@ BalResult bal(Session& s, int64_t code, const BalFilter& filter, const Having& h
     return out;
 }
 
+RunningBalance::RunningBalance(const Decimal& opening)
+    : m_value(Decimal::fromUnits(0, 2) + opening)
+{
+}
+
+const Decimal& RunningBalance::add(const Decimal& cr, const Decimal& dr)
+{
+    m_value += cr - dr;
+    return m_value;
+}
+
 Decimal running(Session& s, const Value& cr, const Value& dr)
 {
     if (s.flag("fflag")) {
         s.setGlobal("fflag", 0);
         return Decimal::fromUnits(0, 2);
     }
-    Decimal r = Decimal::fromUnits(0, 2) + s.number("running") + cr.toDecimal() - dr.toDecimal();
-    s.setGlobal("running", r);
-    return r;
+    RunningBalance r(s.number("running"));
+    Decimal now = r.add(cr.toDecimal(), dr.toDecimal());
+    s.setGlobal("running", now);
+    return now;
 }
 
 void addRunningBalance(Session& s, db::Cursor& rows, const Decimal& opening,

@@ -4,6 +4,7 @@
 // the qualifying rows, 0.00 when there is none. Nothing here writes or shows anything.
 #pragma once
 
+#include "schema/Terms.h"
 #include "session/Session.h"
 
 #include <functional>
@@ -38,13 +39,9 @@ Decimal opbal(Session& s, int64_t head, const Date& date, int64_t branch = 0,
               int64_t subbranch = 0);
 
 // A term of a filter: field, comparison and value; the value is bound as a parameter, the
-// field must be a declared field of its table. BeginsWith matches texts that begin with it.
-enum class Op { Eq, Ne, Lt, Le, Gt, Ge, BeginsWith };
-struct Term {
-    std::string field;
-    Op op = Op::Eq;
-    Value value;
-};
+// field must be a declared field of its table (schema/Terms.h).
+using Op = schema::Op;
+using Term = schema::Term;
 
 // The filter of `bal`, applied to the balance rows before they are summed.
 struct BalFilter {
@@ -74,6 +71,18 @@ BalResult bal(Session& s, int64_t code, const BalFilter& filter = {},
 
 // The subtree cursor ZCHILD of a group alone.
 db::Cursor zchild(Session& s, int64_t group);
+
+// The running balance of rows taken in order: the opening, then each row's cr - dr added
+// (an empty amount counts as 0), shown with two decimals. running() and the ledgers use it.
+class RunningBalance {
+public:
+    explicit RunningBalance(const Decimal& opening);
+    const Decimal& add(const Decimal& cr, const Decimal& dr);
+    const Decimal& value() const { return m_value; }
+
+private:
+    Decimal m_value;
+};
 
 // running(): evaluated once per row with the row's cr and dr (empty counts as 0); uses the
 // session's shared values "running" and "fflag": while fflag is 1 it clears it and returns

@@ -19,13 +19,21 @@ constexpr int64_t kTemplateList = 1809;
 Receipt::Receipt(Session& s, const ui::ScreenRegistry& screens, VoucherHandoffs handoffs,
                  controls::Transliterate transliterate, const Value& lp, const Value& kind,
                  QWidget* parent)
-    : VoucherScreen(s, std::move(handoffs), transliterate, {}, parent), m_screens(screens)
+    : Receipt(s, screens, std::move(handoffs), std::move(transliterate), {}, parent)
 {
     setObjectName("receipt");
     setWindowTitle("RCPT/PAY/ADJ.  VOUCHER ENTRY SCREEN");
-    auto& f = form();
-    f.source = kReceiptSource;
-    f.speedentry = true;
+    form().source = kReceiptSource;
+    form().speedentry = true;
+    open(lp, kind);
+}
+
+Receipt::Receipt(Session& s, const ui::ScreenRegistry& screens, VoucherHandoffs handoffs,
+                 controls::Transliterate transliterate, std::vector<forms::ChildSpec> children,
+                 QWidget* parent)
+    : VoucherScreen(s, std::move(handoffs), transliterate, std::move(children), parent),
+      m_screens(screens)
+{
     createFillCursors(workspace());
 
     Command1 = new QToolButton(grdVvoucher->viewport());
@@ -52,7 +60,7 @@ Receipt::Receipt(Session& s, const ui::ScreenRegistry& screens, VoucherHandoffs 
     });
     connect(&linesModel(), &LinesModel::linesChanged, this, &Receipt::placeFillButton);
     connect(grdVvoucher, &LinesGrid::accountCellLeft, this, [this](int row) {
-        if (opensByItself(form(), row))  // as if F2 were pressed next
+        if (fillOpensByItself(row))  // as if F2 were pressed next
             QTimer::singleShot(0, this, &Receipt::fill);
     });
     linesModel().pickAccount = [this](int64_t head, const std::string& typed) {
@@ -62,14 +70,28 @@ Receipt::Receipt(Session& s, const ui::ScreenRegistry& screens, VoucherHandoffs 
         Value id = codelists::cnar(session(), Value(kTemplateList), false, transliterate, this);
         return id.kind() == Value::Kind::Int ? id.toInt() : int64_t(0);
     };
+}
 
+void Receipt::open(const Value& lp, const Value& kind)
+{
+    auto& f = form();
     f.Init(lp, kind);
-    f.para2 = kind.toInt() != 0 ? kind.toInt() : 1;
+    f.para2 = kind.toInt() != 0 ? kind.toInt() : f.para2 != 0 ? f.para2 : 1;
     if (f.ebillmast().empty())
         f.VMASTERGRP = 0;
     f.supergrp = 0;
     f.autoloadautofill = f.settings.autoloadautofill;
     screenRefresh();
+}
+
+bool Receipt::fillOpensByItself(int row)
+{
+    return opensByItself(form(), row);
+}
+
+std::optional<LedgerTarget> Receipt::ledgerFor(int row)
+{
+    return vouchers::partyLedger(form(), row);
 }
 
 void Receipt::screenRefresh()
@@ -118,7 +140,7 @@ void Receipt::partyLedger()
 {
     QModelIndex at = grdVvoucher->currentIndex();
     int row = at.isValid() ? at.row() : form().vvoucher().current();
-    auto target = vouchers::partyLedger(form(), row);
+    auto target = ledgerFor(row);
     if (!target)
         return;
     if (!m_screens.has(target->screen)) {
@@ -148,12 +170,35 @@ void Receipt::autofillRemarks()
     Txtbtns1->cmdAdd->setFocus();
 }
 
+void Receipt::chequeCheck()
+{
+    QModelIndex at = grdVvoucher->currentIndex();
+    int row = at.isValid() ? at.row() : form().vvoucher().current();
+    auto& lines = form().vvoucher();
+    if (!form().editmode() || row < 0 || row >= lines.rowCount()
+        || lines.get(row, "acno").toInt() == 0)
+        return;
+    const auto& h = form().handoffs();
+    if (!h.chequeCheck) {
+        session().msgbox(notAvailable("The cheque-number check"), mb::IconInformation);
+        return;
+    }
+    lines.setCurrent(row);
+    h.chequeCheck(form());
+    screenRefresh();
+    grdVvoucher->setFocus();
+}
+
 bool Receipt::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
+    if (e->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(e)->key();
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this) {
-            fill();
+        if ((key == Qt::Key_F2 || key == Qt::Key_F6) && w && w->window() == this) {
+            if (key == Qt::Key_F2)
+                fill();
+            else
+                chequeCheck();
             return true;
         }
     }

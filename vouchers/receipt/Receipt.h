@@ -4,6 +4,7 @@
 // auto-fill remarks.
 #pragma once
 
+#include "receipt/ReceiptRules.h"
 #include "ui/ScreenRegistry.h"
 #include "voucherscreen/VoucherScreen.h"
 
@@ -32,8 +33,22 @@ public slots:
     void fill();
     void partyLedger();
     void autofillRemarks();
+    // F6: the cheque number and name of the current line, checked against its cheque books.
+    void chequeCheck();
 
 protected:
+    // A screen built on this one: its children saved with the voucher; it sets the form up
+    // and then calls `open`.
+    Receipt(Session& s, const ui::ScreenRegistry& screens, VoucherHandoffs handoffs,
+            controls::Transliterate transliterate, std::vector<forms::ChildSpec> children,
+            QWidget* parent);
+    // Opens the form on the voucher `lp` with `kind` as the kind of a new voucher.
+    void open(const Value& lp, const Value& kind);
+    // Whether the fill opens by itself when the account cell of `row` is left.
+    virtual bool fillOpensByItself(int row);
+    // The ledger the Party Ledger button opens for `row`; empty: none.
+    virtual std::optional<LedgerTarget> ledgerFor(int row);
+    const ui::ScreenRegistry& screens() const { return m_screens; }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

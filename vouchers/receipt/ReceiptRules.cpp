@@ -1,10 +1,10 @@
 #include "receipt/ReceiptRules.h"
 
+#include "ledger/CashLedger.h"
 #include "library/Lookups.h"
 #include "library/Tree.h"
 #include "voucher/Accounts.h"
 
-#include <fmt/format.h>
 
 namespace vemora::vouchers {
 
@@ -51,7 +51,7 @@ bool fillButtonShown(VoucherForm& f, int row)
     return !(loan && (l.prefix == kBy || f.VMASTERGRP == 2));
 }
 
-bool opensByItself(VoucherForm& f, int row)
+bool opensByItself(VoucherForm& f, int row, bool testExclusion)
 {
     if (!f.addmode() || !f.autoloadautofill || !valid(f, row))
         return false;
@@ -63,7 +63,7 @@ bool opensByItself(VoucherForm& f, int row)
     if (!head)
         return false;
     bool marked = (head->f2auto4dr && l.prefix == kBy) || (head->f2auto4cr && l.prefix == kTo);
-    if (!marked || !getchildfeatur(s, l.accode, kNoAutoFill).isZero())
+    if (!marked || (testExclusion && !getchildfeatur(s, l.accode, kNoAutoFill).isZero()))
         return false;
     auto account = readAccount(s, l.acno);
     if (!account || account->cllp != 0)
@@ -140,12 +140,7 @@ FillOutcome fillAction(VoucherForm& f, int row, int mode)
     return out;
 }
 
-std::string ledgerFilter(int64_t accode, int64_t acno, const Date& upTo)
-{
-    return fmt::format("accode={};acno={};dt<={}", accode, acno, upTo.toIso());
-}
-
-std::optional<LedgerTarget> partyLedger(VoucherForm& f, int row)
+std::optional<LedgerTarget> partyLedger(VoucherForm& f, int row, const Date& from)
 {
     if (!valid(f, row))
         return std::nullopt;
@@ -163,9 +158,7 @@ std::optional<LedgerTarget> partyLedger(VoucherForm& f, int row)
     if (l.accode == kDepositInterest)
         return LedgerTarget{"depledger", {Value(l.acno)}, "The deposit ledger"};
     Date upTo = f.ebillmast().get("dt").toDate();
-    return LedgerTarget{"cash",
-                        {Value(l.acno), Value(ledgerFilter(l.accode, l.acno, upTo)),
-                         Value(Decimal::fromUnits(0, 2)), Value(), Value(), Value("")},
+    return LedgerTarget{"cash", ledger::partyLedgerArgs(l.accode, l.acno, upTo, from),
                         "The account ledger"};
 }
 

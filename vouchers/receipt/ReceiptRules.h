@@ -18,8 +18,9 @@ void createFillCursors(forms::Workspace& ws);
 bool fillButtonShown(VoucherForm& f, int row);
 // On leaving the account cell of a line: the fill opens by itself (setting 1670, the head's
 // f2auto4dr / f2auto4cr for the line's side, not left out by feature 1800, an open account,
-// a credit to a loan or a debit to a deposit, the line in no fill yet).
-bool opensByItself(VoucherForm& f, int row);
+// a credit to a loan or a debit to a deposit, the line in no fill yet). `testExclusion` false
+// leaves feature 1800 untested (the collection screen).
+bool opensByItself(VoucherForm& f, int row, bool testExclusion = true);
 
 // The fill context for the line `row` (mode 0 from the button and F2, 1 for the header's
 // party, 2 for a line); empty when nothing is to happen.
@@ -42,10 +43,7 @@ struct LedgerTarget {
     std::vector<Value> args;
     std::string title;  // what the screen is, for the message when it is not there yet
 };
-std::optional<LedgerTarget> partyLedger(VoucherForm& f, int row);
-
-// The account ledger's line filter as its opener hands it: the head posted, the account and
-// the last date, "accode=2002;acno=3101;dt<=2026-06-15".
-std::string ledgerFilter(int64_t accode, int64_t acno, const Date& upTo);
+// `from`: the account ledger's lines dated on or after it too (empty: no lower bound).
+std::optional<LedgerTarget> partyLedger(VoucherForm& f, int row, const Date& from = {});
 
 }  // namespace vemora::vouchers

@@ -1,7 +1,8 @@
 // What later screens plug into the voucher screens: the auto-fill dialogs with the fill context
-// they are handed, the fill-notes viewer, the template programs, the slip printing and the
-// voucher finder. The program fills one VoucherHandoffs when it registers its screens; an
-// empty slot means that part is not there yet, and the screens say so when it is asked for.
+// they are handed, the fill-notes viewer, the template programs, the slip printing, the
+// voucher finder and the cheque-number check. The program fills one VoucherHandoffs when it
+// registers its screens; an empty slot means that part is not there yet, and the screens say
+// so when it is asked for.
 #pragma once
 
 #include "session/Session.h"
@@ -44,6 +45,8 @@ struct VoucherHandoffs {
     std::function<void(VoucherForm&)> printSlip;
     // Find: a voucher's `lp`, or 0.
     std::function<int64_t(VoucherForm&)> finder;
+    // The cheque-number check of the form's current line (`chkno`, `remarks`).
+    std::function<void(VoucherForm&)> chequeCheck;
 };
 
 // The message when a part is asked for that is not there yet.

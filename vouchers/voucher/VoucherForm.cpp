@@ -3,6 +3,7 @@
 #include "types/Text.h"
 #include "library/NumberSeries.h"
 #include "voucher/Accounts.h"
+#include "voucher/Cheques.h"
 #include "voucher/VoucherOrder.h"
 
 #include <fmt/format.h>
@@ -227,6 +228,8 @@ std::optional<Refusal> VoucherForm::saveRefusal()
     auto& lines = vvoucher();
     if (auto line = checkLines(s, lines))
         return Refusal{line->message, "", focusOnLine(line->row, line->field)};
+    if (auto cheque = stoppedChequeRefusal(s, lines))
+        return Refusal{cheque->message, "Stop Payment", focusOnLine(cheque->row, "acno")};
     bool any = false;
     for (int r = 0; r < lines.rowCount(); ++r)
         any = any || counted(lines, r);
@@ -465,6 +468,8 @@ void VoucherForm::insave(db::Connection& conn)
     if (numberGiven)
         UPDATENOID(s, noid, h.get("pfix").toText(), h.get("vcno").toInt(),
                    h.get("sfix").toText());
+    if (screenInsave)
+        screenInsave(conn);
 }
 
 void VoucherForm::updateit(db::Connection& conn)

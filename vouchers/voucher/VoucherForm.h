@@ -111,6 +111,9 @@ public:
 
     // What the screen adds: its own checks first in a save, its focus, its refresh.
     std::function<std::optional<Refusal>()> screenChecks;
+    // The screen's part of the save inside its write transaction, after the number and
+    // before any row is written; it throws to refuse the save.
+    std::function<void(db::Connection&)> screenInsave;
     std::function<void(const std::string& field)> onFocus;
     std::function<void()> onRefreshed;
     // The screen's further writes inside the save's and the delete's transactions; a throw

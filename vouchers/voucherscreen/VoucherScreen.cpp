@@ -346,6 +346,7 @@ void VoucherScreen::clickAdd()
     if (!done)
         return;
     if (wasEditing) {
+        dirty = true;  // a voucher saved: the ledger that opened it rebuilds when it closes
         Txtbtns1->cmdAdd->setFocus();  // Enter starts the next voucher, Alt+P prints
     } else {
         Allmastcombo1->setFocus();
@@ -367,7 +368,8 @@ void VoucherScreen::clickEdit()
 
 void VoucherScreen::clickDelete()
 {
-    m_form.clickDelete();
+    if (m_form.clickDelete())
+        dirty = true;
     screenRefresh();
 }
 

@@ -134,6 +134,11 @@ TEST(AllMastCombo, AnEmptyFieldTakesTheDefaultItemOnlyWhileAdding)
     choose(unit, "day");
     EXPECT_EQ(screen.rows->get("unit").toInt(), 118);
     EXPECT_EQ(unit->displayvalue(), "DAY");
+    // typed and saved by the button without leaving the box: the typed item is what is saved
+    unit->setFocus();
+    unit->setEditText("month");
+    screen.btns->cmdAdd->click();
+    EXPECT_EQ(screen.rows->get("unit").toInt(), 117);
 }
 
 TEST(AllMastCombo, ATypedNewNameBecomesAnItemUnlessLimitedToTheList)
@@ -239,9 +244,13 @@ TEST(SubNo, IsLookedUpUnderItsHeadAndANewHeadClearsIt)
         EXPECT_EQ(screen.rows->get("sub").toInt(), c.rcode) << c.typed;
     }
     sub->setFocus();
-    sub->setText("SB-12");
+    sub->setText("sb 12");
     sub->lostFocus();
     ASSERT_EQ(screen.rows->get("sub").toInt(), 3101);
+    EXPECT_EQ(sub->text(), "SB-12");  // the number as clerks read it
+    sub->setValue(Value(3102));
+    EXPECT_EQ(sub->text(), "SB-13");
+    sub->setValue(Value(3101));
 
     choose(head, "SB DEPOSITS");  // the same head keeps the account
     EXPECT_EQ(screen.rows->get("sub").toInt(), 3101);

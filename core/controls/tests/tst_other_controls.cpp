@@ -85,6 +85,21 @@ TEST(GridEntry, CalcRunsAfterEditsAndTheDesignedColumnsOutliveASourceChange)
     EXPECT_EQ(f.ws.buffer("vdetail").get(0, "name").toText(), "A");
 }
 
+TEST(GridEntry, DateCellsTakeWhatADateBoxTakes)
+{
+    const schema::Field dt{"dt", schema::Type::D};
+    const std::pair<const char*, const char*> cases[] = {
+        {"15/06/2023", "2023-06-15"}, {"15062023", "2023-06-15"}, {"150623", "2023-06-15"},
+        {"", ""}};
+    for (const auto& [typed, stored] : cases) {
+        auto v = cellValue(dt, typed);
+        ASSERT_TRUE(v) << typed;
+        EXPECT_EQ(v->toDate().toIso(), stored) << typed;
+    }
+    for (const char* refused : {"31022023", "1506202", "15-06-2023x", "1506202300"})
+        EXPECT_FALSE(cellValue(dt, refused)) << refused;
+}
+
 TEST(GridEntry, MovingBelowTheLastRowAppendsOnlyWhenAllowedAndFilled)
 {
     FormFixture f;

@@ -4,6 +4,9 @@
 
 #include "testkit/Fixture.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace vemora::dialogs {
@@ -102,6 +105,22 @@ TEST_F(DatesTest, RefusedDateKeepsTheDialogOpen)
     p.cmdOk->click();
     EXPECT_EQ(fx.prompter.shown.back().text, kFromAfterTo);
     EXPECT_TRUE(p.isVisible());
+}
+
+TEST_F(DatesTest, EnterGoesFromTheDatesToOkAndPressesIt)
+{
+    DtFromTo d(s, Value(2));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.fromDate->txtdt->setFocus();
+    d.fromDate->setDate(Date(2026, 7, 1));
+    d.toDate->setDate(Date(2026, 7, 31));
+    for (int i = 0; i < 3 && d.isVisible(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.rtvalue.toInt(), 1);
+    EXPECT_EQ(s.mfdt(), Date(2026, 7, 1));
+    EXPECT_EQ(s.mtdt(), Date(2026, 7, 31));
 }
 
 TEST_F(DatesTest, CancelLeavesEveryDate)

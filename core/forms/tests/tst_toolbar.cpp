@@ -327,3 +327,39 @@ TEST(RecordToolbar, SeekKeepsTheKeysAndStillFindsNewRows)
     ASSERT_TRUE(f.bar->navigate(Direction::First));
     EXPECT_NE(f.bar->keyvalue().toInt(), first);
 }
+
+TEST(RecordToolbar, AChildRequeriesItsOwnWay)
+{
+    // The screen loads the detail view with the rows that have an amount, largest first.
+    struct OwnRequery : test::Hooks {
+        db::Connection* conn = nullptr;
+        bool requery(const ChildSpec& child, EditBuffer& rows, const Value& key) override
+        {
+            if (child.alias != "vdetail")
+                return false;
+            rows.load(*conn, {{"code", key}}, {"amt"});
+            for (int r = rows.rowCount() - 1; r >= 0; --r)
+                if (rows.get(r, "amt").toDecimal().isZero())
+                    rows.removeRow(r);
+            return true;
+        }
+    };
+    FormFixture f;
+    OwnRequery hooks;
+    hooks.s = &f.s;
+    hooks.conn = &f.s.year();
+    f.bar = std::make_unique<RecordToolbar>(f.ws, f.bar->config(), hooks);
+    hooks.bar = f.bar.get();
+    f.bar->Init();
+    addOne(f);
+    int64_t key = f.bar->keyvalue().toInt();
+    f.s.year().execute("INSERT INTO tdetail (code, name, amt) VALUES (?, 'NO AMOUNT', 0)", {key});
+    f.s.year().execute("INSERT INTO tdetail (code, name, amt) VALUES (?, 'LAKSHMI', 25000)",
+                       {key});
+    f.bar->navrefresh();
+    auto& d = f.ws.buffer("vdetail");
+    ASSERT_EQ(d.rowCount(), 2);
+    EXPECT_EQ(d.get(0, "name").toText(), "SITA");
+    EXPECT_EQ(d.get(1, "name").toText(), "LAKSHMI");
+    EXPECT_EQ(f.ws.buffer("eextra").get("note").toText(), "EXTRA");  // the toolbar's own way
+}

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vemora::pickers {
@@ -62,6 +63,8 @@ TEST_F(GetValueTest, LeavingTheBoxReturnsTheTypedValue)
     Value d = typeAndLeave(date, "30/06/2026");
     EXPECT_EQ(d.kind(), Value::Kind::Date);
     EXPECT_EQ(d.toDate(), Date(2026, 6, 30));
+    GetValue digits(s, Value(Date()));
+    EXPECT_EQ(typeAndLeave(digits, "28022027"), Value(Date(2027, 2, 28)));
 
     GetValue zero(s, Value(0));
     EXPECT_EQ(typeAndLeave(zero, "xyz"), Value(0));
@@ -70,6 +73,20 @@ TEST_F(GetValueTest, LeavingTheBoxReturnsTheTypedValue)
     GetValue rate(s, Value(Decimal::fromString("9.50")), "Rate", "");
     EXPECT_EQ(rate._textbox1->text(), "9.50");
     EXPECT_EQ(typeAndLeave(rate, "10.25"), Value(Decimal::fromString("10.25")));
+}
+
+TEST_F(GetValueTest, EnterOrTabInTheBoxLeavesIt)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab}) {
+        GetValue g(s, Value(Decimal::fromString("3000.00")));
+        g.show();
+        QApplication::setActiveWindow(&g);
+        g._textbox1->setFocus();
+        g._textbox1->setText("1500");
+        QTest::keyClick(g._textbox1, key);
+        EXPECT_FALSE(g.isVisible()) << key;
+        EXPECT_EQ(g.rtvalue, Value(Decimal::fromString("1500"))) << key;
+    }
 }
 
 TEST_F(GetValueTest, ClosedWithoutLeavingTheBoxGivesTheInitialValue)

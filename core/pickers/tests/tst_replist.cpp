@@ -49,9 +49,10 @@ TEST_F(RepListTest, ChoiceByMode)
     EXPECT_EQ(shedule.result.toText(), "ACMAST.GROUPCODE=6001 OR ACMAST.ACCODE=6001");
     EXPECT_FALSE(shedule.openLedger);
 
-    HeadChoice ledger = chooseHead(s, "TYPE3", 6001, "SAVINGS", {}, {});
+    HeadChoice ledger = chooseHead(s, "TYPE3", 6001, "SAVINGS", Date(2026, 5, 1),
+                                   Date(2026, 5, 31));
     EXPECT_TRUE(ledger.openLedger);
-    EXPECT_EQ(ledger.condition, "ACCODE=6001 AND BETWEEN(DT,MFDT,MTDT)");
+    EXPECT_EQ(ledger.condition, "accode = 6001 AND dt BETWEEN {2026-05-01} {2026-05-31}");
     EXPECT_EQ(s.text("dcondi"), ledger.condition);
     EXPECT_EQ(ledger.result, Value(6001));
 }
@@ -131,7 +132,7 @@ TEST_F(RepListTest, TypeThreeListsHeadsWithSubAccountsAndOpensTheLedgerByName)
     l.cmdOk->click();
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0], Value(6001));
-    EXPECT_EQ(opened[1].toText(), "ACCODE=6001 AND BETWEEN(DT,MFDT,MTDT)");
+    EXPECT_EQ(opened[1].toText(), "accode = 6001 AND dt BETWEEN {2026-07-01} {2026-07-31}");
     EXPECT_EQ(opened[2].toDecimal(), Decimal::fromString("1500.75"));
 }
 

@@ -17,6 +17,11 @@ TEST(Date, TextFormsRoundTrip)
     EXPECT_EQ(*Date::fromDmy("31-3-26"), d);
     EXPECT_TRUE(Date::fromDmy("")->isEmpty());
     EXPECT_FALSE(Date::fromDmy("31/02/2026").has_value());
+    // digits alone, as a date box takes them
+    EXPECT_EQ(*Date::fromDmy("31032026"), d);
+    EXPECT_EQ(*Date::fromDmy("310326"), d);
+    for (const char* refused : {"31022026", "3103202", "3103", "310320260"})
+        EXPECT_FALSE(Date::fromDmy(refused).has_value()) << refused;
     EXPECT_FALSE(Date::fromIso("2026-13-01").has_value());
     EXPECT_EQ(Date().toDmy(), "");
 }

@@ -105,8 +105,19 @@ TEST_F(HeadsTest, NavformOpensOnlyRegisteredScreens)
     ui::ScreenRegistry screens;
     ui::registerCoreScreens(screens);
     EXPECT_FALSE(ui::NAVFORM(s, screens, nullptr, 9200, 1));
-    EXPECT_FALSE(ui::NAVFORM(s, screens, nullptr, 424242, 1));
-    EXPECT_TRUE(ui::NAVFORM(s, screens, nullptr, 9201, 1));
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);  // a screen not built yet says so
+    EXPECT_EQ(fx.prompter.shown[0].text, "The screen nosuchscreen is not available.");
+    EXPECT_FALSE(ui::NAVFORM(s, screens, nullptr, 424242, 1));  // no source: nothing
+    EXPECT_EQ(fx.prompter.shown.size(), 1u);
+    widgets::OurForm ledger(s);
+    EXPECT_TRUE(ui::NAVFORM(s, screens, nullptr, 9201, 1, &ledger));
+    ui::HeadScreen* opened = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<ui::HeadScreen*>(w))
+            opened = f;
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->CALLED_FORM_ID.data(), &ledger);
+    opened->close();
 }
 
 namespace {

@@ -81,8 +81,10 @@ TEST(Form, SaveRefusedOnAnEmptyFieldKeepsAddModeAndFocus)
     EXPECT_TRUE(screen.name->hasFocus());
     EXPECT_EQ(screen.note->text(), "A NOTE");
 
+    EXPECT_FALSE(screen.dirty);  // nothing saved yet
     screen.name->setText("GOPAL");
     screen.btns->cmdAdd->click();
+    EXPECT_TRUE(screen.dirty);  // a ledger that opened it rebuilds when it closes
     EXPECT_EQ(screen.btns->bar().mode(), forms::Mode::Browse);
     EXPECT_EQ(f.s.year().scalar("SELECT name FROM tmaster").toText(), "GOPAL");
     EXPECT_EQ(f.s.year().scalar("SELECT note FROM textra").toText(), "A NOTE");
@@ -98,8 +100,11 @@ TEST(Form, RevertedAddLeavesNothingAndEnterMovesOn)
     screen.btns->cmdAdd->click();
     ASSERT_TRUE(screen.name->hasFocus());
     QTest::keyClicks(screen.name, "RAVI");
+    screen.setAttribute(Qt::WA_KeyboardFocusChange, false);
     QTest::keyClick(screen.name, Qt::Key_Return);
     EXPECT_TRUE(screen.note->hasFocus());
+    // moved by the keyboard, as with Tab: a button reached so shows its focus frame
+    EXPECT_TRUE(screen.testAttribute(Qt::WA_KeyboardFocusChange));
     EXPECT_EQ(f.ws.buffer("emaster").get("name").toText(), "RAVI");
     screen.btns->cmdEdit->click();  // revert
     EXPECT_EQ(screen.btns->bar().mode(), forms::Mode::Empty);
@@ -137,6 +142,14 @@ TEST(Form, PickerResultIsZeroWhenClosedWithoutAChoice)
 
 namespace {
 
+// A screen that counts the rebuilds its sql() hook makes.
+class Rebuilt : public OurForm {
+public:
+    using OurForm::OurForm;
+    int rebuilds = 0;
+    void sql() override { ++rebuilds; }
+};
+
 // A screen adding a record with a name typed, left open.
 struct Editing {
     forms::test::FormFixture f;
@@ -158,6 +171,40 @@ struct Editing {
 };
 
 }  // namespace
+
+TEST(Form, ClosingOutOfDateMarksTheCallerAndRebuildsIt)
+{
+    testkit::CompanyFixture fx;
+    Rebuilt ledger(*fx.session);
+    {
+        Rebuilt voucher(*fx.session);
+        voucher.rememberCaller(&ledger);  // no screen is active: the one it opens over
+        EXPECT_EQ(voucher.CALLED_FORM_ID.data(), &ledger);
+        voucher.show();
+        voucher.close();  // up to date: the caller is left alone
+    }
+    EXPECT_EQ(ledger.rebuilds, 0);
+    EXPECT_FALSE(ledger.dirty);
+    {
+        Rebuilt voucher(*fx.session);
+        voucher.rememberCaller(&ledger);
+        voucher.show();
+        voucher.dirty = true;  // a voucher was saved
+        voucher.close();
+        voucher.close();
+    }
+    EXPECT_EQ(ledger.rebuilds, 1);
+    EXPECT_TRUE(ledger.dirty);
+
+    auto gone = std::make_unique<Rebuilt>(*fx.session);
+    Rebuilt voucher(*fx.session);
+    voucher.rememberCaller(gone.get());
+    gone.reset();  // the caller is no longer open: nothing happens
+    voucher.show();
+    voucher.dirty = true;
+    voucher.close();
+    EXPECT_EQ(voucher.CALLED_FORM_ID.data(), nullptr);
+}
 
 TEST(Form, EveryWayOutOfAnEditAsksOnceAndCancelStays)
 {

@@ -1,5 +1,6 @@
 // Interest over a date series: the worked examples of simple, compound, days-only, discounted
 // and maturity-capped periods.
+#include "period/Interest.h"
 #include "period/InterestSeries.h"
 #include "period/PeriodDates.h"
 
@@ -117,4 +118,16 @@ TEST(InterestSeries, MonthEndStartCountsWholeMonths)
     t.start = Date(2021, 2, 28);
     auto s = getintfromdtarray({Date(), Date(2021, 5, 31), Date(2021, 6, 15)}, t);
     EXPECT_EQ(amounts(s), "300.00 49.32");
+}
+
+TEST(InterestSeries, DayInterestRoundedOnceToTheRupee)
+{
+    // 12,910.76 at 12.345 % for 15 days is 65.4999995...: to the rupee 65, where rounding to the
+    // working scale first (65.500000) would give 66.
+    const Decimal amount = money("12910.76"), rate = money("12.345");
+    EXPECT_EQ(dayInterest(amount, rate, 15).toString(), "65.500000");
+    EXPECT_EQ(dayInterest(amount, rate, 15, 0).toString(), "65");
+    EXPECT_EQ(dayInterest(amount, rate, -15, 0).toString(), "-65");
+    EXPECT_EQ(dayInterest(money("100000.00"), money("12.0000"), 31, 0).toString(), "1019");
+    EXPECT_EQ(dayInterest(amount, rate, 0, 2).toString(), "0.00");
 }

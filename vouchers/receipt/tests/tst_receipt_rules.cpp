@@ -207,6 +207,12 @@ TEST_F(Rules, APartysLedgerByTheLinesHead)
     ASSERT_TRUE(other);
     EXPECT_EQ(other->screen, "cash");
     EXPECT_EQ(other->args.at(0), Value(int64_t(3301)));
-    EXPECT_EQ(other->args.at(1).toText(), "accode=2010;acno=3301;dt<=2026-06-15");
+    EXPECT_EQ(other->args.at(1).toText(),
+              "accode = 2010 AND acno = 3301 AND dt <= {2026-06-15}");
     EXPECT_EQ(other->args.at(2).toDecimal(), money("0"));
+    // the collection screen's ledger starts at the year's first day as well
+    auto fromStart = partyLedger(f->form, 5, Date(2026, 4, 1));
+    ASSERT_TRUE(fromStart);
+    EXPECT_EQ(fromStart->args.at(1).toText(),
+              "accode = 2010 AND acno = 3301 AND dt <= {2026-06-15} AND dt >= {2026-04-01}");
 }

@@ -153,8 +153,10 @@ TEST(ReceiptScreen, APaymentWithALinkHeadAndARefusedLine)
     t.enter();
     EXPECT_EQ(t.cell(1, LinesModel::Credit), "75.00");
     t.enter();
+    EXPECT_FALSE(r.dirty);
     r.Txtbtns1->cmdAdd->click();
     ASSERT_FALSE(r.form().editmode()) << t.lastMessage();
+    EXPECT_TRUE(r.dirty);  // saved: a ledger that opened the screen rebuilds when it closes
     auto c = t.s.year().query("SELECT accode, achead, acno, dr FROM voucher WHERE lp = ? "
                               "ORDER BY id",
                               {r.form().ebillmast().get("lp")});
@@ -276,4 +278,24 @@ TEST(ReceiptScreen, CellsThatDoNotApplyAndTheAccountsOfTheHead)
     ASSERT_TRUE(m.enter(0, LinesModel::Head, "S"));
     auto heads = headsNamed(t.s, "S");
     EXPECT_EQ(r.form().vvoucher().get(0, "accode").toInt(), heads.at(1, "accode").toInt());
+}
+
+TEST(ReceiptScreen, F6ChecksTheChequeOfTheCurrentLine)
+{
+    Screen t;
+    int checkedRow = -1;
+    t.handoffs.chequeCheck = [&](VoucherForm& f) { checkedRow = f.vvoucher().current(); };
+    Receipt& r = t.open();
+    t.key(Qt::Key_Return);  // Add
+    r.form().vvoucher().appendBlank();
+    ASSERT_EQ(setHead(t.s, r.form().vvoucher(), 1, kSavings), "");
+    ASSERT_EQ(setAccount(t.s, r.form().vvoucher(), 1, kSb1), "");
+    r.screenRefresh();
+    r.grdVvoucher->setFocus();
+    r.grdVvoucher->setCurrentIndex(r.linesModel().index(0, LinesModel::Head));
+    t.key(Qt::Key_F6);
+    EXPECT_EQ(checkedRow, -1);  // a line without an account has no cheque book
+    r.grdVvoucher->setCurrentIndex(r.linesModel().index(1, LinesModel::Head));
+    t.key(Qt::Key_F6);
+    EXPECT_EQ(checkedRow, 1);
 }

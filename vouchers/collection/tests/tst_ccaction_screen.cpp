@@ -1,0 +1,171 @@
+#include "CollectionFixture.h"
+#include "collection/CcAction.h"
+#include "collection/CcReturn.h"
+
+#include "kanpad/transliterate.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace vemora;
+using namespace vemora::vouchers;
+using namespace vemora::vouchers::test;
+
+namespace {
+
+struct Screen {
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    ui::ScreenRegistry screens;
+    VoucherHandoffs handoffs;
+    std::unique_ptr<CcAction> w;
+
+    Screen()
+    {
+        makeCollectionBooks(s);
+        slab(s, kCommissionSlab, "0", 1, "0", 0, "50");
+        slab(s, kCommissionPercentSlab, "0", 1, "0", 0, "0.1");
+        slab(s, kPostageSlab, "0", 1, "0", 0, "15");
+        storeSetting(s, kServiceTaxSetting, 'N', Decimal::fromString("12.36"));
+    }
+    CcAction& open(const Value& lp = {})
+    {
+        w = std::make_unique<CcAction>(
+            s, screens, handoffs,
+            [](const std::string& roman) { return kanpad::transliterateTrimmed(roman); }, lp);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QApplication::processEvents();
+        return *w;
+    }
+    // A choice in a box as the clerk confirms it.
+    static void pick(QComboBox* box, int64_t code)
+    {
+        int at = box->findData(QVariant::fromValue<qlonglong>(code));
+        ASSERT_GE(at, 0) << box->objectName().toStdString() << " lacks " << code;
+        box->setCurrentIndex(at);
+        emit box->activated(at);
+    }
+    std::string lastMessage()
+    {
+        return fx.prompter.shown.empty() ? "" : fx.prompter.shown.back().text;
+    }
+};
+
+}  // namespace
+
+TEST(CcActionScreen, AnInstrumentIsFoundRealisedAndSaved)
+{
+    Screen t;
+    instrument(t.s, 1, "OC-1", kOutward, "10000");
+    instrument(t.s, 2, "OC-2", kOutward, "300");
+    CcAction& w = t.open();
+    EXPECT_EQ(w.windowTitle(), "");  // no instrument shown
+    EXPECT_TRUE(t.fx.prompter.shown.empty()) << t.lastMessage();  // every head is set
+    EXPECT_FALSE(w.txtNoid->isVisible());
+    EXPECT_FALSE(w._commandbutton2->isVisible());
+
+    w.Txtbtns1->cmdAdd->click();
+    ASSERT_TRUE(w.form().addmode());
+    EXPECT_EQ(w.cmbCcNo->count(), 0);
+    Screen::pick(w.cmbVcType, kOutward);
+    Screen::pick(w.cmbBillTypes, kOutward + 10);
+    ASSERT_EQ(w.cmbCcNo->count(), 2);
+    EXPECT_EQ(w.cmbCcNo->itemText(0), "OC-1");
+    Screen::pick(w.cmbCcNo, 1);
+    EXPECT_EQ(w.windowTitle(), "PENDING");
+    w.cmdFind->click();
+    EXPECT_EQ(w.txtAmt->text(), "10000.00");
+    EXPECT_EQ(w.txtcommission->text(), "60.00");
+    EXPECT_EQ(w.txtTax->text(), "7.42");
+    EXPECT_EQ(w.txtNetAmt->text(), "9917.58");
+    EXPECT_EQ(w.txtDrPartyName->text(), "RAMA BHAT");
+    EXPECT_EQ(w.txtCrPartyName->text(), "SITA DEVI");
+    EXPECT_EQ(w.cmbDrAcHead->currentText(), "SAVINGS BANK DEPOSITS");
+
+    w.txtNetAmt->setText("9900.00");
+    emit w.txtNetAmt->editingFinished();
+    w.cmdRealisation->click();
+    EXPECT_EQ(t.lastMessage(), kCheckNetAmount);
+    EXPECT_EQ(w.form().vvoucher().rowCount(), 1);
+
+    // the postage typed over: the net amount follows
+    w.txtPostage->setText("20.00");
+    emit w.txtPostage->editingFinished();
+    EXPECT_EQ(w.txtNetAmt->text(), "9912.58");
+    w.cmdRealisation->click();
+    ASSERT_EQ(w.form().vvoucher().rowCount(), 6);
+    EXPECT_EQ(w._textbox1->text(), "10,000.00");
+    EXPECT_EQ(w._textbox2->text(), "10,000.00");
+    EXPECT_EQ(QApplication::focusWidget(), w.Txtbtns1->cmdAdd);
+    w.Txtbtns1->cmdAdd->click();  // Save
+    ASSERT_FALSE(w.form().editmode()) << t.lastMessage();
+    EXPECT_EQ(w.windowTitle(), "REALISED");
+    EXPECT_FALSE(w.cmdFind->isEnabled());
+    EXPECT_EQ(w.txtPostage->text(), "20.00");  // the closing row shown
+    EXPECT_EQ(w.cmbCcNo->currentText(), "OC-1");
+    EXPECT_EQ(latestCode(t.s, 1), 7);
+
+    // opened again on the voucher, as NAVFORM opens it
+    CcAction& again = t.open(Value(w.form().ebillmast().get("lp")));
+    EXPECT_EQ(again.windowTitle(), "REALISED");
+    EXPECT_EQ(again.txtNetAmt->text(), "9912.58");
+}
+
+TEST(CcActionScreen, ReturnOpensTheDialogForTheFoundInstrumentAndDropsTheEntry)
+{
+    Screen t;
+    instrument(t.s, 10, "IC-1", kInward, "5000");
+    instrument(t.s, 11, "OC-9", kOutward, "5000", 10, 10);
+    CcAction& w = t.open();
+    std::optional<ActionIds> opened;
+    w.openReturn = [&](const ActionIds& ids) { opened = ids; };
+    w.Txtbtns1->cmdAdd->click();
+    w.cmdReturn->click();
+    EXPECT_EQ(t.lastMessage(), kFindFirst);
+    EXPECT_FALSE(opened);
+
+    Screen::pick(w.cmbVcType, kInward);
+    Screen::pick(w.cmbBillTypes, kInward + 10);
+    Screen::pick(w.cmbCcNo, 10);
+    w.cmdFind->click();
+    w.cmdReturn->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->mast, 11);
+    EXPECT_EQ(opened->parent, 10);
+    EXPECT_EQ(opened->base, 10);
+    EXPECT_FALSE(w.form().editmode());  // the pending entry reverted
+}
+
+TEST(CcActionScreen, MissingChargeHeadsAreReportedAtOpening)
+{
+    Screen t;
+    storeSetting(t.s, kCommissionHeadSetting, 'N', 0);
+    storeSetting(t.s, kPostageHeadSetting, 'N', 0);
+    t.open();
+    ASSERT_EQ(t.fx.prompter.shown.size(), 2u);
+    EXPECT_EQ(t.fx.prompter.shown[0].text, "Set the Commission Account Head");
+    EXPECT_EQ(t.fx.prompter.shown[0].title, "CC");
+    EXPECT_EQ(t.fx.prompter.shown[1].text, "Set the Postage Account Head");
+}
+
+TEST(CcReturnScreen, AReturnIsTypedAndSaved)
+{
+    Screen t;
+    instrument(t.s, 5, "OB-1", kOwnBranch, "1000");
+    CcReturn d(t.s, 0, {5, 5, 0});
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QApplication::processEvents();
+    EXPECT_EQ(d.windowTitle(), "CC Return");
+    d.Txtbtns1->cmdAdd->click();
+    ASSERT_TRUE(d.bar().addmode());
+    EXPECT_EQ(d.txtDT->text(), "15/06/2026");
+    d.Txtbtns1->cmdAdd->click();
+    EXPECT_EQ(t.lastMessage(), kReturnReasonBlank);
+    EXPECT_EQ(QApplication::focusWidget(), d.txtReturnReason);
+    d.txtReturnReason->setText("REFER TO DRAWER");
+    d.Txtbtns1->cmdAdd->click();
+    ASSERT_FALSE(d.bar().editmode()) << t.lastMessage();
+    EXPECT_EQ(latestCode(t.s, 5), 2);
+}

@@ -1,0 +1,144 @@
+#include "ledger/LedgerRows.h"
+
+#include "balances/Balances.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace vemora::ledger {
+
+namespace {
+
+const schema::Table& voucherTable()
+{
+    return *schema::Catalogue::instance().table("voucher");
+}
+
+struct Line {
+    int64_t lp, id, acno;
+    Date dt;
+    int64_t aclp, dr, cr;
+};
+
+std::vector<Line> readLines(Session& s, Builder b, const LineFilter& filter)
+{
+    const bool withHeader = b != Builder::Ledgac;
+    db::Params p{int64_t(b == Builder::Ledgsql1memo ? 1 : 0)};
+    std::string sql = withHeader
+        ? "SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM voucher v "
+          "JOIN billmast b ON b.lp = v.lp"
+        : "SELECT v.lp, v.id, v.acno, v.dt, 0, v.dr, v.cr FROM voucher v";
+    sql += " WHERE v.elink = ? AND v.ck1 = 0 AND v.ck2 = 0";
+    sql += schema::termsSql(voucherTable(), "v", filter, p);
+    std::vector<Line> lines;
+    db::Statement st = s.year().prepare(sql);
+    st.bindAll(p);
+    while (st.next())
+        lines.push_back({st.integer(0), st.integer(1), st.integer(2), st.date(3), st.integer(4),
+                         st.integer(5), st.integer(6)});
+    return lines;
+}
+
+LedgerRow rowOf(const Line& l)
+{
+    return {l.lp, l.id, l.acno, l.dt, l.aclp, l.dr, l.cr, 0, 1};
+}
+
+// Lines sorted so that each group is a run: one row per run, amounts summed, the other
+// columns of its last line.
+template <class SameGroup>
+std::vector<LedgerRow> grouped(const std::vector<Line>& lines, SameGroup same)
+{
+    std::vector<LedgerRow> rows;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0 && same(lines[i - 1], lines[i])) {
+            LedgerRow& r = rows.back();
+            LedgerRow last = rowOf(lines[i]);
+            last.dr = (money(r.dr) + money(last.dr)).toUnits(2);
+            last.cr = (money(r.cr) + money(last.cr)).toUnits(2);
+            last.totrow = r.totrow + 1;
+            r = last;
+            continue;
+        }
+        rows.push_back(rowOf(lines[i]));
+    }
+    return rows;
+}
+
+std::vector<LedgerRow> build(Builder b, std::vector<Line> lines)
+{
+    auto inLedgerOrder = [](const LedgerRow& a, const LedgerRow& c) {
+        return std::tie(a.dt, a.aclp, a.lp, a.acno, a.id)
+               < std::tie(c.dt, c.aclp, c.lp, c.acno, c.id);
+    };
+    std::vector<LedgerRow> rows;
+    switch (b) {
+    case Builder::Ledgsql:
+        std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& c) {
+            return std::tie(a.lp, a.acno, a.id) < std::tie(c.lp, c.acno, c.id);
+        });
+        rows = grouped(lines, [](const Line& a, const Line& c) {
+            return a.lp == c.lp && a.acno == c.acno;
+        });
+        break;
+    case Builder::Ledgsql1:
+    case Builder::Ledgsql1memo:
+        rows.reserve(lines.size());
+        for (const auto& l : lines)
+            rows.push_back(rowOf(l));
+        break;
+    case Builder::Ledgac:
+        std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& c) {
+            return std::tie(a.lp, a.id) < std::tie(c.lp, c.id);
+        });
+        rows = grouped(lines, [](const Line& a, const Line& c) { return a.lp == c.lp; });
+        std::sort(rows.begin(), rows.end(), [](const LedgerRow& a, const LedgerRow& c) {
+            return std::tie(a.acno, a.dt, a.lp) < std::tie(c.acno, c.dt, c.lp);
+        });
+        return rows;
+    }
+    std::sort(rows.begin(), rows.end(), inLedgerOrder);
+    return rows;
+}
+
+}  // namespace
+
+const char* builderName(Builder b)
+{
+    switch (b) {
+    case Builder::Ledgsql: return "ledgsql";
+    case Builder::Ledgsql1: return "ledgsql1";
+    case Builder::Ledgsql1memo: return "ledgsql1memo";
+    case Builder::Ledgac: return "ledgac";
+    }
+    return "";
+}
+
+Decimal money(int64_t paise)
+{
+    return Decimal::fromUnits(paise, 2);
+}
+
+Ledger buildLedger(Session& s, Builder b, const LineFilter& filter, const Decimal& opening)
+{
+    Ledger l;
+    l.builder = b;
+    l.rows = build(b, readLines(s, b, filter));
+    balances::RunningBalance running(opening);
+    l.opening = running.value();
+    Decimal dr = Decimal::fromUnits(0, 2), cr = Decimal::fromUnits(0, 2);
+    for (auto& r : l.rows) {
+        Decimal rowDr = money(r.dr), rowCr = money(r.cr);
+        dr += rowDr;
+        cr += rowCr;
+        r.balance = running.add(rowCr, rowDr).toUnits(2);
+    }
+    l.totalDebit = dr;
+    l.totalCredit = cr;
+    l.closing = running.value();
+    s.setGlobal("running", l.closing);
+    s.setGlobal("fflag", 0);
+    return l;
+}
+
+}  // namespace vemora::ledger
