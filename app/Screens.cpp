@@ -63,6 +63,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     member::registerMemberScreens(r);
     ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
+    deposits::registerDepositDialogs(r);
     loans::registerLoanScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {

@@ -41,6 +41,7 @@ constexpr int64_t PeriodForDaily = 1704, SlabRateFixed = 1783, SlabRateCertifica
 constexpr int64_t AddressCheck = 1795;
 constexpr int64_t BalanceBeforePrint = 1641, KannadaCertificate = 1643;
 constexpr int64_t MaturityValueOnCertificate = 1675, CertificateFamily = 1767;
+constexpr int64_t CompoundAsSimpleRate = 1740, DiscountedMonthlyForFd = 1759;
 }  // namespace setting
 
 // Slab sets of `prdtran` for the rates: base, senior-citizen extra, staff extra.

@@ -1,6 +1,7 @@
 #include "deposits/DepositRecord.h"
 
 #include "deposits/DepositKinds.h"
+#include "deposits/Renewals.h"
 #include "lien/Lien.h"
 #include "settings/Counters.h"
 #include "settings/Settings.h"
@@ -99,8 +100,12 @@ bool DepositRecord::scheduleMayOpen(bool edit)
     }
     if (!edit)
         return true;
-    if (term("isdltranid").toInt() == 0)
-        setTerm("isdltranid", NewID(session(), "ISDLTRANID"));
+    if (term("isdltranid").toInt() == 0) {
+        auto id = takeScheduleId(session());
+        if (!id)
+            return false;
+        setTerm("isdltranid", *id);
+    }
     int64_t id = term("isdltranid").toInt();
     auto& rows = vintshdl();
     for (int i = 0; i < rows.rowCount(); ++i)

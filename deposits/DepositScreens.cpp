@@ -3,6 +3,8 @@
 #include "account/HeadPicker.h"
 #include "deposits/DepositKinds.h"
 #include "deposits/Depositnew.h"
+#include "deposits/Drenewal.h"
+#include "deposits/Intshdl.h"
 #include "member/Sharemast.h"
 
 #include <QDialog>
@@ -73,6 +75,12 @@ void registerDepositScreens(ui::ScreenRegistry& r)
               return screen;
           });
     r.addMenuEntry({"&masters", "&Deposit Master", "depositnew"});
+}
+
+void registerDepositDialogs(ui::ScreenRegistry& r)
+{
+    r.addDetail("drenewal", drenewal);
+    r.addDetail("intshdl", intshdl);
 }
 
 }  // namespace vemora::deposits

@@ -15,5 +15,7 @@ void plugHandOffs(Depositnew& m, const ui::ScreenRegistry& r);
 // "depositnew" with a head's or an account's code; without one (the menu) the clerk first
 // chooses a head of deposits taken or placed. The menu entry under "masters".
 void registerDepositScreens(ui::ScreenRegistry& r);
+// The detail dialogs over the deposit master's workspace: "drenewal" and "intshdl".
+void registerDepositDialogs(ui::ScreenRegistry& r);
 
 }  // namespace vemora::deposits

@@ -16,18 +16,8 @@ namespace {
 // A computed value into `matval`: taken at once when none was entered, else after Yes.
 void offer(DepositRecord& r, const Decimal& value, const std::string& replace)
 {
-    Decimal entered = r.term("matval").toDecimal();
-    if (entered.isZero()) {
-        r.setTerm("matval", value);
-        return;
-    }
-    if (entered == value)
-        return;
-    std::string question = kCalculatedValue + inTen(value) + "\n" + kEnteredValue
-                           + inTen(entered) + replace + inTen(value);
-    if (MSGBOX(r.session(), question, mb::YesNo | mb::Default2, kQuestionTitle)
-        == mb::ResultYes)
-        r.setTerm("matval", value);
+    if (auto taken = takeCalculated(r.session(), r.term("matval").toDecimal(), value, replace))
+        r.setTerm("matval", *taken);
 }
 
 }  // namespace
@@ -64,6 +54,20 @@ Decimal recurringMaturityValue(int64_t months, const Decimal& instalment, const 
         value = balance + pending;
     }
     return value.roundRupee();
+}
+
+std::optional<Decimal> takeCalculated(Session& s, const Decimal& entered, const Decimal& value,
+                                      const std::string& replace)
+{
+    if (entered.isZero())
+        return value;
+    if (entered == value)
+        return std::nullopt;
+    std::string question = kCalculatedValue + inTen(value) + "\n" + kEnteredValue
+                           + inTen(entered) + replace + inTen(value);
+    if (MSGBOX(s, question, mb::YesNo | mb::Default2, kQuestionTitle) == mb::ResultYes)
+        return value;
+    return std::nullopt;
 }
 
 std::string inTen(const Decimal& d)

@@ -6,6 +6,8 @@
 
 #include "deposits/DepositRecord.h"
 
+#include <optional>
+
 namespace vemora::deposits {
 
 extern const char* const kCalculatedValue;  // "Maturity Value after calculation is : "
@@ -26,6 +28,12 @@ Decimal recurringMaturityValue(int64_t months, const Decimal& instalment, const 
 
 // A whole number right-aligned in ten characters, as numbers stand in the questions.
 std::string inTen(const Decimal& d);
+
+// A calculated maturity value against the one entered: taken at once when none was entered;
+// when they differ, after Yes to "Maturity Value after calculation is : ..." (`replace`
+// stands before the last figure). Nothing to take: nullopt.
+std::optional<Decimal> takeCalculated(Session& s, const Decimal& entered, const Decimal& value,
+                                      const std::string& replace = " Replace with ");
 
 // `ccmatvalasperint`: the terms row's maturity value from its rate; a value already entered
 // is replaced only after the clerk agrees. Run while the account is added or edited.

@@ -63,7 +63,33 @@ void BufferModel::setBuffer(forms::EditBuffer* buffer)
 {
     beginResetModel();
     m_buffer = buffer;
+    collectRows();
     endResetModel();
+}
+
+void BufferModel::setRowFilter(std::function<bool(const schema::Row&)> filter)
+{
+    beginResetModel();
+    m_filter = std::move(filter);
+    collectRows();
+    endResetModel();
+}
+
+void BufferModel::collectRows()
+{
+    m_rows.clear();
+    if (!m_filter || !m_buffer)
+        return;
+    for (int r = 0; r < m_buffer->rowCount(); ++r)
+        if (m_filter(m_buffer->row(r)))
+            m_rows.push_back(r);
+}
+
+int BufferModel::bufferRow(int modelRow) const
+{
+    if (!m_filter)
+        return modelRow;
+    return modelRow >= 0 && modelRow < int(m_rows.size()) ? m_rows[size_t(modelRow)] : -1;
 }
 
 void BufferModel::setColumns(std::vector<GridColumn> columns)
@@ -76,14 +102,19 @@ void BufferModel::setColumns(std::vector<GridColumn> columns)
 void BufferModel::reload()
 {
     beginResetModel();
+    collectRows();
     endResetModel();
 }
 
 int BufferModel::appendRow()
 {
-    int row = m_buffer->rowCount();
+    int row = rowCount();
     beginInsertRows({}, row, row);
-    m_buffer->appendBlank();
+    int at = m_buffer->appendBlank();
+    if (newRow)
+        newRow(*m_buffer, at);
+    if (m_filter)
+        m_rows.push_back(at);
     endInsertRows();
     return row;
 }
@@ -97,7 +128,9 @@ const schema::Field* BufferModel::fieldAt(int column) const
 
 int BufferModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_buffer ? 0 : m_buffer->rowCount();
+    if (parent.isValid() || !m_buffer)
+        return 0;
+    return m_filter ? int(m_rows.size()) : m_buffer->rowCount();
 }
 
 int BufferModel::columnCount(const QModelIndex& parent) const
@@ -112,7 +145,7 @@ QVariant BufferModel::data(const QModelIndex& index, int role) const
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);  // amounts line up by their paise
     if (!f || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    const Value& v = m_buffer->get(index.row(), f->name);
+    const Value& v = m_buffer->get(bufferRow(index.row()), f->name);
     if (role == Qt::DisplayRole && v.kind() == Value::Kind::Text)  // typing takes the stored text
         return QString::fromStdString(shownNumber(v.toText()));
     return cellText(f, v);
@@ -126,7 +159,7 @@ bool BufferModel::setData(const QModelIndex& index, const QVariant& value, int r
     auto v = cellValue(*f, value.toString());
     if (!v)
         return false;
-    m_buffer->set(index.row(), f->name, *v);
+    m_buffer->set(bufferRow(index.row()), f->name, *v);
     emit dataChanged(index, index);
     return true;
 }
@@ -135,7 +168,8 @@ Qt::ItemFlags BufferModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags base = QAbstractTableModel::flags(index);
     const schema::Field* f = fieldAt(index.column());
-    bool typed = f && f->type != schema::Type::K && f->type != schema::Type::G;
+    bool typed = f && f->type != schema::Type::K && f->type != schema::Type::G
+        && !m_columns[size_t(index.column())].readOnly;
     bool stored = f && m_buffer->table().field(f->name);  // a view's display column is shown only
     if (typed && stored && editable && editable())
         base |= Qt::ItemIsEditable;

@@ -14,6 +14,7 @@ namespace vemora::controls {
 struct GridColumn {
     std::string field;
     QString header;  // empty: the field's name
+    bool readOnly = false;  // shown, never typed
 };
 
 // The text a value shows in a cell: amounts with their field's decimals, dates day/month/year,
@@ -33,6 +34,12 @@ public:
     const std::vector<GridColumn>& columns() const { return m_columns; }
     // Whether cells take input now.
     std::function<bool()> editable;
+    // Shows only the rows the filter takes (all rows without one); rows appended through
+    // the model stay shown until the next reload. Model rows map to buffer rows.
+    void setRowFilter(std::function<bool(const schema::Row&)> filter);
+    int bufferRow(int modelRow) const;
+    // Fills a row appended through the model (a schedule id, a default).
+    std::function<void(forms::EditBuffer&, int row)> newRow;
 
     // Appends a blank row to the buffer; returns its row.
     int appendRow();
@@ -47,9 +54,12 @@ public:
 
 private:
     const schema::Field* fieldAt(int column) const;
+    void collectRows();
 
     forms::EditBuffer* m_buffer = nullptr;
     std::vector<GridColumn> m_columns;
+    std::function<bool(const schema::Row&)> m_filter;
+    std::vector<int> m_rows;  // buffer rows shown, with a filter
 };
 
 }  // namespace vemora::controls

@@ -64,11 +64,11 @@ bool GridEntry::canAppend() const
     auto* b = m_model.buffer();
     if (!allowAdding || m_readOnly || !b || !mayAct(this))
         return false;
-    if (b->empty() || requiredcolumnindex <= 0
+    if (m_model.rowCount() == 0 || requiredcolumnindex <= 0
         || requiredcolumnindex > int(m_model.columns().size()))
         return true;
     const auto& field = m_model.columns()[size_t(requiredcolumnindex - 1)].field;
-    const Value& v = b->get(b->rowCount() - 1, field);
+    const Value& v = b->get(m_model.bufferRow(m_model.rowCount() - 1), field);
     return !(v.toText().empty() || (v.kind() != Value::Kind::Text && v.toDecimal().isZero()));
 }
 
@@ -124,8 +124,8 @@ void GridEntry::keyPressEvent(QKeyEvent* e)
 void GridEntry::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (auto* b = m_model.buffer(); b && current.isValid() && current.row() < b->rowCount())
-        b->setCurrent(current.row());
+    if (auto* b = m_model.buffer(); b && current.isValid() && current.row() < m_model.rowCount())
+        b->setCurrent(m_model.bufferRow(current.row()));
     if (current.row() != previous.row())
         runCalc();
 }

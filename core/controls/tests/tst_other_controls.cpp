@@ -401,3 +401,31 @@ TEST(PageFrame, TheFrameIsAsTallAsThePageInFrontWithItsRowsAtTheTop)
     // the rows stand one under the other as the layout spaces them, not spread over the page
     EXPECT_LT(second->geometry().top() - first->geometry().bottom(), 20);
 }
+
+TEST(GridEntry, AFilteredGridShowsAndEditsOnlyTheRowsItTakes)
+{
+    FormFixture f;
+    addDetails(f, {{"A", "1.00"}, {"B", "2.00"}, {"AB", "3.00"}});
+    auto& rows = f.ws.buffer("vdetail");
+    GridEntry grid;
+    grid.setColumns({{"name", "Name"}, {"amt", "Amount", true}});
+    grid.model().setRowFilter(
+        [](const schema::Row& r) { return r.get("name").toText().starts_with("A"); });
+    grid.setRecordSource(&rows);
+    ASSERT_EQ(grid.model().rowCount(), 2);
+    EXPECT_EQ(grid.model().index(1, 0).data().toString(), "AB");
+    EXPECT_FALSE(grid.model().flags(grid.model().index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid.model().setData(grid.model().index(1, 0), "AC", Qt::EditRole));
+    EXPECT_EQ(rows.get(2, "name").toText(), "AC");
+    grid.setCurrentIndex(grid.model().index(1, 0));
+    EXPECT_EQ(rows.current(), 2);
+
+    // a row appended through the grid stays shown until the next reload
+    grid.model().newRow = [](forms::EditBuffer& b, int row) { b.set(row, "name", Value("Z")); };
+    grid.allowAdding = true;
+    ASSERT_TRUE(grid.appendRow());
+    EXPECT_EQ(grid.model().rowCount(), 3);
+    EXPECT_EQ(rows.get(3, "name").toText(), "Z");
+    grid.refresh();
+    EXPECT_EQ(grid.model().rowCount(), 2);
+}
