@@ -5,6 +5,7 @@
 #include "codelists/CodeListScreens.h"
 #include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
+#include "deposits/ledger/Depledger.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "ledger/LedgerScreens.h"
@@ -64,6 +65,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
     deposits::registerDepositDialogs(r);
+    depledger::registerDepledger(r);
     loans::registerLoanScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
