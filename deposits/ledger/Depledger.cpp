@@ -18,6 +18,8 @@
 #include "widgets/Bound.h"
 
 #include <QDialog>
+#include <QFocusEvent>
+#include <QTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -249,8 +251,9 @@ Depledger::Depledger(Session& s, const ui::ScreenRegistry& screens, const Value&
 
     connect(cboHead, &controls::CodeCombo::valueChanged, this, [this](const Value& v) {
         txtAcno->searchprefix = v.toInt();
-        headLeft();
+        cmdFind->setEnabled(v.toInt() != 0);
     });
+    cboHead->installEventFilter(this);
     connect(txtAcno, &controls::SubNo::programmaticChange, this, &Depledger::vilasa);
     connect(cmdFind, &QPushButton::clicked, this, [this] { sql(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -329,7 +332,17 @@ Choice Depledger::choice() const
     return {cboHead->value().toInt(), account(), frdt->date(), todt->date()};
 }
 
-void Depledger::headLeft()
+bool Depledger::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == cboHead && e->type() == QEvent::FocusOut) {
+        auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            headLeft(reason != Qt::BacktabFocusReason);
+    }
+    return OurForm::eventFilter(watched, e);
+}
+
+void Depledger::headLeft(bool jump)
 {
     const int64_t head = cboHead->value().toInt();
     cmdFind->setEnabled(head != 0);
@@ -345,9 +358,8 @@ void Depledger::headLeft()
     if (h.at(0, "linksub").toInt() == 1) {
         for (QLineEdit* b : {txtParty, txtRelation, txtAddress})
             b->clear();
-        frdt->txtdt->setFocus();
-    } else {
-        txtAcno->setFocus();
+        if (jump)  // after the focus has left
+            QTimer::singleShot(0, frdt->txtdt, [this] { frdt->txtdt->setFocus(); });
     }
 }
 

@@ -75,8 +75,13 @@ public:
     QPushButton *cmdFind, *cmdClose, *cmdAddMem, *cmdPhoto, *cmdLeaned, *cmdRenewal, *cmdCheque,
         *cmdNominee, *cmdMaster, *cmdPreview, *cmdPmcEntry, *cmdPmcPrint;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
-    void headLeft();
+    // Leaving the head box: a fixed deposit's or certificate's head empties the from-date; a
+    // link head empties the party and, unless left backwards, moves on to the from-date.
+    void headLeft(bool jump);
     void open(const std::string& screen, const std::vector<Value>& args);
     void showNarration(bool principal, int row);
     void drill(const db::Cursor& rows, int row);

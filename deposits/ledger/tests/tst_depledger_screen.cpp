@@ -8,6 +8,9 @@
 #include "kanpad/kannada_box.h"
 #include "settings/Settings.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+
 using namespace vemora;
 using namespace vemora::depledger;
 using namespace vemora::depledger::test;
@@ -107,4 +110,23 @@ TEST_F(DepLedgerScreen, EnterOnALineOpensItsVoucher)
     w.nextsql();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "receipt 16");
+}
+
+TEST_F(DepLedgerScreen, LeavingAFixedDepositHeadEmptiesTheFromDate)
+{
+    head(2015, 1503, 50, "PERMANENT DEPOSITS");
+    Depledger w(s, screens, Value());
+    w.show();
+    auto leaveHead = [&w] {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w.cboHead, &out);
+    };
+    for (auto [headCode, emptied] : {std::pair{int64_t(2015), false}, {kFixed, true}}) {
+        SCOPED_TRACE(headCode);
+        w.frdt->setDate(d(2026, 6, 1));
+        w.cboHead->setValue(Value(headCode));
+        leaveHead();
+        EXPECT_EQ(w.frdt->date().isEmpty(), emptied);
+        EXPECT_TRUE(w.cmdFind->isEnabled());
+    }
 }
