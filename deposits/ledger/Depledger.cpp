@@ -44,14 +44,7 @@ QString amount(const Value& v)
 
 QLineEdit* shown(QWidget* parent, int characters = 0, bool right = false)
 {
-    auto* b = new QLineEdit(parent);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::ClickFocus);
-    if (right)
-        b->setAlignment(Qt::AlignRight);
-    if (characters > 0)
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('9')) * characters + 12);
-    return b;
+    return ledger::readOnlyBox(parent, characters, right);
 }
 
 QPushButton* button(const char* stored, QWidget* parent)
@@ -427,12 +420,15 @@ void Depledger::sql()
     principalGrid->setFocus();
 }
 
-QString Depledger::principalCell(int row, int column) const
+namespace {
+
+// A cell of either grid: the two differ in the columns of the particular and the balance.
+QString cellOf(const db::Cursor& c, int row, int column, const char* particular,
+               const char* balance)
 {
-    const db::Cursor& c = m_ledgers->STPOINT;
     switch (column) {
     case 0: return q(c.at(row, "dt").toDate().toDmy());
-    case 1: return q(c.at(row, "particular").toText());
+    case 1: return q(c.at(row, particular).toText());
     case 2: return kanpad::kannadaDisplayText(c.at(row, "kremarks").toBytes().data);
     case 3:
         return q(trim(c.at(row, "remarks").toText()) + " "
@@ -441,28 +437,21 @@ QString Depledger::principalCell(int row, int column) const
     case 5: return q(trim(c.at(row, "no").toText()));
     case 6: return amount(c.at(row, "dr"));
     case 7: return amount(c.at(row, "cr"));
-    case 8: return q(ledger::subBalanceText(c.at(row, "BAL").toDecimal()));
+    case 8: return q(ledger::subBalanceText(c.at(row, balance).toDecimal()));
     default: return {};
     }
 }
 
+}  // namespace
+
+QString Depledger::principalCell(int row, int column) const
+{
+    return cellOf(m_ledgers->STPOINT, row, column, "particular", "BAL");
+}
+
 QString Depledger::interestCell(int row, int column) const
 {
-    const db::Cursor& c = m_ledgers->intpoint;
-    switch (column) {
-    case 0: return q(c.at(row, "dt").toDate().toDmy());
-    case 1: return q(c.at(row, "account").toText());
-    case 2: return kanpad::kannadaDisplayText(c.at(row, "kremarks").toBytes().data);
-    case 3:
-        return q(trim(c.at(row, "remarks").toText()) + " "
-                 + trim(c.at(row, "naration").toText()));
-    case 4: return q(c.at(row, "vct").toText());
-    case 5: return q(trim(c.at(row, "no").toText()));
-    case 6: return amount(c.at(row, "dr"));
-    case 7: return amount(c.at(row, "cr"));
-    case 8: return q(ledger::subBalanceText(c.at(row, "intbal").toDecimal()));
-    default: return {};
-    }
+    return cellOf(m_ledgers->intpoint, row, column, "account", "intbal");
 }
 
 void Depledger::showNarration(bool principal, int row)
