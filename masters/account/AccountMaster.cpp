@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace vemora::account {
 
@@ -254,8 +255,7 @@ void AccountMaster::memberNumberLeft()
         cboMemHead->readFromBuffer();
         applyOwnAddress();
         screenRefresh();
-        if (!wentBack())
-            memberNumberFocus();
+        focusAfterMemberNumber();
         return;
     }
     para2 = Value(m_rec.memberKind(e.get("memhead").toInt()));
@@ -267,8 +267,17 @@ void AccountMaster::memberNumberLeft()
         if (b->buffer() == &e)
             b->readFromBuffer();
     screenRefresh();
+    focusAfterMemberNumber();
+}
+
+void AccountMaster::focusAfterMemberNumber()
+{
+    // after the focus change that left the box has run its course
     if (!wentBack())
-        memberNumberFocus();
+        QTimer::singleShot(0, this, [this] {
+            if (editmode)
+                memberNumberFocus();
+        });
 }
 
 void AccountMaster::memberButton()

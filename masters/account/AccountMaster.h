@@ -105,6 +105,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void focusAfterMemberNumber();
+
     AccountRecord& m_rec;
     bool m_clearLink = false;  // the non-members' head with a blank number
     bool m_selectMno = false;  // the number box selects its text on the next entry
