@@ -533,7 +533,8 @@ void Depledger::renewals()
     rows.load(session().year(), {{"accode", Value(account())}});
     Value kind = session().year().scalar("SELECT mastergrp FROM acmast WHERE accode = ?",
                                          {Value(account())});
-    deposits::drenewal(workspace(), this, {Value(true), Value(kind.isNull() ? int64_t(0) : kind.toInt())});
+    const int64_t k = kind.isNull() ? 0 : kind.toInt();
+    deposits::drenewal(workspace(), this, {Value(true), Value(k)});
 }
 
 void Depledger::chequeBooks()

@@ -28,7 +28,8 @@ inline constexpr const char* kNoText = "Instractions entry area should not be bl
 inline constexpr const char* kNoCount = "Intervals should not be blank";
 inline constexpr const char* kNoUnit = "Intervals Period id should not be blank";
 inline constexpr const char* kNoStart = "Starting Date Should not be blank";
-inline constexpr const char* kEndBeforeStart = "Ending Date should not be before the Starting Date";
+inline constexpr const char* kEndBeforeStart =
+    "Ending Date should not be before the Starting Date";
 
 // The message that keeps a register from opening under setting 1715 (a missing row counts
 // as 0): the older one refuses at 1, the newer one at 0; none when it may open.

@@ -17,7 +17,9 @@ Standinst::Standinst(Session& s, Register r, const Value& key, QWidget* parent)
     openBuffers(workspace(), r);
     const Layout& l = layoutOf(r);
     auto& ws = workspace();
-    auto bindTo = [&ws](widgets::Bound* b, const Place& p) { b->bind(&ws.buffer(p.alias), p.field); };
+    auto bindTo = [&ws](widgets::Bound* b, const Place& p) {
+        b->bind(&ws.buffer(p.alias), p.field);
+    };
 
     cboHead = new controls::CodeCombo(s, this);
     cboHead->setObjectName("achead");

@@ -44,8 +44,10 @@ struct DepLedgerBooks : testbooks::EngineBooks {
                              {"chkisd", 1}, {"staff", 1}, {"prdy", 1},
                              {"prdtype", 1814}, {"inttype", 1502}});
         voucher(11, d(2026, 4, 1), 1, {{kFixed, kRama, "0", "10000.00"}, {kCash, 0, "10000.00"}});
-        voucher(12, d(2026, 5, 30), 2, {{kInterestPaid, kRama, "150.00"}, {kCash, 0, "0", "150.00"}});
-        voucher(13, d(2026, 6, 1), 2, {{kInterestPaid, kRama, "100.00"}, {kCash, 0, "0", "100.00"}});
+        voucher(12, d(2026, 5, 30), 2,
+                {{kInterestPaid, kRama, "150.00"}, {kCash, 0, "0", "150.00"}});
+        voucher(13, d(2026, 6, 1), 2,
+                {{kInterestPaid, kRama, "100.00"}, {kCash, 0, "0", "100.00"}});
         voucher(14, d(2026, 6, 1), 2, {{kInterestPaid, kRama, "999.00", "0", 1}});
         voucher(15, d(2026, 6, 30), 3, {{kInterestPaid, kRama, "600.00"},
                                         {kFixed, kRama, "0", "600.00"}});

@@ -53,8 +53,9 @@ TEST_F(DepLedgerFigures, PeriodWithARenewalAndInterestPaid)
     // the list; the memo line counts nowhere
     EXPECT_EQ(l.openingInterest.toString(), "-150.00");
     EXPECT_EQ(rows(l.intpoint, {"dt", "lp", "dr", "cr", "intbal", "account"}),
-              (std::vector<std::string>{"2026-06-01|13|100.00|0.00|-250.00|DEPOSIT INTEREST PAID",
-                                        "2026-06-30|15|600.00|0.00|-850.00|DEPOSIT INTEREST PAID"}));
+              (std::vector<std::string>{
+                  "2026-06-01|13|100.00|0.00|-250.00|DEPOSIT INTEREST PAID",
+                  "2026-06-30|15|600.00|0.00|-850.00|DEPOSIT INTEREST PAID"}));
     EXPECT_EQ(l.interestDr.toString(), "700.00");
     EXPECT_EQ(l.interestCr.toString(), "0.00");
     EXPECT_FALSE(l.leaned);

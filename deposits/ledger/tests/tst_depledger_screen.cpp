@@ -65,6 +65,9 @@ TEST_F(DepLedgerScreen, OpenedOnAnAccountBuildsItsLedgers)
 
 TEST_F(DepLedgerScreen, ChoosingAnotherAccountRebuildsOnlyAtFindNow)
 {
+    Depledger unknown(s, screens, Value(int64_t(987654)));  // no acmast row: an empty screen
+    EXPECT_FALSE(unknown.ledgers());
+    EXPECT_EQ(unknown.cboHead->value().toInt(), 0);
     Depledger w(s, screens, Value());
     w.show();
     EXPECT_FALSE(w.ledgers());

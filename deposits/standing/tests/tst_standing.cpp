@@ -28,7 +28,8 @@ struct Standing : ::testing::Test {
     {
         schema::insertRow(s.year(), table("acmast"),
                           {{"accode", kHead}, {"groupcode", 50}, {"type", 2}, {"supergrp", 50},
-                           {"mastergrp", 51}, {"hassubac", 1}, {"account", "SAVINGS DEPOSITS (TEST)"}});
+                           {"mastergrp", 51}, {"hassubac", 1},
+                           {"account", "SAVINGS DEPOSITS (TEST)"}});
         schema::insertRow(s.year(), table("acmast"),
                           {{"accode", kLoanHead}, {"groupcode", 101}, {"type", 2},
                            {"supergrp", 101}, {"hassubac", 1}, {"account", "JEWEL LOANS (TEST)"}});
@@ -44,7 +45,10 @@ struct Standing : ::testing::Test {
         NewID(s, "stdinst");
         fx.prompter.shown.clear();
     }
-    void setting(const char* v) { storeSetting(s, kRegisterSetting, 'N', Value(Decimal::fromString(v))); }
+    void setting(const char* v)
+    {
+        storeSetting(s, kRegisterSetting, 'N', Value(Decimal::fromString(v)));
+    }
     std::vector<std::string> messages() const
     {
         std::vector<std::string> out;
