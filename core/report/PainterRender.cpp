@@ -62,9 +62,16 @@ private:
         bool kannada = v.kind() == Value::Kind::Bytes && m_layout.kannada;
         p.setFont(kannada ? m_kannadaFonts[it.font] : m_fonts[it.font]);
         p.setPen(Qt::black);
-        int flags = Qt::AlignVCenter | Qt::TextSingleLine
-            | (it.align == Align::Right ? Qt::AlignRight
-               : it.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+        int flags = it.align == Align::Right ? Qt::AlignRight
+            : it.align == Align::Center      ? Qt::AlignHCenter
+                                             : Qt::AlignLeft;
+        // a text of several lines (carriage returns or line feeds) runs down from the top
+        if (s.contains('\r') || s.contains('\n')) {
+            s.replace("\r\n", "\n").replace('\r', '\n');
+            flags |= Qt::AlignTop;
+        } else {
+            flags |= Qt::AlignVCenter | Qt::TextSingleLine;
+        }
         p.drawText(r, flags, s);
     }
 

@@ -113,6 +113,14 @@ TEST_F(RenderTest, DraftPagesAndRange)
     EXPECT_NE(second.find("page total 7,179.45"), std::string::npos);
 }
 
+TEST_F(RenderTest, DraftTextOfSeveralLinesRunsDown)
+{
+    cursor.append({1, "RAMA\rSOMA\r\nGOPAL\r", Decimal(), Bytes{}});
+    Layout l = parseLayout("band detail 42\n  text 254 0 1016 42: name\n", "block");
+    EXPECT_EQ(draft(l), page({{0, "          RAMA"}, {1, "          SOMA"},
+                              {2, "          GOPAL"}}));
+}
+
 TEST_F(RenderTest, DraftWithoutPaperWidthIsEightyWide)
 {
     EXPECT_EQ(draftWidth(parseLayout("band detail 42\n", "x")), 80);
