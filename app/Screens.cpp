@@ -2,6 +2,7 @@
 
 #include "amendscreen/AmendScreens.h"
 #include "balances/Balances.h"
+#include "card/CardScreens.h"
 #include "codelists/CodeListScreens.h"
 #include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
@@ -39,7 +40,11 @@ vouchers::VoucherHandoffs& voucherHandoffs()
 // The dialogs the loan master's detail and schedule buttons open.
 const loans::LoanDialogs& loanDialogs()
 {
-    static const loans::LoanDialogs d = loans::standardLoanDialogs();
+    static const loans::LoanDialogs d = [] {
+        loans::LoanDialogs made = loans::standardLoanDialogs();
+        made.addScreen(loans::screen::LedgerCard, loanledger::ledgerCardScreen());
+        return made;
+    }();
     return d;
 }
 
@@ -65,6 +70,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     deposits::registerDepositScreens(r);
     deposits::registerDepositDialogs(r);
     loans::registerLoanScreens(r, loanDialogs());
+    loanledger::registerLoanCardScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);

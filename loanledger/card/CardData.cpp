@@ -80,9 +80,10 @@ void fillParticulars(Session& s, LoanCard& card)
                         {card.account});
     if (!k.empty())
         p.kanname = Value(Bytes{rtrim(k.at(0, "kname").toText())});
-    auto t = typedQuery(s, "loan", "SELECT sancdt, issuedt, sancamt, intrate, pintrate, arbdt, decreedt, epdt "
-                     "FROM loan WHERE accode = ?",
-                     {card.account});
+    auto t = typedQuery(s, "loan",
+                        "SELECT sancdt, issuedt, sancamt, intrate, pintrate, arbdt, decreedt, "
+                        "epdt FROM loan WHERE accode = ?",
+                        {card.account});
     if (t.empty())
         return;
     p.hasTerms = true;
@@ -101,9 +102,10 @@ Decimal openingDue(Session& s, int64_t account, int64_t head, const Date& books)
 {
     if (books.isEmpty())
         return {};
-    auto rows = typedQuery(s, "voucher", "SELECT dr, cr FROM voucher WHERE acno = ? AND accode = ? "
-                               "AND elink < 2 AND dt IS NOT NULL AND dt < ?",
-                               {account, head, books});
+    auto rows = typedQuery(s, "voucher",
+                           "SELECT dr, cr FROM voucher WHERE acno = ? AND accode = ? "
+                           "AND elink < 2 AND dt IS NOT NULL AND dt < ?",
+                           {account, head, books});
     return sumOf(rows, "dr") - sumOf(rows, "cr");
 }
 
@@ -117,9 +119,10 @@ void buildSchedule(Session& s, LoanCard& card)
         sp.paccode = card.account;
         sp.pfind = "*";
         out = principalOut(status::status(s, sp).JL);
-        auto l = typedQuery(s, "rshdlccl", "SELECT accode, amt, duedt, sancdt, bmrdt, bmrno FROM rshdlccl "
-                                "WHERE accode = ? ORDER BY duedt",
-                                {card.account});
+        auto l = typedQuery(s, "rshdlccl",
+                            "SELECT accode, amt, duedt, sancdt, bmrdt, bmrno FROM rshdlccl "
+                            "WHERE accode = ? ORDER BY duedt",
+                            {card.account});
         for (int r = 0; r < l.rowCount(); ++r)
             rows.append({Value(card.account), Value(card.head), Value(), l.at(r, "duedt"),
                          l.at(r, "amt"), Value(), l.at(r, "sancdt"), l.at(r, "bmrdt"),
@@ -188,13 +191,15 @@ LoanCard loadCard(Session& s, int64_t head, int64_t account)
     const Date books = s.date("dbookbfrm");
     card.openingInt = openingDue(s, account, kInterestHead, books);
     card.openingPenal = openingDue(s, account, kPenalHead, books);
-    card.lholdledger = typedQuery(s, "voucher", "SELECT lp, dt, dr FROM voucher WHERE accode = ? AND acno = ? "
-                               "AND elink = 0 AND dr <> 0 ORDER BY dt, lp, id",
-                               {head, account});
+    card.lholdledger = typedQuery(s, "voucher",
+                                  "SELECT lp, dt, dr FROM voucher WHERE accode = ? AND acno = ? "
+                                  "AND elink = 0 AND dr <> 0 ORDER BY dt, lp, id",
+                                  {head, account});
     card.lent = sumOf(card.lholdledger, "dr");
 
     auto sureties = schema::openView(y, "vsurity", {{"paramcode", account}});
-    card.msurity = filtered(sureties, [&](int r) { return sureties.at(r, "memtype").toInt() != 1; });
+    card.msurity =
+        filtered(sureties, [&](int r) { return sureties.at(r, "memtype").toInt() != 1; });
 
     card.vouchloan = schema::openView(y, "vouchloan", {{"paramcode", account},
                                                        {"acparamcode", head}});

@@ -104,9 +104,10 @@ std::string joined(const db::Cursor& c, const char* col)
 
 void putLand(Session& s, const LoanCard& card, report::ReportVariables& v)
 {
-    auto land = typedQuery(s, "lndmast", "SELECT sarveno, hissa, wet, graden, dry, acre FROM lndmast "
-                               "WHERE accode = ?",
-                               {card.account});
+    auto land = typedQuery(s, "lndmast",
+                           "SELECT sarveno, hissa, wet, graden, dry, acre FROM lndmast "
+                           "WHERE accode = ?",
+                           {card.account});
     v["misland"] = Value(land.rowCount());
     v["msarveno"] = Value(joined(land, "sarveno"));
     v["mhissa"] = Value(joined(land, "hissa"));
@@ -122,9 +123,10 @@ void putGold(Session& s, const LoanCard& card, const std::string& goldbashe,
     Decimal tot, lst, grm, rs;
     std::string gold, goldK;
     if (card.mastergrp == 320) {
-        auto g = typedQuery(s, "gldloan", "SELECT gl_detai, goldk, tot_val, lst_val, grm_val, rupees "
-                                "FROM gldloan WHERE accode = ? ORDER BY id",
-                                {card.account});
+        auto g = typedQuery(s, "gldloan",
+                            "SELECT gl_detai, goldk, tot_val, lst_val, grm_val, rupees "
+                            "FROM gldloan WHERE accode = ? ORDER BY id",
+                            {card.account});
         if (goldbashe == "K")
             goldK = joined(g, "goldk");
         else
@@ -146,8 +148,9 @@ void putGold(Session& s, const LoanCard& card, const std::string& goldbashe,
 
 void putNominees(Session& s, const LoanCard& card, report::ReportVariables& v)
 {
-    auto n = typedQuery(s, "nominee", "SELECT name, relationid FROM nominee WHERE accode = ? ORDER BY name",
-                            {card.account});
+    auto n = typedQuery(s, "nominee",
+                        "SELECT name, relationid FROM nominee WHERE accode = ? ORDER BY name",
+                        {card.account});
     std::string names, relations;
     for (int r = 0; r < n.rowCount(); ++r) {
         const char* sep = r == 0 ? "" : ",";

@@ -4,8 +4,15 @@
 
 namespace vemora::loanledger {
 
+namespace {
+
+const ui::ScreenRegistry* g_registered = nullptr;
+
+}  // namespace
+
 void registerLoanCardScreens(ui::ScreenRegistry& r, const loans::LoanDialogs& dialogs)
 {
+    g_registered = &r;
     r.add("hloan", [&r, &dialogs](Session& s, QWidget* p,
                                   const std::vector<Value>& args) -> QWidget* {
         auto code = [&](size_t i) { return args.size() > i ? args[i].toInt() : int64_t(0); };
@@ -13,13 +20,14 @@ void registerLoanCardScreens(ui::ScreenRegistry& r, const loans::LoanDialogs& di
     });
 }
 
-loans::LoanScreen ledgerCardScreen(const ui::ScreenRegistry& r)
+loans::LoanScreen ledgerCardScreen()
 {
-    return [&r](const loans::ScreenCall& c) {
+    return [](const loans::ScreenCall& c) {
         auto* caller = qobject_cast<widgets::OurForm*>(c.parent);
-        if (!caller)
+        if (!caller || !g_registered)
             return;
-        QWidget* w = r.open("hloan", caller->session(), c.parent, {Value(c.account)});
+        QWidget* w =
+            g_registered->open("hloan", caller->session(), c.parent, {Value(c.account)});
         if (!w)
             return;
         w->setWindowFlag(Qt::Window);

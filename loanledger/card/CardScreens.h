@@ -11,8 +11,9 @@ namespace vemora::loanledger {
 // `dialogs` is what the card's detail buttons open; both live as long as the program.
 void registerLoanCardScreens(ui::ScreenRegistry& r, const loans::LoanDialogs& dialogs);
 
-// The loan master's ledger button: the card of the account through the registry, in the
-// session of the screen that asks (an OurForm).
-loans::LoanScreen ledgerCardScreen(const ui::ScreenRegistry& r);
+// The loan master's ledger button: the card of the account, opened through the registry the
+// card was last registered in, in the session of the screen that asks (an OurForm). Nothing
+// opens before the card is registered.
+loans::LoanScreen ledgerCardScreen();
 
 }  // namespace vemora::loanledger

@@ -142,10 +142,12 @@ Hloan::Hloan(Session& s, const ui::ScreenRegistry& screens, const loans::LoanDia
         txtAcno->setValue(Value(codes.account));
     asOn->setDate({});
     cmdShow->setEnabled(txtAcno->rcode != 0);
-    if (cboHead->value().toInt() != 0 && txtAcno->rcode != 0)
+    if (cboHead->value().toInt() != 0 && txtAcno->rcode != 0) {
         sql();
-    else
+        grdLedger->setFocus();
+    } else {
         (cboHead->value().toInt() != 0 ? static_cast<QWidget*>(txtAcno) : cboHead)->setFocus();
+    }
 }
 
 Hloan::~Hloan() = default;
@@ -213,7 +215,8 @@ void Hloan::build()
     cmdGold = button("&Gold/Product Details", "cmdGold");
     cmdNsc = button("NSC Leaned Details", "cmdNsc");
     cmdDeposit = button("Deposit &Leaned  Details", "cmdDeposit");
-    cmdRemarks = button("Other Se&curity/Remarks", "cmdRemarks");
+    // "Close" keeps C; the report group gives up R to "Priview"
+    cmdRemarks = button("Other Security/Remarks", "cmdRemarks");
     cmdNominee = button("&Nominee Details", "cmdNominee");
     cmdLand = button("Land Details", "cmdLand");
     cmdNormal = button("N&ormal", "cmdNormal");
@@ -232,13 +235,7 @@ void Hloan::build()
     chkFormat1 = new QCheckBox("Format1", this);
 
     // a detail whose dialog is not there yet is offered disabled
-    const std::pair<QPushButton*, const char*> details[] = {
-        {cmdSurety, loans::dialog::Sureties},  {cmdJoint, loans::dialog::JointMembers},
-        {cmdGold, loans::dialog::Gold},        {cmdNsc, loans::dialog::Certificates},
-        {cmdDeposit, loans::dialog::Liens},    {cmdRemarks, loans::dialog::Remarks},
-        {cmdNominee, loans::dialog::Nominees},
-        {cmdLand, m_set.landBoundaries ? loans::dialog::LandBoundaries : loans::dialog::Land}};
-    for (const auto& [b, name] : details)
+    for (const auto& [b, name] : detailButtons())
         if (!m_dialogs.has(name)) {
             b->setEnabled(false);
             b->setToolTip(q(loans::notThere(name)));
@@ -271,27 +268,18 @@ void Hloan::build()
     top->addWidget(txtAddress, row, 1, 1, 3);
     top->addWidget(label("Purpose"), row, 4);
     top->addWidget(txtPurpose, row, 5, 1, 2);
-    ++row;
-    top->addWidget(label("BMR No."), row, 0);
-    top->addWidget(txtBmrno, row, 1);
-    top->addWidget(label("Sanction Dt."), row, 2);
-    top->addWidget(txtSancdt, row, 3);
-    top->addWidget(label("Issue Dt."), row, 4);
-    top->addWidget(txtIssuedt, row, 5);
-    ++row;
-    top->addWidget(label("Sanction Amt."), row, 0);
-    top->addWidget(txtSancamt, row, 1);
-    top->addWidget(label("Int. Rate"), row, 2);
-    top->addWidget(txtIntrate, row, 3);
-    top->addWidget(label("Penal Rate"), row, 4);
-    top->addWidget(txtPintrate, row, 5);
-    ++row;
-    top->addWidget(label("Arbitration Dt."), row, 0);
-    top->addWidget(txtArbdt, row, 1);
-    top->addWidget(label("Decree Dt."), row, 2);
-    top->addWidget(txtDecreedt, row, 3);
-    top->addWidget(label("Ep Dt."), row, 4);
-    top->addWidget(txtEpdt, row, 5);
+    // three label and box pairs to a row
+    const std::pair<const char*, QLineEdit*> terms[][3] = {
+        {{"BMR No.", txtBmrno}, {"Sanction Dt.", txtSancdt}, {"Issue Dt.", txtIssuedt}},
+        {{"Sanction Amt.", txtSancamt}, {"Int. Rate", txtIntrate}, {"Penal Rate", txtPintrate}},
+        {{"Arbitration Dt.", txtArbdt}, {"Decree Dt.", txtDecreedt}, {"Ep Dt.", txtEpdt}}};
+    for (const auto& line : terms) {
+        ++row;
+        for (int k = 0; k < 3; ++k) {
+            top->addWidget(label(line[k].first), row, 2 * k);
+            top->addWidget(line[k].second, row, 2 * k + 1);
+        }
+    }
     ++row;
     top->addWidget(label("Amount Lent"), row, 0);
     top->addWidget(txtLent, row, 1);
@@ -306,10 +294,9 @@ void Hloan::build()
         top->setColumnStretch(c, 1);
 
     auto* details1 = new QGridLayout;
-    QPushButton* detailButtons[] = {cmdSurety, cmdJoint, cmdGold, cmdNsc, cmdDeposit, cmdRemarks,
-                                    cmdNominee, cmdLand, cmdMaster, cmdPhoto, cmdStatus};
     int k = 0;
-    for (QPushButton* b : detailButtons) {
+    for (QPushButton* b : {cmdSurety, cmdJoint, cmdGold, cmdNsc, cmdDeposit, cmdRemarks,
+                           cmdNominee, cmdLand, cmdMaster, cmdPhoto, cmdStatus}) {
         details1->addWidget(b, k / 2, k % 2);
         ++k;
     }
@@ -352,7 +339,7 @@ void Hloan::build()
     lower->addLayout(otherBox, 3);
     lower->addWidget(grdSurety, 2);
 
-    auto* report = new QGroupBox("&Report", this);
+    auto* report = new QGroupBox("Report", this);
     auto* reportRow = new QHBoxLayout(report);
     reportRow->addWidget(optEnglish);
     reportRow->addWidget(optKannada);
@@ -385,6 +372,15 @@ void Hloan::build()
     resize(1340, 720);
 }
 
+std::vector<std::pair<QPushButton*, const char*>> Hloan::detailButtons() const
+{
+    return {{cmdSurety, loans::dialog::Sureties},  {cmdJoint, loans::dialog::JointMembers},
+            {cmdGold, loans::dialog::Gold},        {cmdNsc, loans::dialog::Certificates},
+            {cmdDeposit, loans::dialog::Liens},    {cmdRemarks, loans::dialog::Remarks},
+            {cmdNominee, loans::dialog::Nominees},
+            {cmdLand, m_set.landBoundaries ? loans::dialog::LandBoundaries : loans::dialog::Land}};
+}
+
 void Hloan::wire()
 {
     txtAcno->installEventFilter(this);
@@ -394,13 +390,7 @@ void Hloan::wire()
     });
     connect(txtAcno, &controls::SubNo::programmaticChange, this, &Hloan::accountLeft);
     connect(cmdShow, &QPushButton::clicked, this, &Hloan::showAccount);
-    const std::pair<QPushButton*, const char*> details[] = {
-        {cmdSurety, loans::dialog::Sureties},  {cmdJoint, loans::dialog::JointMembers},
-        {cmdGold, loans::dialog::Gold},        {cmdNsc, loans::dialog::Certificates},
-        {cmdDeposit, loans::dialog::Liens},    {cmdRemarks, loans::dialog::Remarks},
-        {cmdNominee, loans::dialog::Nominees},
-        {cmdLand, m_set.landBoundaries ? loans::dialog::LandBoundaries : loans::dialog::Land}};
-    for (const auto& [b, name] : details) {
+    for (const auto& [b, name] : detailButtons()) {
         std::string dialog = name;
         connect(b, &QPushButton::clicked, this, [this, dialog] { openDetail(dialog); });
     }

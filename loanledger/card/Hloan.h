@@ -76,6 +76,8 @@ protected:
 private:
     void build();
     void wire();
+    // The detail buttons with the names of their dialogs.
+    std::vector<std::pair<QPushButton*, const char*>> detailButtons() const;
     void accountLeft();
     void clearCard();
     void showCard();

@@ -1,11 +1,13 @@
 // The loan ledger card read from a year's books: its figures beside the status engine's `LF`
 // row, the schedule ticks, the codes it is opened with, the settings and the drill-downs.
 #include "LoanBooks.h"
+#include "CardRows.h"
 #include "card/CardData.h"
 
 using namespace vemora;
 using namespace vemora::testbooks;
 using namespace vemora::loanledger;
+using vemora::loanledger::test::ticks;
 
 namespace {
 
@@ -19,14 +21,6 @@ struct Card : LoanBooks {
         s.setGlobal("today", d(2026, 9, 30));
     }
 };
-
-std::vector<int> ticks(const db::Cursor& c)
-{
-    std::vector<int> out;
-    for (int r = 0; r < c.rowCount(); ++r)
-        out.push_back(int(c.at(r, "flagno").toInt()));
-    return out;
-}
 
 }  // namespace
 

@@ -1,11 +1,13 @@
 // The card's working rows without a database: the ledger's pairing and running balance, the
 // schedule merged by date with its covered instalments, and where the ledger grid opens.
+#include "CardRows.h"
 #include "card/CardLedger.h"
 
 #include <gtest/gtest.h>
 
 using namespace vemora;
 using namespace vemora::loanledger;
+using vemora::loanledger::test::ticks;
 
 namespace {
 
@@ -47,14 +49,6 @@ db::Cursor schedule(std::vector<std::pair<Date, const char*>> rows)
     for (auto& [dt, dr] : rows)
         c.append({Value(dt), Value(m(dr)), Value(Date()), Value(Date()), Value("")});
     return c;
-}
-
-std::vector<int> ticks(const db::Cursor& c)
-{
-    std::vector<int> out;
-    for (int r = 0; r < c.rowCount(); ++r)
-        out.push_back(int(c.at(r, "flagno").toInt()));
-    return out;
 }
 
 }  // namespace

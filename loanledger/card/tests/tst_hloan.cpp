@@ -6,6 +6,8 @@
 #include "card/Hloan.h"
 #include "loanmast/LoanRecord.h"
 #include "report/SendPrn.h"
+#include "widgets/AccessKeys.h"
+#include "widgets/TabStops.h"
 
 #include <QApplication>
 #include <QTest>
@@ -32,7 +34,8 @@ struct RecordingUi : report::ReportUi {
         printed.push_back(job.layout.name);
         return true;
     }
-    void outputDialog(Session&, const report::ReportJob&, const report::OutputDialogStart&) override
+    void outputDialog(Session&, const report::ReportJob&,
+                      const report::OutputDialogStart&) override
     {
     }
     void open(const std::filesystem::path&) override {}
@@ -174,10 +177,61 @@ TEST_F(CardScreen, OpenedByNameFromTheVoucherScreenAndTheLoanMaster)
 
     widgets::OurForm master(s);
     loans::LoanDialogs d;
-    d.addScreen(loans::screen::LedgerCard, ledgerCardScreen(screens));
+    d.addScreen(loans::screen::LedgerCard, ledgerCardScreen());
     ASSERT_TRUE(d.openScreen(loans::screen::LedgerCard, {kLoan, 0, {}, {}, &master}));
     auto cards = master.findChildren<Hloan*>();
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards.front()->acno, kLoan);
     EXPECT_TRUE(cards.front()->isVisible());
+}
+
+TEST_F(CardScreen, KeepsTheKeyboardRules)
+{
+    issue(kLoan, d(2026, 5, 1), "10000.00");
+    auto h = open(kLoan);
+    EXPECT_EQ(widgets::accessKeyClashes(h.get()), std::vector<QString>{});
+    EXPECT_EQ(widgets::strayAmpersands(h.get()), std::vector<QString>{});
+    EXPECT_EQ(widgets::tabStopsThatAreNoFields(h.get()), std::vector<QString>{});
+    EXPECT_EQ(QApplication::focusWidget(), h->grdLedger);
+}
+
+TEST_F(CardScreen, RowsOpenTheirVouchers)
+{
+    std::vector<std::string> calls;
+    for (const char* name : {"receipt", "memovou"})
+        screens.add(name, [&calls, name](Session&, QWidget*, const std::vector<Value>& args) {
+            std::string call = name;
+            for (const auto& a : args)
+                call += " " + a.toText();
+            calls.push_back(call);
+            return static_cast<QWidget*>(nullptr);
+        });
+    const int64_t lent = issue(kLoan, d(2026, 5, 1), "10000.00");
+    const int64_t memo = charge(kLoan, kNoticeHead, d(2026, 6, 1), "25.00");
+    year.execute("UPDATE billmast SET source = 9102 WHERE lp = ?", {memo});
+    schema::insertRow(year, table("source"), {{"source", 9102}, {"fname", "memovou"}});
+    auto h = open(kLoan);
+    h->grdLedger->setCurrentRow(0);
+    QTest::keyClick(h->grdLedger, Qt::Key_Return);
+    h->grdOther->setCurrentRow(0);
+    QTest::keyClick(h->grdOther, Qt::Key_Return);
+    EXPECT_EQ(calls, (std::vector<std::string>{"receipt " + std::to_string(lent),
+                                               "memovou " + std::to_string(memo) + "  9102"}));
+}
+
+TEST(DayLedgerBrowse, SubsidyColumnsOnlyWhenSubsidyMoved)
+{
+    db::Cursor jl({"dt", "subcr", "subdr"});
+    jl.append({Value(Date(2026, 5, 1)), Value(Decimal()), Value(Decimal())});
+    auto names = [](const std::vector<BrowseColumn>& cols) {
+        std::string out;
+        for (const auto& c : cols)
+            out += c.heading + " ";
+        return out;
+    };
+    EXPECT_EQ(names(dayLedgerColumns(jl)),
+              "Dt Tdt Days Bal Od Irate Int Pint IntRvd Addints intbal ");
+    jl.set(0, "subdr", Value(Decimal::fromString("1.00")));
+    EXPECT_EQ(names(dayLedgerColumns(jl)),
+              "Dt Tdt Days Bal Od Subbal Netbal Irate Int Pint IntRvd Addints intbal ");
 }
