@@ -68,12 +68,12 @@ void fillParticulars(Session& s, LoanCard& card)
     if (int64_t purpose = a.at(0, "purposeid").toInt())
         p.purpose = trimmed(GETALL(s, Value(purpose)));
     if (p.mno != 0) {
-        auto m = y.query("SELECT account FROM acmast WHERE accode = ?", {p.mno});
+        auto m = y.query("SELECT vcno FROM acmast WHERE accode = ?", {p.mno});
         if (!m.empty()) {
             auto h = y.query("SELECT pfix FROM acmast WHERE accode = ?",
                              {a.at(0, "memhead")});
             std::string pfix = h.empty() ? std::string() : trimmed(h.at(0, "pfix"));
-            p.memberNo = pfix + " " + trim(shownNumber(m.at(0, "account").toText()));
+            p.memberNo = pfix + " " + m.at(0, "vcno").toText();
         }
     }
     auto k = typedQuery(s, "kacmast", "SELECT kname FROM kacmast WHERE accode = ?",

@@ -57,7 +57,7 @@ void putSureties(Session& s, const LoanCard& card, report::ReportVariables& v)
     const db::Cursor& m = card.msurity;
     for (int r = 0; r < m.rowCount(); ++r) {
         const int64_t mno = m.at(r, "mno").toInt();
-        const std::string number = trimmed(m.at(r, "account"));
+        const std::string number = trim(shownNumber(m.at(r, "account").toText()));
         acnos += number + kCr;
         auto k = typedQuery(s, "kacmast", "SELECT kname FROM kacmast WHERE accode = ?", {mno});
         kan += (k.empty() ? std::string() : trimmed(k.at(0, "kname"))) + kCr;

@@ -5,6 +5,7 @@
 #include "card/CardPrint.h"
 #include "finders/SubList.h"
 #include "ledger/LedgerDetails.h"
+#include "library/ShownNumber.h"
 #include "loanmast/LoanRecord.h"
 #include "photos/PhotoSheet.h"
 #include "report/SendPrn.h"
@@ -109,7 +110,7 @@ std::vector<BrowseColumn> dayLedgerColumns(const db::Cursor& jl)
     for (int r = 0; r < jl.rowCount() && !subsidy; ++r)
         subsidy = !jl.at(r, "subcr").toDecimal().isZero()
             || !jl.at(r, "subdr").toDecimal().isZero();
-    std::vector<BrowseColumn> cols = {{"dt", "Dt", 8}, {"tdt", "Tdt", 8}, {"days", "Days", 5},
+    std::vector<BrowseColumn> cols = {{"dt", "Dt", 10}, {"tdt", "Tdt", 10}, {"days", "Days", 5},
                                       {"bal", "Bal", 10}, {"od", "Od", 10}};
     if (subsidy) {
         cols.push_back({"subbal", "Subbal", 10});
@@ -180,6 +181,7 @@ void Hloan::build()
     lblBooks = new QLabel(this);
     asOn = new controls::DateControl(this);
     asOn->txtdt->setObjectName("txtAsOn");
+    asOn->setMaximumWidth(asOn->fontMetrics().horizontalAdvance("00/00/0000") * 2);
 
     ledgerModel = new ledger::LedgerGridModel(
         {{"Date", 8}, {"Lent", 11, true}, {"Principal", 11, true}, {"Interest", 10, true},
@@ -314,6 +316,7 @@ void Hloan::build()
     head->addLayout(side, 2);
 
     auto* ledgerTotals = new QHBoxLayout;
+    ledgerTotals->addWidget(label("Totals"));
     ledgerTotals->addWidget(txtLedgerLent);
     ledgerTotals->addWidget(txtRepaid);
     ledgerTotals->addWidget(txtRepaidInt);
@@ -536,7 +539,8 @@ void Hloan::showCard()
     });
     suretyModel->bind(c.msurity.rowCount(), [this](int r, int col) {
         const db::Cursor& m = m_card.msurity;
-        return col == 0 ? q(trim(m.at(r, "account").toText())) : q(trim(m.at(r, "name").toText()));
+        return col == 0 ? q(trim(shownNumber(m.at(r, "account").toText())))
+                        : q(trim(m.at(r, "name").toText()));
     });
     grdLedger->setCurrentRow(c.totledg.rowCount() ? ledgerStartRow(c.totledg.rowCount(),
                                                                    m_set.latestInView)
