@@ -350,7 +350,7 @@ void Hloan::build()
     language->addButton(optEnglish);
     language->addButton(optKannada);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(label("As on", asOn->txtdt));
+    bottom->addWidget(label("As on &Dt.", asOn->txtdt));
     bottom->addWidget(asOn);
     bottom->addWidget(report);
     bottom->addWidget(chkFormat1);

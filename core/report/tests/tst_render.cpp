@@ -185,6 +185,20 @@ TEST_F(RenderTest, KannadaLayoutDrawsGlyphCodesInTheKannadaFont)
     setGlyphDecoder(nullptr);
 }
 
+TEST_F(RenderTest, GlyphCodesOfSeveralLinesAreDecodedLineByLine)
+{
+    std::vector<std::string> seen;
+    setGlyphDecoder([&](const std::string& glyphs) {
+        seen.push_back(glyphs);
+        return QString("<%1>").arg(glyphs.size());
+    });
+    Layout l = parseLayout("kannada\n", "block");
+    EXPECT_EQ(drawnText(l, Value(Bytes{"\xb8\r\xc1\xc1\r\n\xc2\r"})).toStdString(),
+              "<1>\n<2>\n<1>\n<0>");
+    EXPECT_EQ(seen, (std::vector<std::string>{"\xb8", "\xc1\xc1", "\xc2", ""}));
+    setGlyphDecoder(nullptr);
+}
+
 TEST_F(RenderTest, ATotalTooLargeNamesItsLineAndExpression)
 {
     Layout l = parseLayout(R"(band detail 42
