@@ -2,6 +2,7 @@
 
 #include "amendscreen/AmendScreens.h"
 #include "balances/Balances.h"
+#include "card/CardScreens.h"
 #include "codelists/CodeListScreens.h"
 #include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
@@ -51,6 +52,7 @@ const loans::LoanDialogs& loanDialogs()
         made.addScreen(loans::screen::StandingInstructionsNew, [](const loans::ScreenCall& c) {
             standing::openBeside(standing::Register::New, c.parent);
         });
+        made.addScreen(loans::screen::LedgerCard, loanledger::ledgerCardScreen());
         return made;
     }();
     return d;
@@ -80,6 +82,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     depledger::registerDepledger(r);
     standing::registerStandingScreens(r);
     loans::registerLoanScreens(r, loanDialogs());
+    loanledger::registerLoanCardScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
