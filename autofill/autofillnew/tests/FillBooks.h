@@ -29,6 +29,12 @@ struct FillBooks : testbooks::LoanBooks {
         vouchers::createFillCursors(f->ws);
     }
     forms::EditBuffer& lines() { return f->lines(); }
+    // Another voucher form on a workspace of its own.
+    void restart(vouchers::VoucherHandoffs h = {})
+    {
+        f = std::make_unique<vouchers::test::Form>(s, std::move(h));
+        vouchers::createFillCursors(f->ws);
+    }
 
     // 10,000 lent on 01/04 at 12 %, penal 2 %, 1,000 due on the first of each month from 01/05,
     // nothing repaid; notice charges of 50 and registered-notice charges of 20 raised. As on

@@ -83,8 +83,7 @@ TEST_F(LoanFill, APartialAmountPaysOtherDuesFirstAndAnExcessIsCutToTheBalance)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        f = std::make_unique<vouchers::test::Form>(s);
-        vouchers::createFillCursors(f->ws);
+        restart();
         auto m = open(receiptOnLoan());
         m->amount = money(c.amount);
         EXPECT_TRUE(m->autoFill());
@@ -165,8 +164,7 @@ TEST_F(LoanFill, ABorrowingIsRepaidByDebitsAndItsReceiptFillsNothing)
     EXPECT_EQ(shown(), (std::vector<std::string>{"2030|1000.00|0.00|1|||0.00|0.00",
                                                  "1100|103.00|0.00|1||2026-06-15|0.00|0.00"}));
     // a borrowing received: no dues, no lines; the clerk's line stays and is told why
-    f = std::make_unique<vouchers::test::Form>(s);
-    vouchers::createFillCursors(f->ws);
+    restart();
     f->start(1, d(2026, 6, 15));
     f->line(testbooks::kBorrowingHead, 4501, "0", "500.00");
     auto receipt = open(0);
