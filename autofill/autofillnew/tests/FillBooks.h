@@ -28,7 +28,7 @@ struct FillBooks : testbooks::LoanBooks {
         f = std::make_unique<vouchers::test::Form>(s, std::move(h));
         vouchers::createFillCursors(f->ws);
     }
-    forms::EditBuffer& lines() { return f->lines(); }
+    virtual forms::EditBuffer& lines() { return f->lines(); }
     // Another voucher form on a workspace of its own.
     void restart(vouchers::VoucherHandoffs h = {})
     {
