@@ -215,3 +215,37 @@ TEST_F(LoanFill, AnInterestUptoDateBeforeTheBooksIsRefused)
                               "The interest-upto date search (getintdtbyamt) is not available "
                               "yet."});
 }
+
+TEST_F(LoanFill, ARebateUnderDatewiseInterestLowersTheInterestOrThePrincipal)
+{
+    s.setGlobal("dintdtwise", 1);
+    // penal and interest apart: the interest stays, the principal takes the rebate
+    auto m = open(receiptOnLoan());
+    m->setRebate(money("50.00"));
+    EXPECT_EQ(grid(*m).back(), "-5|606|Interest Rebate |-50.00|-50.00|0.00");
+    EXPECT_EQ(m->amount, money("2270.00"));
+    EXPECT_TRUE(m->autoFill());
+    EXPECT_EQ(shown(), (std::vector<std::string>{
+                           "2020|0.00|1950.00|1|||0.00|0.00",
+                           "606|0.00|247.00|1||2026-06-15|-0.42|0.00",
+                           "605|0.00|3.00|1||2026-06-15|0.23|50.00",
+                           "1510|0.00|20.00|1|||0.00|0.00", "608|0.00|50.00|1|||0.00|0.00"}));
+    // one interest row (setting 1674): the interest line is the rebate less
+    setting(1674, "1");
+    restart();
+    m = open(receiptOnLoan());
+    EXPECT_EQ(grid(*m)[5], "5|606|Int  (Cur.Intrate 12.000) 249.81 |250.00|250.00|-0.19");
+    m->setRebate(money("50.00"));
+    EXPECT_TRUE(m->autoFill());
+    EXPECT_EQ(shown(), (std::vector<std::string>{
+                           "2020|0.00|2000.00|1|||0.00|0.00",
+                           "606|0.00|200.00|1||2026-06-15|0.00|50.00",
+                           "1510|0.00|20.00|1|||0.00|0.00", "608|0.00|50.00|1|||0.00|0.00"}));
+    // an amount to fill typed into the rebate row goes to the rebate box
+    restart();
+    m = open(receiptOnLoan());
+    m->setRebate(money("50.00"));
+    m->setToFill(int(m->grid().size()) - 1, money("-30.00"));
+    EXPECT_EQ(m->rebate(), money("30.00"));
+    EXPECT_EQ(m->amount, money("2290.00"));
+}
