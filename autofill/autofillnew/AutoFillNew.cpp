@@ -38,6 +38,9 @@ AutoFillNew::AutoFillNew(vouchers::VoucherForm& f, const vouchers::AutoFillCall&
     amount = m_fill.amount;
     if (int64_t t = autofill::chooseType(s, m_fill, m_kind))
         chooseType(t);
+    // a fill opened again shows the amount of its earlier run, not the dues' sum
+    if (fillRow(f, m_fill.fillid) >= 0)
+        amount = m_fill.amount;
 }
 
 bool AutoFillNew::printShown() const

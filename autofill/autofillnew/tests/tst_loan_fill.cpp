@@ -249,3 +249,23 @@ TEST_F(LoanFill, ARebateUnderDatewiseInterestLowersTheInterestOrThePrincipal)
     EXPECT_EQ(m->rebate(), money("30.00"));
     EXPECT_EQ(m->amount, money("2290.00"));
 }
+
+TEST_F(LoanFill, AFillOpenedAgainShowsTheAmountOfItsEarlierRun)
+{
+    auto m = open(receiptOnLoan());
+    m->amount = money("500.00");
+    ASSERT_TRUE(m->autoFill());
+    vouchers::rebalanceWithCash(s, lines());
+    // from its interest line: the same fill, its amount, and all its lines replaced
+    auto again = open(1);
+    EXPECT_EQ(again->fill().fillid, 1);
+    EXPECT_EQ(again->amount, money("500.00"));
+    EXPECT_EQ(again->receivable(), money("2320.00"));
+    again->amount = money("100.00");
+    ASSERT_TRUE(again->autoFill());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"100|500.00|0.00|0|||0.00|0.00",
+                                                 "606|0.00|27.00|1|||-0.42|0.00",
+                                                 "605|0.00|3.00|1||2026-06-15|0.23|0.00",
+                                                 "1510|0.00|20.00|1|||0.00|0.00",
+                                                 "608|0.00|50.00|1|||0.00|0.00"}));
+}
