@@ -28,6 +28,7 @@ AutoFillNew::AutoFillNew(vouchers::VoucherForm& f, const vouchers::AutoFillCall&
 {
     Session& s = f.session();
     m_fill = startFill(f, call);
+    m_handedAcno = m_fill.party.acno;
     m_kind = partyKind(s, m_fill.party);
     if (m_st.noRecurringFill && m_kind.mastergrp == kRecurring) {
         m_opens = false;
@@ -41,6 +42,17 @@ AutoFillNew::AutoFillNew(vouchers::VoucherForm& f, const vouchers::AutoFillCall&
     // a fill opened again shows the amount of its earlier run, not the dues' sum
     if (fillRow(f, m_fill.fillid) >= 0)
         amount = m_fill.amount;
+}
+
+void AutoFillNew::close()
+{
+    m_form.workspace().cursor("CSTATUS") = db::Cursor({"ACCODE", "AC", "CR", "DR", "ID"});
+}
+
+void AutoFillNew::sumAgain()
+{
+    amount = receivable();
+    m_form.workspace().cursor("CSTATUS") = cstatus();
 }
 
 bool AutoFillNew::printShown() const
@@ -98,6 +110,7 @@ void AutoFillNew::chooseHead(int64_t head)
 {
     Session& s = m_form.session();
     m_fill.party.achead = head;
+    m_fill.party.acno = m_handedAcno;  // the account handed over, when it lies under the head
     m_kind = partyKind(s, m_fill.party);
     auto h = vouchers::readAccount(s, head);
     if (!h || !h->hassubac || !accountUnderHead()) {

@@ -26,6 +26,10 @@ extern const char* const kAccountNotUnderHead;
 class AutoFillNew {
 public:
     AutoFillNew(vouchers::VoucherForm& f, const vouchers::AutoFillCall& call);
+    AutoFillNew(const AutoFillNew&) = delete;
+    AutoFillNew& operator=(const AutoFillNew&) = delete;
+    // The dialog closes: the voucher's workspace gets back the screen's empty `CSTATUS`.
+    void close();
 
     // False when the dialog does not open (a recurring deposit under setting 1761).
     bool opens() const { return m_opens; }
@@ -46,8 +50,8 @@ public:
     // The type box; choosing a type computes when the account lies under the head.
     int64_t type() const { return m_type; }
     void chooseType(int64_t type);
-    // The head list: another head; an account that does not lie under it is cleared and the
-    // grid emptied, else the dues are computed again for it.
+    // The head list: another head; when the account handed over does not lie under it the
+    // account is cleared and the grid emptied, else the dues are computed again for it.
     void chooseHead(int64_t head);
     bool accountUnderHead() const;
 
@@ -81,7 +85,8 @@ public:
 
 private:
     void compute();
-    void sumAgain() { amount = receivable(); }
+    // Both boxes take the column's sum; the workspace's `CSTATUS` shows the grid.
+    void sumAgain();
     void tell(const std::string& text) const;
 
     vouchers::VoucherForm& m_form;
@@ -93,6 +98,7 @@ private:
     Dues m_dues;
     std::vector<GridRow> m_rows;
     Date m_upto, m_computedUpto;
+    int64_t m_handedAcno = 0;
 };
 
 }  // namespace vemora::autofill

@@ -298,6 +298,12 @@ void AutoFillNewDialog::autoFill()
         accept();
 }
 
+void AutoFillNewDialog::done(int r)
+{
+    m_model.close();
+    OurForm::done(r);
+}
+
 void AutoFillNewDialog::printStatus()
 {
     Session& s = session();

@@ -41,6 +41,7 @@ public:
 
     // AUTO FILL pressed: the dialog closes when the lines were written.
     void autoFill();
+    void done(int r) override;
 
 private:
     void refresh();

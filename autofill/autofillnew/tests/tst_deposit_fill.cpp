@@ -33,6 +33,15 @@ struct DepositFill : FillBooks {
             schema::insertRow(year, table("intshdl"),
                               {{"accode", kFd}, {"dt", dt}, {"amt", money("300.00")}});
     }
+    // A payment dated 15/08 with a debit line on head 650 for the fixed deposit.
+    void interestPayment()
+    {
+        f->start(2, d(2026, 8, 15));
+        f->line(650, 0, "0", "0");
+        vouchers::setSubHead(s, lines(), 0, kFixedHead);
+        vouchers::setAccount(s, lines(), 0, kFd);
+        vouchers::setSide(lines(), 0, vouchers::kBy);
+    }
 };
 
 }  // namespace
@@ -40,11 +49,7 @@ struct DepositFill : FillBooks {
 TEST_F(DepositFill, InterestOfAFixedDepositOnTheEngineFillsOnlyTheInterestLine)
 {
     fixedDeposit();
-    f->start(2, d(2026, 8, 15));
-    f->line(650, 0, "0", "0");
-    vouchers::setSubHead(s, lines(), 0, kFixedHead);
-    vouchers::setAccount(s, lines(), 0, kFd);
-    vouchers::setSide(lines(), 0, vouchers::kBy);
+    interestPayment();
     auto m = open(0);
     EXPECT_EQ(m->type(), kDepositInterestPaid);
     EXPECT_TRUE(m->depositParty());
@@ -137,4 +142,29 @@ TEST_F(DepositFill, ASavingsAccountHasNoTypeAndTheClerksLineStays)
     EXPECT_FALSE(m->autoFill());
     EXPECT_EQ(messages(), std::vector<std::string>{kNoTypeChosen});
     EXPECT_EQ(shown(), std::vector<std::string>{"2062|250.00|0.00|0|||0.00|0.00"});
+}
+
+TEST_F(DepositFill, ADepositUnderLienShowsTheLoanAndSaysSoBeforeFilling)
+{
+    fixedDeposit();
+    testbooks::LoanBooks::loan(4002, testbooks::kSuretyHead,
+                               {{"issuedt", d(2026, 4, 1)}, {"intrate", money("12.000")}});
+    issue(4002, d(2026, 4, 1), "6000.00");
+    schema::insertRow(year, table("ccloan"), {{"accode", 4002}, {"acno", kFd}});
+    interestPayment();
+    {
+        auto m = open(0);
+        EXPECT_EQ(grid(*m).back(), "3|0|Leaned to SURETY LOANS,LN-4002 :Bal. 6000.00|6000.00|0.00|"
+                                   "0.00");
+        EXPECT_EQ(f->ws.cursor("CSTATUS").rowCount(), int(m->grid().size()));
+        EXPECT_TRUE(m->autoFill());
+        EXPECT_EQ(messages(), std::vector<std::string>{
+                                  " Next Int Shdl.Dt 30/09/2026Leaned to SURETY LOANS,LN-4002 "
+                                  ":Bal. 6000.00"});
+        EXPECT_EQ(shown(), std::vector<std::string>{"650|600.00|0.00|1||2026-06-30|0.00|0.00"});
+        m->close();
+    }
+    // the dialog closed, the screen's empty status rows are back
+    EXPECT_EQ(f->ws.cursor("CSTATUS").rowCount(), 0);
+    EXPECT_EQ(f->ws.cursor("autofill").rowCount(), 1);
 }

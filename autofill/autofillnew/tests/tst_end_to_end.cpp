@@ -80,6 +80,16 @@ struct EndToEnd : FillBooks {
         type(text);
         key(Qt::Key_Return);
     }
+    // `inDialog` run on the dialog once it is open; true when it opened.
+    static void whenOpen(bool& opened, std::function<void(AutoFillNewDialog&)> inDialog)
+    {
+        QTimer::singleShot(0, [&opened, inDialog] {
+            auto* d = qobject_cast<AutoFillNewDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            opened = true;
+            inDialog(*d);
+        });
+    }
     // A receipt typed up to the loan's credit of `amount`, then F2 with `inDialog` run on the
     // dialog once it is open.
     void typeReceiptAndFill(const char* amount, std::function<void(AutoFillNewDialog&)> inDialog)
@@ -96,12 +106,7 @@ struct EndToEnd : FillBooks {
         enter("LN-4001");
         type(amount);
         bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<AutoFillNewDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            opened = true;
-            inDialog(*d);
-        });
+        whenOpen(opened, inDialog);
         key(Qt::Key_F2);
         EXPECT_TRUE(opened);
     }
@@ -172,4 +177,28 @@ TEST_F(EndToEnd, CancelLeavesTheClerksLinesAndTheCashLineIsRebuilt)
     EXPECT_EQ(shown(), (std::vector<std::string>{"2020|0.00|500.00|0|||0.00|0.00",
                                                  "100|500.00|0.00|0|||0.00|0.00"}));
     EXPECT_EQ(r->form().workspace().cursor("autofill").rowCount(), 0);
+}
+
+TEST_F(EndToEnd, TheDialogOpensByItselfOnALoanAccountUnderSetting1670)
+{
+    setting(1670, "1");
+    year.execute("UPDATE acmast SET f2auto4cr = 1 WHERE accode = ?",
+                 {Value(testbooks::kSuretyHead)});
+    vouchers::Receipt& rc = openReceipt();
+    key(Qt::Key_Return);  // Add
+    enter();
+    enter();
+    enter();
+    enter("T");
+    enter("SURETY LOANS");
+    enter("LN-4001");  // leaving the account cell opens the fill next
+    bool opened = false;
+    whenOpen(opened, [](AutoFillNewDialog& d) {
+        EXPECT_EQ(d.type->currentText(), "LOAN REPAYMENT");
+        d.fill->click();
+    });
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(rc.form().vvoucher().get(0, "afillid").toInt(), 1);
+    EXPECT_EQ(shown().size(), 6u);
 }

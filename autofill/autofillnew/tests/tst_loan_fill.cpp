@@ -182,8 +182,10 @@ TEST_F(LoanFill, AnotherHeadComputesAgainOrClearsAnAccountNotUnderIt)
     EXPECT_TRUE(m->grid().empty());
     EXPECT_FALSE(m->autoFill());
     EXPECT_EQ(messages(), std::vector<std::string>{kAccountNotUnderHead});
-    m->chooseHead(testbooks::kSuretyHead);  // the account is gone: it is chosen again
-    EXPECT_EQ(m->fill().party.acno, 0);
+    m->chooseHead(testbooks::kSuretyHead);  // back under its own head: computed again
+    EXPECT_EQ(m->fill().party.acno, kLoan);
+    EXPECT_EQ(m->grid().size(), 10u);
+    EXPECT_TRUE(m->autoFill());
 }
 
 TEST_F(LoanFill, AnInterestUptoDateBeforeTheBooksIsRefused)
