@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vemora::autofill {
@@ -110,7 +111,8 @@ AutoFillNewDialog::AutoFillNewDialog(vouchers::VoucherForm& f,
     head = new QComboBox(partyBox);
     db::Cursor heads = vouchers::headsNamed(s, "", true);
     for (int r = 0; r < heads.rowCount(); ++r)
-        head->addItem(text(heads.at(r, "account").toText()), qlonglong(heads.at(r, "accode").toInt()));
+        head->addItem(text(heads.at(r, "account").toText()),
+                      qlonglong(heads.at(r, "accode").toInt()));
     head->setCurrentIndex(head->findData(qlonglong(m_model.fill().party.achead)));
     acno = readOnlyBox(partyBox);
     party = new QLabel(partyBox);
@@ -137,6 +139,7 @@ AutoFillNewDialog::AutoFillNewDialog(vouchers::VoucherForm& f,
     grid->setModel(m_grid);
     grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     grid->verticalHeader()->hide();
+    grid->setMinimumHeight(230);  // eight rows or more in view
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                           | QAbstractItemView::DoubleClicked);
@@ -150,6 +153,7 @@ AutoFillNewDialog::AutoFillNewDialog(vouchers::VoucherForm& f,
     receivableLabel = new QLabel(this);
     notes = new QPlainTextEdit(this);
     notes->setReadOnly(true);
+    notes->setMaximumHeight(110);
     notes->setFocusPolicy(Qt::NoFocus);
     fromLabel = new QLabel("Cal. Int. From:", this);
     intFrom = readOnlyBox(this);
@@ -196,7 +200,7 @@ AutoFillNewDialog::AutoFillNewDialog(vouchers::VoucherForm& f,
     layout->addLayout(boxes);
     layout->addWidget(notes);
     layout->addLayout(buttons);
-    resize(760, 600);
+    resize(760, 640);
 
     // what is shown
     const bool datewise = m_model.datewiseShown();
@@ -245,8 +249,11 @@ AutoFillNewDialog::AutoFillNewDialog(vouchers::VoucherForm& f,
     refresh();
     if (m_grid->rowCount() > 0)
         grid->setCurrentIndex(m_grid->index(0, 3));
-    (m_grid->rowCount() > 0 ? static_cast<QWidget*>(grid) : static_cast<QWidget*>(type))
-        ->setFocus();
+    // the focus once the dialog shows: the grid, or the type box while there is no row
+    QTimer::singleShot(0, this, [this] {
+        (m_grid->rowCount() > 0 ? static_cast<QWidget*>(grid) : static_cast<QWidget*>(type))
+            ->setFocus();
+    });
 }
 
 void AutoFillNewDialog::refresh()
