@@ -217,8 +217,9 @@ AutoFillNewDialog::AutoFillNewDialog(vouchers::VoucherForm& f,
     intDate->setVisible(m_model.intDateShown());
     intDate->setEnabled(m_model.intDateEnabled());
     print->setVisible(m_model.printShown());
+    cancel->setAutoDefault(false);  // Enter never cancels
     fill->setDefault(m_model.autoFillDefault());
-    fill->setAutoDefault(m_model.autoFillDefault());
+    fill->setAutoDefault(true);  // Enter on the button presses it
     amountLabel->setText(text(m_model.amountCaption()));
     receivableLabel->setText(text(m_model.receivableCaption()));
 
