@@ -202,3 +202,15 @@ TEST_F(EndToEnd, TheDialogOpensByItselfOnALoanAccountUnderSetting1670)
     EXPECT_EQ(rc.form().vvoucher().get(0, "afillid").toInt(), 1);
     EXPECT_EQ(shown().size(), 6u);
 }
+
+TEST_F(EndToEnd, PrintPreviewsTheStatusOfTheAccount)
+{
+    setting(1714, "1");
+    typeReceiptAndFill("0", [this](AutoFillNewDialog& d) {
+        EXPECT_FALSE(d.print->isHidden());
+        d.print->click();
+        EXPECT_EQ(ui.calls, std::vector<std::string>{"preview f2status"});
+        EXPECT_EQ(fx.prompter.shown.size(), 0u);
+        d.cancel->click();
+    });
+}

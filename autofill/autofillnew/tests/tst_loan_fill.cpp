@@ -271,3 +271,23 @@ TEST_F(LoanFill, AFillOpenedAgainShowsTheAmountOfItsEarlierRun)
                                                  "1510|0.00|20.00|1|||0.00|0.00",
                                                  "608|0.00|50.00|1|||0.00|0.00"}));
 }
+
+TEST_F(LoanFill, AJewelLoanPaysItsIncidentalChargesAmongTheOtherDues)
+{
+    // head 1640 for the charges (setting 1639): the interest over the rate, to the rupee
+    schema::insertRow(year, table("acmast"),
+                      {{"accode", 1640}, {"groupcode", 1}, {"type", 2},
+                       {"account", "INCIDENTAL CHARGES"}, {"linksub", 1}, {"balsheet", 1}});
+    setting(1639, "1640");
+    loan(4003, testbooks::kJewelHead, {{"issuedt", d(2026, 4, 1)}, {"intrate", money("12.000")}});
+    issue(4003, d(2026, 4, 1), "10000.00");
+    f->start(1, d(2026, 6, 15));
+    f->line(testbooks::kJewelHead, 4003, "0", "0");
+    vouchers::setSide(lines(), 0, vouchers::kTo);
+    auto m = open(0);
+    auto g = grid(*m);
+    // 10,000 at 12 % for 75 days: 246.58; 246.58 / 12 = 20.55, so 21
+    ASSERT_GE(g.size(), 2u);
+    EXPECT_EQ(g[g.size() - 2], "3|1640|INCIDENTAL CHARGES|21.00|21.00|0.00");
+    EXPECT_EQ(g.back(), "3|0|Total Other Dues :|21.00|0.00|0.00");
+}
