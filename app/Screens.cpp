@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "amendscreen/AmendScreens.h"
+#include "autofillnew/AutoFillNewDialog.h"
 #include "balances/Balances.h"
 #include "card/CardScreens.h"
 #include "codelists/CodeListScreens.h"
@@ -27,6 +28,13 @@ namespace vemora::app {
 
 namespace {
 
+// What later parts plug into the auto-fill dialog (the interest-upto date search).
+autofill::AutoFillNewHandoffs& autoFillNewHandoffs()
+{
+    static autofill::AutoFillNewHandoffs h;
+    return h;
+}
+
 // What later screens plug into the voucher screens (auto-fill, templates, slips, finder);
 // it lives as long as the program.
 vouchers::VoucherHandoffs& voucherHandoffs()
@@ -35,6 +43,9 @@ vouchers::VoucherHandoffs& voucherHandoffs()
         vouchers::VoucherHandoffs made;
         made.printSlip = vouchers::printSlip;
         made.vouchremark = autofill::vouchremark;
+        made.autofillnew = [](vouchers::VoucherForm& f, const vouchers::AutoFillCall& c) {
+            autofill::runAutoFillNew(f, c, autoFillNewHandoffs());
+        };
         vouchers::fillFinderHandoffs(made);
         return made;
     }();
