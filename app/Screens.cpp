@@ -13,6 +13,7 @@
 #include "member/MemberScreens.h"
 #include "memo/Memovou.h"
 #include "pickers/PickerScreens.h"
+#include "invoice/PrintBill.h"
 #include "posting/Posting.h"
 #include "receipt/Receipt.h"
 #include "slips/PrintSlip.h"
@@ -50,6 +51,7 @@ items::ItemBillHandoffs& itemBillHandoffs()
     static items::ItemBillHandoffs h = [] {
         items::ItemBillHandoffs made;
         items::fillPostingHandoffs(made);
+        items::fillInvoiceHandoffs(made);
         return made;
     }();
     return h;

@@ -79,6 +79,7 @@ public:
     Decimal beforetermtot = Decimal::fromUnits(0, 2);
     int lockafterprint = 0;
     int64_t lockuserid = 1;
+    std::string layoutShown;  // the layout the bill was last printed through (its label)
     bool branchLocked = false;  // the bill type fixes the branch
     bool billTypeFixed = false; // the clerk chose it: it stays for the rest of the bill
 
