@@ -1,20 +1,15 @@
 // The check of the stock rule: the stock rows of `mitwise` against the rows that the stored
-// item lines yield. Tests run it after every way of writing lines; start-up's upgrade makes
-// the rows again from the lines when it fails, as for the balance rows (docs/stock.md).
+// item lines yield (missing: a line's row `mitwise` lacks; stale: a row no line yields as
+// stored). Start-up's upgrade makes the rows again from the lines when it fails.
 #pragma once
 
-#include "db/Connection.h"
-
-#include <string>
+#include "schema/Derived.h"
 
 namespace vemora::items {
 
-struct StockCheck {
-    int64_t missing = 0;  // rows that a stored line yields but `mitwise` lacks
-    int64_t stale = 0;    // rows of `mitwise` that no line yields (or yields otherwise)
-    bool ok() const { return missing == 0 && stale == 0; }
-};
-
-StockCheck checkStockRows(db::Connection& year);
+inline schema::FollowCheck checkStockRows(db::Connection& year)
+{
+    return schema::verify(year, "mitwise");
+}
 
 }  // namespace vemora::items

@@ -8,6 +8,7 @@
 #include "invoice/TextInvoice.h"
 #include "posting/Posting.h"
 #include "report/SendPrn.h"
+#include "testkit/RecordingReportUi.h"
 #include "report/WorkFiles.h"
 
 #include <fstream>
@@ -21,25 +22,7 @@ namespace {
 
 const Date kDay(2026, 6, 15);
 
-struct RecordingUi : report::ReportUi {
-    std::vector<std::string> calls;
-    bool printed = true;
-    void preview(const report::ReportJob& job) override
-    {
-        calls.push_back("preview " + job.layout.name);
-    }
-    bool print(const report::ReportJob& job, bool prompt) override
-    {
-        calls.push_back((prompt ? "prompt " : "print ") + job.layout.name);
-        return printed;
-    }
-    void outputDialog(Session&, const report::ReportJob& job,
-                      const report::OutputDialogStart&) override
-    {
-        calls.push_back("dialog " + job.layout.name);
-    }
-    void open(const fs::path& file) override { calls.push_back("open " + file.string()); }
-};
+using RecordingUi = testkit::RecordingReportUi;
 
 struct Invoice : ::testing::Test {
     testkit::CompanyFixture fx;

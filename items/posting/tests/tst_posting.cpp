@@ -336,3 +336,29 @@ TEST_F(Posting, StockFollowsAnEditAndADeleteAndAHeldBillMovesNone)
     EXPECT_EQ(count("SELECT count(*) FROM mitwise"), 0);
     rulesHold();
 }
+
+TEST_F(Posting, ReturnsPostAndMoveStockByTheirSide)
+{
+    struct Case {
+        int64_t kind, tradeHead;
+        bool partyDebit;
+        const char* stock;
+    } cases[] = {
+        {kSalesReturn, kReturnsHead, false, "2"},     // "P": stock comes back in
+        {kPurchaseReturn, kPurchaseHead, true, "0"},  // "S": it goes out again
+    };
+    for (const auto& c : cases) {
+        auto b = bill(c.kind);
+        b->start(kDay);
+        party(*b);
+        b->line("OIL", "2", "100");
+        ASSERT_TRUE(b->save()) << c.kind << ": " << lastMessage();
+        const char *dr = c.partyDebit ? "200.00" : "0.00", *cr = c.partyDebit ? "0.00" : "200.00";
+        EXPECT_EQ(stored(b->lp()),
+                  (std::vector<Line>{{kCustomers, kCustomers, kCust1, dr, cr, "0.000", 0},
+                                     {c.tradeHead, 0, 0, cr, dr, "0.000", 0}}))
+            << c.kind;
+        EXPECT_EQ(stock(kOil), dec(c.stock)) << c.kind;
+    }
+    rulesHold();
+}

@@ -89,7 +89,7 @@ TEST_F(StockRule, RowsLostOutsideTheRuleAreMadeAgainFromTheLines)
         year.execute("INSERT INTO mitwise (lp, lineid, itcode) VALUES (9, 9, 1)");
         tx.commit();
     }
-    StockCheck broken = checkStockRows(year);
+    schema::FollowCheck broken = checkStockRows(year);
     EXPECT_EQ(broken.missing, 1);
     EXPECT_EQ(broken.stale, 1);
     {
