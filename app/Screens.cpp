@@ -2,9 +2,12 @@
 
 #include "amendscreen/AmendScreens.h"
 #include "balances/Balances.h"
+#include "card/CardScreens.h"
 #include "codelists/CodeListScreens.h"
 #include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
+#include "deposits/ledger/Depledger.h"
+#include "deposits/standing/Standinst.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "handoff/RemarkViewer.h"
@@ -43,7 +46,17 @@ vouchers::VoucherHandoffs& voucherHandoffs()
 // The dialogs the loan master's detail and schedule buttons open.
 const loans::LoanDialogs& loanDialogs()
 {
-    static const loans::LoanDialogs d = loans::standardLoanDialogs();
+    static const loans::LoanDialogs d = [] {
+        loans::LoanDialogs made = loans::standardLoanDialogs();
+        made.addScreen(loans::screen::StandingInstructions, [](const loans::ScreenCall& c) {
+            standing::openBeside(standing::Register::Old, c.parent);
+        });
+        made.addScreen(loans::screen::StandingInstructionsNew, [](const loans::ScreenCall& c) {
+            standing::openBeside(standing::Register::New, c.parent);
+        });
+        made.addScreen(loans::screen::LedgerCard, loanledger::ledgerCardScreen());
+        return made;
+    }();
     return d;
 }
 
@@ -73,7 +86,10 @@ void registerAllScreens(ui::ScreenRegistry& r)
     ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
     deposits::registerDepositDialogs(r);
+    depledger::registerDepledger(r);
+    standing::registerStandingScreens(r);
     loans::registerLoanScreens(r, loanDialogs());
+    loanledger::registerLoanCardScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
