@@ -18,6 +18,8 @@
 #include "member/MemberScreens.h"
 #include "memo/Memovou.h"
 #include "pickers/PickerScreens.h"
+#include "invoice/PrintBill.h"
+#include "posting/Posting.h"
 #include "receipt/Receipt.h"
 #include "slips/PrintSlip.h"
 #include "screen/ExportDialog.h"
@@ -72,7 +74,12 @@ const loans::LoanDialogs& loanDialogs()
 // What later parts plug into the item bills (posting, stock rows, the bill's print).
 items::ItemBillHandoffs& itemBillHandoffs()
 {
-    static items::ItemBillHandoffs h;
+    static items::ItemBillHandoffs h = [] {
+        items::ItemBillHandoffs made;
+        items::fillPostingHandoffs(made);
+        items::fillInvoiceHandoffs(made);
+        return made;
+    }();
     return h;
 }
 

@@ -148,19 +148,19 @@ bool printLayout(Session& s, const db::Cursor& cursor, const std::string& report
     }
 }
 
-void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
+bool SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
              std::optional<int> tearon, const ReportVariables& vars)
 {
     ReportUi& ui = reportUi();
     std::filesystem::path file = layoutOrMessage(s, report);
     if (file.empty())
-        return;
+        return false;
     if (s.flag("st"))
         ui.open(file);
     int64_t towhere = s.integer("towhere");
     if (towhere < 1 || towhere > 4) {
         ui.open(file);
-        return;
+        return false;
     }
     try {
         ReportJob job{loadLayout(file), ReportData{cursor, s, ReportData::allRows(cursor), vars},
@@ -177,6 +177,7 @@ void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
         }
         std::filesystem::path used = copy.file.empty() ? file : copy.file.path();
         checkReport(job.layout, job.data, job.options);  // a failing report prints nothing
+        bool done = true;
         switch (towhere) {
         case 1: ui.preview(job); break;
         case 2:
@@ -187,18 +188,20 @@ void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
                 ui.outputDialog(s, job,
                                 {used, exportFolder().string() + "/", used.stem().string()});
             else
-                ui.print(job, true);
+                done = ui.print(job, true);
             feed(s, false, tearon, job.printer);
             break;
         case 3: textDraft(s, job, file); break;
         case 4:
             feed(s, true, tearon, job.printer);
-            ui.print(job, false);
+            done = ui.print(job, false);
             feed(s, false, tearon, job.printer);
             break;
         }
+        return done;
     } catch (const std::exception& e) {  // layout, expression, printer and file faults
         s.msgbox(e.what(), mb::IconStop, "Error");
+        return false;
     }
 }
 

@@ -27,7 +27,9 @@ struct PaperCopy {
 PaperCopy changefrx(const std::filesystem::path& layout,
                     const std::vector<PrinterForms>& printers);
 
-void SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
+// True when the report went out as `towhere` asked (previewed, printed, drafted); false when
+// it failed (the clerk has been told), the clerk cancelled, or the layout was only opened.
+bool SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
              std::optional<int> tearon = std::nullopt, const ReportVariables& vars = {});
 
 // A layout printed by its caller apart from `towhere`: straight to the printer with the

@@ -418,6 +418,14 @@ FollowCheck verify(db::Connection& conn, const Follow& f)
     return c;
 }
 
+FollowCheck verify(db::Connection& conn, std::string_view target)
+{
+    const Follow* rule = followOf(target);
+    if (!rule)
+        throw std::logic_error("no rule keeps the rows of " + std::string(target));
+    return verify(conn, *rule);
+}
+
 const Follow* followOf(std::string_view target)
 {
     for (const auto& f : Catalogue::instance().follows())

@@ -42,6 +42,8 @@ struct FollowCheck {
     bool ok() const { return missing == 0 && stale == 0; }
 };
 FollowCheck verify(db::Connection& conn, const Follow& f);
+// ... of the rule that keeps `target`; throws std::logic_error when no rule keeps it.
+FollowCheck verify(db::Connection& conn, std::string_view target);
 // The declaration whose rows are kept in `target`; null when none.
 const Follow* followOf(std::string_view target);
 

@@ -56,7 +56,8 @@ void declareItemTables(Catalogue& c)
     termFields(skterm).index("SKID", {"skid"});
     c.add(skterm);
 
-    // Item lines of item bills, with one mirror row ("H") per line of a stock transfer.
+    // Item lines of item bills, with one mirror row ("H") per line of a stock transfer;
+    // `elink` 7 marks the lines of a held bill, which move no stock.
     c.add(table("itemtran")
               .f("lp", code()).f("id", code()).f("itcode", code()).f("citcode", C(20))
               .f("itname", C(60)).f("qty", qty()).f("strqty", C(20)).f("rate", qty())
@@ -68,6 +69,7 @@ void declareItemTables(Catalogue& c)
               .f("batch", C(20)).f("qtyper", qty()).f("qtypername", C(20)).f("mrk", C(1))
               .f("location", code()).f("dt", D()).f("vctype", N(3)).f("salespurch", N(3))
               .f("salesqty", qty()).f("purchqty", qty()).f("sdr", amount()).f("scr", amount())
+              .f("elink", flag())
               .index("LP", {"lp", "id"})
               .index("ITCODEDT", {"itcode", "dt"}));
 

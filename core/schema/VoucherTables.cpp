@@ -1,6 +1,7 @@
 // Vouchers (`billmast` headers, `voucher` lines, `nar`, `billadd`, `vorem`), the
 // balance rows `mwise` that follow the posted lines by the balance rule (kept by
-// the database: see docs/balances.md), and the stock rows `mitwise`.
+// the database: see docs/balances.md), and the stock rows `mitwise` that follow the
+// stored item lines the same way (docs/stock.md).
 #include "schema/Declarations.h"
 
 namespace vemora::schema {
@@ -116,10 +117,30 @@ void declareVoucherTables(Catalogue& c)
                  "The balance rows follow the posted voucher lines and cannot be written "
                  "directly: save the voucher lines instead."});
 
+    // Stock rows: one per stored item line that is not held, named by the bill and the
+    // line's row id, kept by the stock rule below as the balance rows are (docs/stock.md).
     c.add(table("mitwise")
+              .f("lp", N(15)).f("lineid", N(15))
               .f("itcode", N(15)).f("dt", D()).f("purchqty", N(15, 3)).f("salesqty", N(15, 3))
               .f("sdr", N(15, 2)).f("scr", N(15, 2)).f("location", N(15))
+              .index("LINE", {"lp", "lineid"})
               .index("ITCODEDT", {"itcode", "dt"}));
+
+    // The stock rule: the item lines of a held bill (`elink` 7) move no stock.
+    c.add(Follow{"mitwise",
+                 "itemtran",
+                 {{"lp", "lp"}, {kRowId, "lineid"}},
+                 {{"stock row",
+                   {{"elink", "<>", 7}},
+                   {{"itcode", "itcode"},
+                    {"dt", "dt"},
+                    {"purchqty", "purchqty"},
+                    {"salesqty", "salesqty"},
+                    {"sdr", "sdr"},
+                    {"scr", "scr"},
+                    {"location", "location"}}}},
+                 "The stock rows follow the stored item lines and cannot be written "
+                 "directly: save the item bill instead."});
 }
 
 }  // namespace vemora::schema

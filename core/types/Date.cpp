@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 
 namespace vemora {
@@ -93,6 +94,17 @@ Date Date::today()
     std::tm local{};
     localtime_r(&t, &local);
     return Date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string Date::timeNow()
+{
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", unsigned(local.tm_hour) % 24,
+                  unsigned(local.tm_min) % 60, unsigned(local.tm_sec) % 62);
+    return text;
 }
 
 std::optional<Date> Date::fromIso(std::string_view s)

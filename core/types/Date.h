@@ -16,6 +16,8 @@ public:
     Date(int year, int month, int day);  // throws std::invalid_argument when there is none
     static Date fromDays(long days);   // days since 1970-01-01
     static Date today();
+    // The local time of day now as the slips and invoices print it, "hh:mm:ss".
+    static std::string timeNow();
     static std::optional<Date> fromIso(std::string_view text);  // "YYYY-MM-DD"; "" -> empty
     // "dd/mm/yyyy" (also "-" or "." as separator, or none: "ddmmyyyy", "ddmmyy"). A two-digit
     // year is the year of the 100 years ending 20 years after the working date that ends in

@@ -58,6 +58,9 @@ ItemBill::ItemBill(VoucherForm& form, ItemBillHandoffs handoffs)
         if (m_handoffs.stockRows)
             m_handoffs.stockRows(conn, *this);
     };
+    form.onDelete = [this](db::Connection& conn) {
+        conn.execute("DELETE FROM itemtran WHERE lp = ? AND mrk = 'H'", {header().get("lp")});
+    };
 }
 
 std::vector<forms::ChildSpec> ItemBill::children()
@@ -346,7 +349,7 @@ std::optional<Refusal> ItemBill::saveChecks()
         return Refusal{"", "", focus.back()};
     }
     if (m_handoffs.posting)
-        m_handoffs.posting(*this);
+        return m_handoffs.posting(*this);
     return std::nullopt;
 }
 

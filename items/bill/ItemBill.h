@@ -2,7 +2,8 @@
 // returns, stock transfers, stock journal, opening stock) with its party, item lines (`vtran`)
 // and terms (`vterms`), saved with the voucher. It applies the kind and the chosen bill
 // type's defaults, steers the party boxes, makes the screen's save checks, and loads a
-// branch's stock into the lines. Posting, stock rows and printing are plugged in from outside.
+// branch's stock into the lines. Posting, stock rows and printing are plugged in from outside;
+// the mirror lines ("H") that the lines' view hides go with the bill when it is deleted.
 #pragma once
 
 #include "bill/BillKinds.h"
@@ -19,8 +20,9 @@ class ItemBill;
 // What later parts plug into the item bill; an empty slot does nothing (print: says so).
 struct ItemBillHandoffs {
     // After the screen's checks, before the class's: the stock fields of the lines and the
-    // account lines built from the party, the items, their VAT and the terms.
-    std::function<void(ItemBill&)> posting;
+    // account lines built from the party, the items, their VAT and the terms; a refusal
+    // stops the save.
+    std::function<std::optional<Refusal>(ItemBill&)> posting;
     // Inside the save's transaction, after the bill's rows: the stock rows of its lines.
     std::function<void(db::Connection&, ItemBill&)> stockRows;
     // The print button: the bill's invoice.
@@ -77,6 +79,7 @@ public:
     Decimal beforetermtot = Decimal::fromUnits(0, 2);
     int lockafterprint = 0;
     int64_t lockuserid = 1;
+    std::string layoutShown;  // the layout the bill was last printed through (its label)
     bool branchLocked = false;  // the bill type fixes the branch
     bool billTypeFixed = false; // the clerk chose it: it stays for the rest of the bill
 

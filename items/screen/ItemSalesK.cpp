@@ -61,9 +61,10 @@ ItemSalesK::ItemSalesK(Session& s, vouchers::VoucherHandoffs voucherHandoffs,
     Txtbtns1->printer = [this] {
         if (form().editmode() || form().ebillmast().empty())
             return;
-        if (m_bill.handoffs().printBill)
+        if (m_bill.handoffs().printBill) {
             m_bill.handoffs().printBill(m_bill);
-        else
+            lblLayout->setText(q(m_bill.layoutShown));
+        } else
             session().msgbox(vouchers::notAvailable("The bill printing"), mb::IconInformation);
     };
 
@@ -231,6 +232,9 @@ QWidget* ItemSalesK::buildItemPage()
     totals->addWidget(new QLabel("Net", page));
     totals->addWidget(txtNet);
     totals->addStretch();
+    lblLayout = new QLabel(page);  // the layout the bill was last printed through
+    lblLayout->setObjectName("lblLayout");
+    totals->addWidget(lblLayout);
     box->addLayout(totals);
 
     connect(comboaccode, &controls::CodeCombo::valueChanged, this, [this] { partyChosen(); });

@@ -46,6 +46,7 @@ public:
     widgets::TextBox* txtAdj;
     QLabel *lblVat, *lblSalesValue, *lblAdj;
     QPushButton* cmdTermTot;
+    QLabel* lblLayout;
 
     void screenRefresh() override;
     void focusField(const std::string& field) override;

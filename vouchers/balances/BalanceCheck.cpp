@@ -13,10 +13,7 @@ std::string RowCheck::text() const
 
 RowCheck checkBalanceRows(db::Connection& year)
 {
-    const schema::Follow* rule = schema::followOf("mwise");
-    if (!rule)
-        throw std::logic_error("the balance rule is not declared");
-    auto c = schema::verify(year, *rule);
+    auto c = schema::verify(year, "mwise");
     return {c.missing, c.stale};
 }
 

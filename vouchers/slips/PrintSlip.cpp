@@ -9,7 +9,6 @@
 #include "slips/TextSlips.h"
 #include "types/Text.h"
 
-#include <ctime>
 #include <fmt/format.h>
 #include <fstream>
 
@@ -22,14 +21,6 @@ namespace {
 constexpr int64_t kReceipt = 1, kPayment = 2, kAdjustment = 7, kMemo = 102;
 constexpr int64_t kPrinterWithoutPrompt = 4;
 constexpr int64_t kReceiptFormatWithBalance = 5;
-
-std::string nowText()
-{
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
-}
 
 // The bill type's own layout: its `repname` when `manuno` is 0 and the name is not blank.
 std::string ownLayout(Session& s, int64_t billtype)
@@ -51,7 +42,7 @@ TextSlip textSlipOf(VoucherForm& f, const db::Cursor& lines, const report::Repor
     t.kind = GETSK(s, h.get("vctype")).toText();
     t.number = f.shownNumber();
     t.date = h.get("dt").toDate().toDmy();
-    t.time = nowText();
+    t.time = Date::timeNow();
     int account = lines.empty() ? -1 : 0;
     if (h.get("vctype").toInt() == kReceipt
         && f.settings.rcpformat == kReceiptFormatWithBalance)

@@ -1,5 +1,6 @@
 // A year database made by an older declaration (fewer fields, no balance rows, no views or
 // triggers) is upgraded in place at start-up without losing a row.
+#include "schema/Derived.h"
 #include "schema/OpenView.h"
 #include "schema/Record.h"
 #include "testkit/Fixture.h"
@@ -160,7 +161,9 @@ TEST(Upgrade, EveryTableWithoutAKeyIsUpgradedInAWholeYear)
     for (const auto& name : keyless) {
         EXPECT_EQ(conn->scalar("SELECT count(DISTINCT rid) FROM " + ident(name)).toInt(), 2)
             << name;
-        EXPECT_GT(insertRow(*conn, *Catalogue::instance().table(name), {}), 2) << name;
+        if (!followOf(name)) {  // kept rows refuse a write of their own
+            EXPECT_GT(insertRow(*conn, *Catalogue::instance().table(name), {}), 2) << name;
+        }
     }
     EXPECT_EQ(conn->scalar("SELECT count(*) FROM aclist").toInt(),
               conn->scalar("SELECT count(*) FROM acmast WHERE type = 2").toInt());

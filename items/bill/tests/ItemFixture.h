@@ -86,11 +86,11 @@ inline void makeStores(Session& s)
                      {kPurchaseHead, 1, kPurchaseBillType});
 }
 
-// A stock row as a stored item line leaves it.
+// A stored item line (of no bill), which leaves its stock row.
 inline void stockRow(Session& s, int64_t itcode, const Date& dt, int64_t location,
                      const char* in, const char* out, const char* dr, const char* cr)
 {
-    insert(s, "mitwise", {{"itcode", itcode}, {"dt", dt}, {"location", location},
+    insert(s, "itemtran", {{"itcode", itcode}, {"dt", dt}, {"location", location},
                           {"purchqty", dec(in)}, {"salesqty", dec(out)}, {"sdr", dec(dr)},
                           {"scr", dec(cr)}});
 }

@@ -199,6 +199,7 @@ TEST_F(ItemBills, PostingAndStockRowsArePluggedIn)
     h.posting = [&](ItemBill& bill) {
         ++posted;
         EXPECT_EQ(bill.header().get("itmamt").toDecimal(), dec("100.00"));
+        return std::optional<Refusal>();
     };
     h.stockRows = [&](db::Connection&, ItemBill& bill) {
         ++stocked;

@@ -3,6 +3,7 @@
 #include "balances/Balances.h"
 #include "report/Paginator.h"
 #include "report/SendPrn.h"
+#include "testkit/RecordingReportUi.h"
 #include "report/WorkFiles.h"
 #include "schema/Record.h"
 #include "slips/PrintSlip.h"
@@ -16,24 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RecordingUi : report::ReportUi {
-    std::vector<std::string> calls;
-    void preview(const report::ReportJob& job) override
-    {
-        calls.push_back("preview " + job.layout.name);
-    }
-    bool print(const report::ReportJob& job, bool prompt) override
-    {
-        calls.push_back((prompt ? "prompt " : "print ") + job.layout.name);
-        return true;
-    }
-    void outputDialog(Session&, const report::ReportJob& job,
-                      const report::OutputDialogStart&) override
-    {
-        calls.push_back("dialog " + job.layout.name);
-    }
-    void open(const fs::path& file) override { calls.push_back("open " + file.string()); }
-};
+using RecordingUi = testkit::RecordingReportUi;
 
 constexpr int64_t kMember = 4001, kMemberHead = 8;
 
