@@ -16,6 +16,7 @@
 #include "receipt/Receipt.h"
 #include "slips/PrintSlip.h"
 #include "screen/ExportDialog.h"
+#include "securities/SecurityScreens.h"
 #include "ui/KannadaComponent.h"
 #include "voucherfind/VoucherFinderScreens.h"
 
@@ -65,6 +66,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     deposits::registerDepositScreens(r);
     deposits::registerDepositDialogs(r);
     loans::registerLoanScreens(r, loanDialogs());
+    securities::registerSecurityScreens(r);
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);

@@ -369,7 +369,7 @@ TEST(Loanmast, TheButtonsShownEnabledAndBoldAndTheNeighbouringScreens)
         EXPECT_EQ(m.cmdaddtoopbal->isVisibleTo(&m), c.openingShown);
         EXPECT_EQ(m.cmdLedger->isEnabled(), c.ledgerEnabled);
         EXPECT_EQ(m.cmdStanding->isEnabled(), c.standingEnabled);
-        EXPECT_FALSE(m.cmdBoatDetail->isEnabled());  // its dialog comes later
+        EXPECT_TRUE(m.cmdBoatDetail->isEnabled());
         if (!c.screens) {
             EXPECT_EQ(m.cmdLedger->toolTip(), "The hloan screen is not there yet.");
         }
@@ -431,8 +431,7 @@ TEST(Loanmast, ARefusedSaveShowsItsMessageFocusesTheBoxAndOpensItsDialog)
     t.f.feature(headOf(324), feature::Sureties, 1);
     Loanmast& m = t.open(Value(headOf(324)));
     EXPECT_TRUE(m.cmdSurity->isEnabled());          // its dialog is plugged in
-    EXPECT_FALSE(m.cmdGold->isEnabled());           // not there yet
-    EXPECT_EQ(m.cmdGold->toolTip(), "The golddetail dialog is not there yet.");
+    EXPECT_TRUE(m.cmdGold->isEnabled());
     m.clickAdd();
     t.fillCommon();
     Screen::put(m.terms->sancamt, "0.00");
