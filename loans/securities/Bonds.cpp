@@ -12,7 +12,10 @@ namespace {
 constexpr int64_t kBondSetting = 1748;
 constexpr int64_t kRelations = 550, kVillages = 205, kPosts = 206, kTaluks = 207;
 
-const schema::Table& tableOf(const char* name) { return *schema::Catalogue::instance().table(name); }
+const schema::Table& tableOf(const char* name)
+{
+    return *schema::Catalogue::instance().table(name);
+}
 
 // The stored rows of `table` whose `field` is `value`, typed, in stored order.
 std::vector<schema::Row> rowsOf(Session& s, const char* table, const char* field,
@@ -112,7 +115,6 @@ BondData bondData(Session& s, int64_t accode)
     auto ac = account(s, Value(accode));
     auto twin = firstOf(s, "kacmast", "accode", Value(accode), "accode");
     auto terms = firstOf(s, "loan", "accode", Value(accode), "id");
-    std::vector<std::array<std::string, 2>> nominees;
     for (const auto& n : rowsOf(s, "nominee", "accode", Value(accode)))
         d.nominees.push_back(
             {text(n.get("name")), text(of(itemById(s, n.get("relationid")), "name"))});
@@ -140,7 +142,8 @@ BondData bondData(Session& s, int64_t accode)
     for (const auto& sr : sureties) {
         Value smno = sr ? sr->get("mno") : Value("");
         auto surety = sr ? account(s, smno) : std::nullopt;
-        auto sRelation = surety ? item(s, kRelations, "id", surety->get("prelation")) : std::nullopt;
+        auto sRelation =
+            surety ? item(s, kRelations, "id", surety->get("prelation")) : std::nullopt;
         auto village = surety ? item(s, kVillages, "ccode", surety->get("vcode")) : std::nullopt;
         auto post = surety ? item(s, kPosts, "ccode", surety->get("pcode")) : std::nullopt;
         auto taluk = surety ? item(s, kTaluks, "ccode", surety->get("tcode")) : std::nullopt;

@@ -28,6 +28,7 @@ Crops::Crops(forms::Workspace& callers, bool isenable, QWidget* parent)
 {
     grid->requiredcolumnindex = 1;
     grid->lastcolumnindex = {3};
+    grid->setColumnWidth(ColCrop, 220);
     auto items = cropItems(session());
     grid->setItemDelegateForColumn(
         ColCrop, new ChoiceCells(

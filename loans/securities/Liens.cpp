@@ -40,8 +40,8 @@ controls::Choices choicesOf(const std::vector<lien::LienHead>& heads)
 
 Liens::Liens(forms::Workspace& callers, bool isenable, const LienCall& call, QWidget* parent)
     : SecurityGrid(callers, isenable, "vcloan", "Deposit Leaned Detail",
-                   {{"cachead", "DEPO.HEAD"},
-                    {"cacno", "DEPO.A/C NO"},
+                   {{"cachead", "DEPO.HEAD", false, true},
+                    {"cacno", "DEPO.A/C NO", false, true},
                     {"remarks", "REMARKS"},
                     {"name", "Name", true}},
                    parent),
@@ -59,6 +59,9 @@ Liens::Liens(forms::Workspace& callers, bool isenable, const LienCall& call, QWi
                      false, this));
     grid->setItemDelegateForColumn(ColNumber, new NumberCells(*this));
     grid->setItemDelegateForColumn(ColRemarks, new party::UpperCaseCells(this));
+    grid->setColumnWidth(ColHead, 220);
+    grid->setColumnWidth(ColNumber, 130);
+    grid->setColumnWidth(ColRemarks, 220);
 }
 
 void Liens::headChosen(int row, int index)

@@ -1,5 +1,6 @@
 #include "securities/SecurityGrid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -18,6 +19,8 @@ SecurityGrid::SecurityGrid(forms::Workspace& callers, bool isenable, const char*
     setWindowTitle(caption);
     grid->setObjectName("grid");
     grid->setColumns(std::move(columns));
+    if (!isenable && m_rows->empty())
+        m_rows->appendBlank();  // a row to type into; left empty, the caller's save drops it
     grid->setRecordSource(m_rows);
     grid->allowAdding = true;
     grid->setReadOnly(isenable);
@@ -37,6 +40,7 @@ SecurityGrid::SecurityGrid(forms::Workspace& callers, bool isenable, const char*
     buttons->addWidget(cmdClose);
     m_box->addLayout(buttons);
     resize(900, 320);
+    grid->setFocus();
     if (!m_rows->empty()) {
         m_rows->setCurrent(0);
         QTimer::singleShot(0, this, [this] {
@@ -81,6 +85,7 @@ QWidget* ChoiceCells::createEditor(QWidget* parent, const QStyleOptionViewItem&,
     box->setInsertPolicy(QComboBox::NoInsert);
     for (const auto& c : m_choices)
         box->addItem(QString::fromStdString(c.display));
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);  // names in full
     return box;
 }
 
@@ -89,7 +94,8 @@ void ChoiceCells::setEditorData(QWidget* editor, const QModelIndex& index) const
     auto* box = static_cast<QComboBox*>(editor);
     std::optional<size_t> at;
     if (m_byCode)
-        at = controls::findCode(m_choices, Value(index.data(Qt::EditRole).toString().toStdString()));
+        at = controls::findCode(m_choices,
+                                Value(index.data(Qt::EditRole).toString().toStdString()));
     else
         at = controls::findName(m_choices, index.data(Qt::EditRole).toString().toStdString());
     box->setCurrentIndex(at ? int(*at) : -1);

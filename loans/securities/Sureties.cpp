@@ -14,11 +14,11 @@ std::vector<controls::GridColumn> columnsOf(const PartyGrid& g)
 {
     if (g.boats)
         return {{"memac", "BOAT HEAD"},  {"account", "BOAT NO"}, {"name", "BOAT NAME"},
-                {"pname", "PARNT/GRDN"}, {"add1", "ADDRESS : "}, {"add2", ""},
-                {"add3", ""}};
+                {"pname", "PARNT/GRDN"}, {"add1", "ADDRESS : "}, {"add2", " "},
+                {"add3", " "}};
     return {{"memac", "MemHead"}, {"account", "MNO"},        {"name", "NAME"},
-            {"pname", "PARNT/GRDN"}, {"add", "ADDRESS : "}, {"add1", ""},
-            {"add2", ""}};
+            {"pname", "PARNT/GRDN"}, {"add", "ADDRESS : "}, {"add1", " "},
+            {"add2", " "}};
 }
 
 // The number column: upper case, looked up when the cell is left.
@@ -58,6 +58,9 @@ PartyDetail::PartyDetail(forms::Workspace& callers, bool isenable, const PartyGr
     if (g.boats)
         for (int c = ColName + 1; c < 7; ++c)
             grid->setColumnHidden(c, true);
+    const int widths[] = {200, 90, 200, 180, 150, 150};
+    for (int c = 0; c < 6; ++c)
+        grid->setColumnWidth(c, widths[c]);
 }
 
 void PartyDetail::headChosen(int row, int index)
@@ -100,7 +103,8 @@ void PartyDetail::cellEntered(int row, int column)
     if (readOnly() || row < 0 || row >= rows().rowCount())
         return;
     stampRow(workspace(), m_grid, row);
-    if (column == ColHead && m_grid.defaultHead != 0 && trim(rows().get(row, "memac").toText()).empty())
+    if (column == ColHead && m_grid.defaultHead != 0
+        && trim(rows().get(row, "memac").toText()).empty())
         if (auto at = controls::findCode(m_heads, Value(m_grid.defaultHead))) {
             chooseHead(rows(), row, m_grid.defaultHead, m_heads[*at].display);
             redrawRow(row);

@@ -163,8 +163,9 @@ TEST_F(Bonds, EveryBondLayoutRunsOverTheParticulars)
         for (const char* name : {"jlbond", "jlbondK", "suritybond", "suritybondK", "pronote",
                                  "pronoteK"}) {
             SCOPED_TRACE(std::string(what) + " " + name);
-            report::Layout layout = report::loadLayout(
-                std::filesystem::path(VEMORA_SOURCE_DIR) / "reports" / (std::string(name) + ".vrl"));
+            const auto file = std::filesystem::path(VEMORA_SOURCE_DIR) / "reports"
+                / (std::string(name) + ".vrl");
+            report::Layout layout = report::loadLayout(file);
             report::ReportData data{d.loanbond, s, report::ReportData::allRows(d.loanbond), vars};
             EXPECT_NO_THROW(report::checkReport(layout, data, {}));
         }

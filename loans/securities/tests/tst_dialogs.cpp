@@ -63,7 +63,7 @@ TEST_F(Dialogs, TheSuretyAndBoatGridsShowTheirColumns)
     EXPECT_EQ(d.windowTitle(), "Surity Details");
     EXPECT_EQ(&d.workspace(), &ws);
     EXPECT_EQ(headers(d.grid), (QStringList{"MemHead", "MNO", "NAME", "PARNT/GRDN",
-                                            "ADDRESS : ", "add1", "add2"}));
+                                            "ADDRESS : ", " ", " "}));
     ws.open("vboattran", "boatdet");
     PartyDetail b(ws, true, kBoats);
     EXPECT_EQ(b.windowTitle(), "Boat Details");
@@ -188,6 +188,10 @@ TEST_F(Dialogs, TheLienDialogChoosesTheHeadByItsCode)
     Liens d(ws, false, {101, Date(2026, 6, 1), 7001});
     EXPECT_EQ(d.windowTitle(), "Deposit Leaned Detail");
     EXPECT_EQ(headers(d.grid), (QStringList{"DEPO.HEAD", "DEPO.A/C NO", "REMARKS", "Name"}));
+    auto& m = d.grid->model();
+    EXPECT_TRUE(m.flags(m.index(r, Liens::ColHead)) & Qt::ItemIsEditable);  // looked up
+    EXPECT_TRUE(m.flags(m.index(r, Liens::ColNumber)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m.flags(m.index(r, Liens::ColName)) & Qt::ItemIsEditable);
     ASSERT_EQ(d.heads().size(), 2u);
     d.headChosen(r, 1);  // two heads of one name: the one chosen
     EXPECT_EQ(rows.get(r, "achead").toInt(), 2002);
