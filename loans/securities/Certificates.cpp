@@ -36,6 +36,8 @@ Crops::Crops(forms::Workspace& callers, bool isenable, QWidget* parent)
                      [this, items](int row, int at) {
                          if (readOnly() || row < 0 || row >= rows().rowCount())
                              return;
+                         rows().set(row, "accode",
+                                    workspace().buffer("eacmast").get("accode"));
                          rows().set(row, "cropid",
                                     at < 0 ? Value(0) : items[size_t(at)].code);
                          redrawRow(row);
@@ -47,6 +49,7 @@ void Crops::cellLeft(int row, int column)
 {
     if (readOnly() || row < 0 || row >= rows().rowCount())
         return;
+    rows().set(row, "accode", workspace().buffer("eacmast").get("accode"));
     if (column == ColOwn || column == ColBank) {
         cropAmount(rows(), row);
         redrawRow(row);

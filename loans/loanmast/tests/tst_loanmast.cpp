@@ -643,3 +643,36 @@ TEST(Loanmast, TheTermsBoxesFollowTheirRulesOnTheScreen)
     EXPECT_TRUE(m.terms->dacno->actor->text().isEmpty());
     EXPECT_EQ(t.f.fx.prompter.notes.back(), kNoOtherDeposit);
 }
+
+TEST(Loanmast, ALienSavesWithTheLoanAndReadsBackWithItsDeposit)
+{
+    Screen t;
+    Loanmast& m = t.open(Value(headOf(324)));
+    m.clickAdd();
+    t.fillCommon();
+    auto& liens = m.record().rows(view::Liens);
+    int r = liens.appendBlank();
+    liens.set(r, "achead", Value(kDepositHead));
+    liens.set(r, "acno", Value(kDeposit));
+    liens.set(r, "remarks", Value("PLEDGED"));
+    m.repaymentSchedule();
+    t.f.answer({mb::ResultYes, mb::ResultYes, mb::ResultYes});
+    m.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    const int64_t code = t.e().get("accode").toInt();
+    EXPECT_EQ(t.stored("ccloan", "accode", code).get("acno").toInt(), kDeposit);
+
+    // reopened: the lien shows its head and depositor; edited and saved again, no conflict
+    Loanmast& again = t.open(Value(code));
+    auto& shown = again.record().rows(view::Liens);
+    ASSERT_EQ(shown.rowCount(), 1);
+    EXPECT_EQ(trim(shown.get(0, "cachead").toText()), "FIXED DEPOSITS");
+    EXPECT_EQ(shown.get(0, "name").toText(), "LAKSHMI");
+    again.clickEdit();
+    ASSERT_TRUE(again.bar().editmode());
+    again.record().rows(view::Liens).set(0, "remarks", Value("RENEWED"));
+    t.f.answer({mb::ResultYes, mb::ResultYes, mb::ResultYes});
+    again.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    EXPECT_EQ(t.stored("ccloan", "accode", code).get("remarks").toText(), "RENEWED");
+}

@@ -148,6 +148,7 @@ TEST_F(Dialogs, CropsAndCertificates)
     d.grid->setCurrentIndex(d.grid->model().index(r, Crops::ColOwn));
     d.grid->setCurrentIndex(d.grid->model().index(r, Crops::ColBank));
     EXPECT_EQ(rows.get(r, "amount").toDecimal(), Decimal(500));
+    EXPECT_EQ(rows.get(r, "accode").toInt(), 7001);
 
     Certificates n(ws, true);
     EXPECT_EQ(n.windowTitle(), "Nsc certificate details");
