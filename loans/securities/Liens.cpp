@@ -7,26 +7,12 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace vemora::securities {
 
 namespace {
-
-class NumberCells : public party::UpperCaseCells {
-public:
-    explicit NumberCells(Liens& dialog) : UpperCaseCells(&dialog), m_dialog(dialog) {}
-    void setModelData(QWidget* editor, QAbstractItemModel*,
-                      const QModelIndex& index) const override
-    {
-        m_dialog.numberEntered(index.row(), static_cast<QLineEdit*>(editor)->text());
-    }
-
-private:
-    Liens& m_dialog;
-};
 
 controls::Choices choicesOf(const std::vector<lien::LienHead>& heads)
 {
@@ -57,7 +43,9 @@ Liens::Liens(forms::Workspace& callers, bool isenable, const LienCall& call, QWi
         ColHead, new ChoiceCells(
                      choicesOf(m_heads), [this](int row, int at) { headChosen(row, at); },
                      false, this));
-    grid->setItemDelegateForColumn(ColNumber, new NumberCells(*this));
+    grid->setItemDelegateForColumn(
+        ColNumber, new LookupCells([this](int row, const QString& t) { numberEntered(row, t); },
+                                   this));
     grid->setItemDelegateForColumn(ColRemarks, new party::UpperCaseCells(this));
     grid->setColumnWidth(ColHead, 220);
     grid->setColumnWidth(ColNumber, 130);

@@ -117,4 +117,15 @@ QString ChoiceCells::displayText(const QVariant& value, const QLocale& locale) c
     return at ? QString::fromStdString(m_choices[*at].display) : QString();
 }
 
+LookupCells::LookupCells(Left left, QObject* parent)
+    : UpperCaseCells(parent), m_left(std::move(left))
+{
+}
+
+void LookupCells::setModelData(QWidget* editor, QAbstractItemModel*,
+                               const QModelIndex& index) const
+{
+    m_left(index.row(), static_cast<QLineEdit*>(editor)->text());
+}
+
 }  // namespace vemora::securities

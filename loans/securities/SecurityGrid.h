@@ -6,6 +6,7 @@
 
 #include "controls/Choices.h"
 #include "controls/GridEntry.h"
+#include "party/UpperCase.h"
 #include "widgets/OurForm.h"
 
 #include <QPushButton>
@@ -64,6 +65,19 @@ private:
     controls::Choices m_choices;
     Chosen m_chosen;
     bool m_byCode;
+};
+
+// An upper-case column whose typed text goes to `left` when the cell is left, in place of being
+// stored as typed (a number looked up under the row's head).
+class LookupCells : public party::UpperCaseCells {
+public:
+    using Left = std::function<void(int row, const QString& typed)>;
+    LookupCells(Left left, QObject* parent);
+    void setModelData(QWidget* editor, QAbstractItemModel*,
+                      const QModelIndex& index) const override;
+
+private:
+    Left m_left;
 };
 
 }  // namespace vemora::securities

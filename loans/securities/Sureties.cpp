@@ -4,8 +4,6 @@
 #include "party/UpperCase.h"
 #include "types/Text.h"
 
-#include <QLineEdit>
-
 namespace vemora::securities {
 
 namespace {
@@ -20,20 +18,6 @@ std::vector<controls::GridColumn> columnsOf(const PartyGrid& g)
             {"pname", "PARNT/GRDN"}, {"add", "ADDRESS : "}, {"add1", " "},
             {"add2", " "}};
 }
-
-// The number column: upper case, looked up when the cell is left.
-class NumberCells : public party::UpperCaseCells {
-public:
-    explicit NumberCells(PartyDetail& dialog) : UpperCaseCells(&dialog), m_dialog(dialog) {}
-    void setModelData(QWidget* editor, QAbstractItemModel*,
-                      const QModelIndex& index) const override
-    {
-        m_dialog.numberEntered(index.row(), static_cast<QLineEdit*>(editor)->text());
-    }
-
-private:
-    PartyDetail& m_dialog;
-};
 
 }  // namespace
 
@@ -51,7 +35,9 @@ PartyDetail::PartyDetail(forms::Workspace& callers, bool isenable, const PartyGr
     grid->setItemDelegateForColumn(
         ColHead, new ChoiceCells(
                      m_heads, [this](int row, int at) { headChosen(row, at); }, false, this));
-    grid->setItemDelegateForColumn(ColNumber, new NumberCells(*this));
+    grid->setItemDelegateForColumn(
+        ColNumber, new LookupCells([this](int row, const QString& t) { numberEntered(row, t); },
+                                   this));
     auto* upper = new party::UpperCaseCells(this);
     for (int c = ColName; c < 7; ++c)
         grid->setItemDelegateForColumn(c, upper);
