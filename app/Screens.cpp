@@ -23,6 +23,7 @@
 #include "receipt/Receipt.h"
 #include "slips/PrintSlip.h"
 #include "screen/ExportDialog.h"
+#include "securities/SecurityScreens.h"
 #include "ui/KannadaComponent.h"
 #include "voucherfind/VoucherFinderScreens.h"
 
@@ -100,6 +101,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     depledger::registerDepledger(r);
     standing::registerStandingScreens(r);
     loans::registerLoanScreens(r, loanDialogs());
+    securities::registerSecurityScreens(r);
     loanledger::registerLoanCardScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {

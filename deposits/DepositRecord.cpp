@@ -124,7 +124,10 @@ int64_t DepositRecord::certificateFormat()
 
 int64_t DepositRecord::lien()
 {
-    return hasRow() ? lien::isleaned(session(), eacmast().get("accode").toInt()) : 0;
+    if (!hasRow())
+        return 0;
+    auto loans = lien::leanedLoans(session(), eacmast().get("accode").toInt());
+    return loans.empty() ? 0 : loans.front().loan;
 }
 
 void DepositRecord::addStarted(int64_t collector)

@@ -51,7 +51,8 @@ public:
     // `fdcertificateformat`: the certificate format of start-up, read again from setting
     // 1632 while it is 0.
     int64_t certificateFormat();
-    // The loan that holds the deposit under a running lien; 0 when none.
+    // The first loan that holds the deposit under lien and owes on it (the list the lien
+    // button opens); 0 when none.
     int64_t lien();
 
     // Before the interest-schedule dialog opens: a cash certificate whose initial amount

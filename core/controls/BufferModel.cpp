@@ -168,9 +168,10 @@ Qt::ItemFlags BufferModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags base = QAbstractTableModel::flags(index);
     const schema::Field* f = fieldAt(index.column());
-    bool typed = f && f->type != schema::Type::K && f->type != schema::Type::G
-        && !m_columns[size_t(index.column())].readOnly;
-    bool stored = f && m_buffer->table().field(f->name);  // a view's display column is shown only
+    const GridColumn& c = m_columns[size_t(index.column())];
+    bool typed = f && f->type != schema::Type::K && f->type != schema::Type::G && !c.readOnly;
+    // a view's display column is shown only, unless a look-up takes its entry
+    bool stored = f && (m_buffer->table().field(f->name) || c.lookedUp);
     if (typed && stored && editable && editable())
         base |= Qt::ItemIsEditable;
     return base;

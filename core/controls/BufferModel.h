@@ -15,6 +15,9 @@ struct GridColumn {
     std::string field;
     QString header;  // empty: the field's name
     bool readOnly = false;  // shown, never typed
+    // A view's display column that takes entry all the same: its cell's editor looks the typed
+    // text up and fills the stored fields behind it.
+    bool lookedUp = false;
 };
 
 // The text a value shows in a cell: amounts with their field's decimals, dates day/month/year,

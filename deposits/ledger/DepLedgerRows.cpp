@@ -156,7 +156,8 @@ Ledgers buildLedgers(Session& s, const Choice& c)
     s.setGlobal("mfdt", c.from);
     s.setGlobal("mtdt", c.to);
     Ledgers out;
-    out.leaned = c.account != 0 && lien::isleaned(s, c.account) > 0;
+    // the notice agrees with the list its button opens: loans that owe on the deposit
+    out.leaned = c.account != 0 && !lien::leanedLoans(s, c.account).empty();
     principalLedger(s, c, out);
     out.payable = interestPayable(s, c);
     interestLedger(s, c, out);

@@ -418,6 +418,16 @@ TEST(Depositnew, TheLienNoticeFollowsTheLoansBalance)
     EXPECT_TRUE(m.cmdLien->isVisibleTo(&m));
     m.btns->cmdNext->click();
     EXPECT_FALSE(m.lblLien->isVisibleTo(&m));
+    // a loan in credit owes nothing on the deposit: no restriction, as its list shows none
+    insert(t.s, "acmast", {{"accode", 6802}, {"groupcode", kLoanHead}, {"type", 3},
+                           {"name", "RAMA"}, {"account", "SL-2"}});
+    insert(t.s, "ccloan", {{"accode", 6802}, {"achead", headOf(52)}, {"acno", 6602}});
+    insert(t.s, "voucher", {{"lp", 2}, {"id", 1}, {"dt", Date(2026, 5, 1)}, {"accode", kLoanHead},
+                            {"achead", kLoanHead}, {"acno", 6802}, {"cr", money("50.00")},
+                            {"prefix", 212}});
+    m.btns->cmdPrevious->click();
+    m.btns->cmdNext->click();
+    EXPECT_FALSE(m.lblLien->isVisibleTo(&m));
 }
 
 TEST(Depositnew, TheKindsLayoutAndTheTermsLockOnTheScreen)

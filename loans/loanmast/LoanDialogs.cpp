@@ -5,6 +5,11 @@
 #include "party/Nominee.h"
 #include "schedules/dialogs/Flatint.h"
 #include "schedules/dialogs/RepaymentButton.h"
+#include "securities/Certificates.h"
+#include "securities/Gold.h"
+#include "securities/Liens.h"
+#include "securities/Remarks.h"
+#include "securities/Sureties.h"
 
 namespace vemora::loans {
 
@@ -31,6 +36,39 @@ bool LoanDialogs::openScreen(const std::string& name, const ScreenCall& call) co
     return true;
 }
 
+namespace {
+
+// The sureties and pledged securities, each on the record's workspace.
+void addSecurityDialogs(LoanDialogs& d)
+{
+    using namespace securities;
+    d.add(dialog::Sureties, [](const DialogCall& c) {
+        surity(c.record.workspace(), c.readOnly, c.parent);
+    });
+    d.add(dialog::Boats, [](const DialogCall& c) {
+        boattran(c.record.workspace(), c.readOnly, c.parent);
+    });
+    d.add(dialog::Gold, [](const DialogCall& c) {
+        golddetail(c.record.workspace(), c.readOnly, c.record.settings().goldbashe, c.parent);
+    });
+    d.add(dialog::Certificates, [](const DialogCall& c) {
+        nscdetail(c.record.workspace(), c.readOnly, c.parent);
+    });
+    d.add(dialog::Crops, [](const DialogCall& c) {
+        cropdetail(c.record.workspace(), c.readOnly, c.parent);
+    });
+    d.add(dialog::Remarks, [](const DialogCall& c) {
+        remarks(c.record.workspace(), c.readOnly, {}, c.parent);
+    });
+    d.add(dialog::Liens, [](const DialogCall& c) {
+        LienCall call{c.record.supergrp(), c.record.term("sancdt").toDate(),
+                      c.record.eacmast().get("accode").toInt()};
+        depodetail(c.record.workspace(), c.readOnly, call, c.parent);
+    });
+}
+
+}  // namespace
+
 LoanDialogs standardLoanDialogs()
 {
     LoanDialogs d;
@@ -52,6 +90,7 @@ LoanDialogs standardLoanDialogs()
     d.add(dialog::FlatInterest, [](const DialogCall& c) {
         schedules::flatint(c.record.workspace(), c.editFlag(), c.parent);
     });
+    addSecurityDialogs(d);
     return d;
 }
 

@@ -79,8 +79,8 @@ private:
     std::map<std::string, LoanScreen> m_screens;
 };
 
-// The dialogs that exist: joint members, nominees, land and the repayment and flat-interest
-// schedules. The sureties and securities are added as they come.
+// The dialogs that exist: joint members, nominees, land, the sureties and pledged securities,
+// and the repayment and flat-interest schedules.
 LoanDialogs standardLoanDialogs();
 
 // The tool tip of a button whose dialog or screen is not there yet: "The surity dialog is not

@@ -37,13 +37,14 @@ LoanRecord::LoanRecord(forms::Workspace& ws) : AccountRecord(ws, party::Master::
         {"eacmast", "acmast"},        {"eloan", "loan"},
         {"ekacmast", "kacmast"},      {view::Header, "billmast"},
         {view::JointMembers, "addmember"}, {view::Sureties, "surity"},
-        {view::Gold, "gldloan"},      {view::Liens, "ccloan"},
+        {view::Gold, "gldloan"},
         {view::Certificates, "nsc"},  {view::Nominees, "nominee"},
         {view::Land, "lndmast"},      {view::Repayments, "voucher"},
         {view::Limits, "rshdlccl"},   {view::Boats, "boatdet"},
         {view::FlatInterest, "voucher"}, {view::Crops, "cropdet"}};
     for (const auto& [alias, table] : buffers)
         ws.open(alias, table);
+    ws.openView(view::Liens, "vcloan");  // with the pledged deposits' names and terms
 }
 
 forms::ToolbarConfig LoanRecord::toolbarConfig(const std::string& goldbashe)

@@ -4,6 +4,7 @@
 #include "loanmast/LoanButtons.h"
 #include "party/KAddress.h"
 #include "schedules/ScheduleButtons.h"
+#include "securities/BondChoices.h"
 #include "types/Text.h"
 
 #include <QGridLayout>
@@ -63,7 +64,14 @@ Loanmast::Loanmast(Session& s, const account::AccountOpening& opening, LoanDialo
 
     box->addWidget(buildButtons(this));
     box->addWidget(buildUsers(this));
+    bonds = new securities::BondChoices(s, m_rec.kind(), this);
+    box->addWidget(bonds);
     box->addWidget(buildToolbar(LoanRecord::toolbarConfig(m_rec.settings().goldbashe), this));
+    if (bonds->prints())
+        btns->printer = [this] {
+            bonds->print(m_rec.hasRow() ? m_rec.eacmast().get("accode").toInt() : 0,
+                         txtmno->actor->text().trimmed().toStdString());
+        };
     btns->cmdAdd->setDefault(false);
     disconnect(btns->cmdAdd, &QPushButton::clicked, btns, &widgets::TxtBtns::add);
     connect(btns->cmdAdd, &QPushButton::clicked, this, &Loanmast::clickAdd);

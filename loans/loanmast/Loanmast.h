@@ -11,6 +11,10 @@
 
 #include <QPushButton>
 
+namespace vemora::securities {
+class BondChoices;
+}
+
 namespace vemora::loans {
 
 extern const char* const kNotALoanHead;  // " Invalid parameter ! ( Not belongs to ... ) "
@@ -43,6 +47,7 @@ public:
     QPushButton *cmdNominee, *cmdLand, *cmdRepay, *cmdFlatInt, *cmdKannada;
     QPushButton* cmdPhotoId;
     QPushButton *cmdBoatDetail, *CmdCropDetails, *cmdStanding, *cmdaddtoopbal, *cmdLedger;
+    securities::BondChoices* bonds = nullptr;  // the bond papers the Print button prints
 
     // Toolbar hooks.
     void addorsave(const std::string& phase) override;

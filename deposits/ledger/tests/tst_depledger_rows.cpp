@@ -123,6 +123,8 @@ TEST_F(DepLedgerFigures, LienNoticeFollowsTheLoansBalance)
     EXPECT_TRUE(buildLedgers(s, {kFixed, kRama, {}, {}}).leaned);
     voucher(31, d(2026, 5, 10), 1, {{2101, 4001, "0", "5000.00"}, {kCash, 0, "5000.00"}});
     EXPECT_FALSE(buildLedgers(s, {kFixed, kRama, {}, {}}).leaned);  // repaid: no notice
+    voucher(32, d(2026, 6, 10), 1, {{2101, 4001, "0", "10.00"}, {kCash, 0, "10.00"}});
+    EXPECT_FALSE(buildLedgers(s, {kFixed, kRama, {}, {}}).leaned);  // in credit: owes nothing
 }
 
 TEST(DepLedgerStart, CurrentRowAfterABuild)

@@ -369,7 +369,7 @@ TEST(Loanmast, TheButtonsShownEnabledAndBoldAndTheNeighbouringScreens)
         EXPECT_EQ(m.cmdaddtoopbal->isVisibleTo(&m), c.openingShown);
         EXPECT_EQ(m.cmdLedger->isEnabled(), c.ledgerEnabled);
         EXPECT_EQ(m.cmdStanding->isEnabled(), c.standingEnabled);
-        EXPECT_FALSE(m.cmdBoatDetail->isEnabled());  // its dialog comes later
+        EXPECT_TRUE(m.cmdBoatDetail->isEnabled());
         if (!c.screens) {
             EXPECT_EQ(m.cmdLedger->toolTip(), "The hloan screen is not there yet.");
         }
@@ -431,8 +431,7 @@ TEST(Loanmast, ARefusedSaveShowsItsMessageFocusesTheBoxAndOpensItsDialog)
     t.f.feature(headOf(324), feature::Sureties, 1);
     Loanmast& m = t.open(Value(headOf(324)));
     EXPECT_TRUE(m.cmdSurity->isEnabled());          // its dialog is plugged in
-    EXPECT_FALSE(m.cmdGold->isEnabled());           // not there yet
-    EXPECT_EQ(m.cmdGold->toolTip(), "The golddetail dialog is not there yet.");
+    EXPECT_TRUE(m.cmdGold->isEnabled());
     m.clickAdd();
     t.fillCommon();
     Screen::put(m.terms->sancamt, "0.00");
@@ -712,4 +711,37 @@ TEST(Loanmast, ADialogClosedWithUpArrowKeepsTheFocus)
                 EXPECT_EQ(QApplication::focusWidget(), m.btns->cmdAdd);
         }
     }
+}
+
+TEST(Loanmast, ALienSavesWithTheLoanAndReadsBackWithItsDeposit)
+{
+    Screen t;
+    Loanmast& m = t.open(Value(headOf(324)));
+    m.clickAdd();
+    t.fillCommon();
+    auto& liens = m.record().rows(view::Liens);
+    int r = liens.appendBlank();
+    liens.set(r, "achead", Value(kDepositHead));
+    liens.set(r, "acno", Value(kDeposit));
+    liens.set(r, "remarks", Value("PLEDGED"));
+    m.repaymentSchedule();
+    t.f.answer({mb::ResultYes, mb::ResultYes, mb::ResultYes});
+    m.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    const int64_t code = t.e().get("accode").toInt();
+    EXPECT_EQ(t.stored("ccloan", "accode", code).get("acno").toInt(), kDeposit);
+
+    // reopened: the lien shows its head and depositor; edited and saved again, no conflict
+    Loanmast& again = t.open(Value(code));
+    auto& shown = again.record().rows(view::Liens);
+    ASSERT_EQ(shown.rowCount(), 1);
+    EXPECT_EQ(trim(shown.get(0, "cachead").toText()), "FIXED DEPOSITS");
+    EXPECT_EQ(shown.get(0, "name").toText(), "LAKSHMI");
+    again.clickEdit();
+    ASSERT_TRUE(again.bar().editmode());
+    again.record().rows(view::Liens).set(0, "remarks", Value("RENEWED"));
+    t.f.answer({mb::ResultYes, mb::ResultYes, mb::ResultYes});
+    again.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    EXPECT_EQ(t.stored("ccloan", "accode", code).get("remarks").toText(), "RENEWED");
 }
