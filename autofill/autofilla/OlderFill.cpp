@@ -12,16 +12,8 @@ constexpr int kOtherDues = 3, kInterest = 5, kPenal = 7;
 
 Decimal smaller(const Decimal& a, const Decimal& b) { return a < b ? a : b; }
 
-std::string trimmed(const std::string& s)
-{
-    auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 void repayment(const std::vector<StatusRow>& rows, Decimal A, const Party& p,
-               const Decimal& principalDue, Fill& out)
+               const Decimal& principalDue, FillPlan& out)
 {
     std::vector<FillLine> computed;
     auto take = [&](int64_t head, const Decimal& due) {
@@ -67,10 +59,10 @@ std::vector<StatusRow> rowsToFill(const std::vector<StatusRow>& grid)
     return out;
 }
 
-Fill fillLines(int64_t type, const std::vector<StatusRow>& rows, const Decimal& amount,
+FillPlan fillLines(int64_t type, const std::vector<StatusRow>& rows, const Decimal& amount,
                const Party& p, const Decimal& principalDue)
 {
-    Fill out;
+    FillPlan out;
     if (type == kLoanRepayment) {
         repayment(rows, amount, p, principalDue, out);
     } else if (type == kLoanDisbursement) {
@@ -86,12 +78,10 @@ Fill fillLines(int64_t type, const std::vector<StatusRow>& rows, const Decimal& 
     return out;
 }
 
-std::string withNote(const std::string& rem, const std::vector<StatusRow>& rows,
-                     const std::string& headName, const std::string& accountNumber,
-                     const std::string& notes)
+std::string noteBlock(const std::vector<StatusRow>& rows, const std::string& headName,
+                      const std::string& accountNumber, const std::string& notes)
 {
-    std::string out = trimmed(rem);
-    out += "\n" + std::string(78, '*') + "\n" + " Party a/c : " + headName + " : "
+    std::string out = "\n" + std::string(78, '*') + "\n" + " Party a/c : " + headName + " : "
         + accountNumber + "\n" + "    Autofill Status : ";
     for (const auto& r : rows)
         out += "\n" + std::string(7, ' ') + fmt::format("{:>15}", r.amt.toString(2)) + "   "

@@ -13,7 +13,7 @@ struct FillLine {
     Date intdt;
 };
 
-struct Fill {
+struct FillPlan {
     std::vector<FillLine> lines;  // in the order they go into the voucher
     Decimal excess;               // what the principal line could not take
     std::string excessMessage;    // tells of it; empty when there is none
@@ -26,12 +26,12 @@ std::string excessMessage(const Decimal& excess);
 std::vector<StatusRow> rowsToFill(const std::vector<StatusRow>& grid);
 
 // `rows` as kept by rowsToFill; `principalDue` caps the principal line of a repayment.
-Fill fillLines(int64_t type, const std::vector<StatusRow>& rows, const Decimal& amount,
+FillPlan fillLines(int64_t type, const std::vector<StatusRow>& rows, const Decimal& amount,
                const Party& p, const Decimal& principalDue);
 
-// The narration `rem` with the fill's note appended after its trimmed text.
-std::string withNote(const std::string& rem, const std::vector<StatusRow>& rows,
-                     const std::string& headName, const std::string& accountNumber,
-                     const std::string& notes);
+// The fill's note, appended to the narration's `rem` after its text: the party, each row's
+// amount and caption, and the notes box, between lines of asterisks.
+std::string noteBlock(const std::vector<StatusRow>& rows, const std::string& headName,
+                      const std::string& accountNumber, const std::string& notes);
 
 }  // namespace vemora::autofilla

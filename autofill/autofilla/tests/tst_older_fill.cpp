@@ -11,7 +11,7 @@ using namespace vemora::autofilla;
 namespace {
 
 struct OlderFill : FillBooks {
-    std::vector<std::string> lines(const Fill& f)
+    std::vector<std::string> lines(const FillPlan& f)
     {
         std::vector<std::string> out;
         for (const auto& l : f.lines)
@@ -19,7 +19,7 @@ struct OlderFill : FillBooks {
                           + l.cr.toString(2) + "|" + l.intdt.toIso());
         return out;
     }
-    Fill repay(int64_t acno, Date asOn, const char* amount)
+    FillPlan repay(int64_t acno, Date asOn, const char* amount)
     {
         Dues dues = computeDues(s, kLoanRepayment, party(acno), asOn);
         return fillLines(kLoanRepayment, rowsToFill(dues.rows), money(amount), party(acno),
@@ -126,7 +126,7 @@ TEST_F(OlderFill, LoanRepaymentLines)
         {"0.00", {}, "0.00"},
     };
     for (const auto& c : cases) {
-        Fill f = repay(3001, asOn, c.amount);
+        FillPlan f = repay(3001, asOn, c.amount);
         EXPECT_EQ(lines(f), c.lines) << c.amount;
         EXPECT_EQ(f.excess, money(c.excess)) << c.amount;
         EXPECT_EQ(f.excessMessage.empty(), f.excess.isZero()) << c.amount;
@@ -146,11 +146,11 @@ TEST_F(OlderFill, ClerksChangesToTheGridCount)
         else if (r.id == 5)
             r.dr = money("250.00");
     EXPECT_EQ(receivable(rows), money("3250.00"));
-    Fill f = fillLines(kLoanRepayment, rowsToFill(rows), money("1000.00"), party(3001),
+    FillPlan f = fillLines(kLoanRepayment, rowsToFill(rows), money("1000.00"), party(3001),
                        dues.principalDue);
     EXPECT_EQ(lines(f), (std::vector<std::string>{"2020|0.00|750.00|", "606|0.00|250.00|"}));
     // a repaid loan: all of an amount beyond its dues is excess
-    Fill none = fillLines(kLoanRepayment, {}, money("100.00"), party(3001), Decimal());
+    FillPlan none = fillLines(kLoanRepayment, {}, money("100.00"), party(3001), Decimal());
     EXPECT_TRUE(none.lines.empty());
     EXPECT_EQ(none.excess, money("100.00"));
 }
@@ -158,7 +158,7 @@ TEST_F(OlderFill, ClerksChangesToTheGridCount)
 TEST_F(OlderFill, DisbursementAndDepositLines)
 {
     scheduledLoan(3001);
-    Fill pay = fillLines(kLoanDisbursement, {}, money("5000.00"), party(3001), Decimal());
+    FillPlan pay = fillLines(kLoanDisbursement, {}, money("5000.00"), party(3001), Decimal());
     EXPECT_EQ(lines(pay), (std::vector<std::string>{"2020|5000.00|0.00|"}));
     EXPECT_TRUE(fillLines(kLoanDisbursement, {}, Decimal(), party(3001), Decimal()).lines.empty());
 
@@ -173,7 +173,7 @@ TEST_F(OlderFill, DisbursementAndDepositLines)
                                    "1|4001|Current Balance  |10000.00|0.00|0.00",
                                    "0|0|Interest @9 Upto : 01/10/2026|450.00|0.00|0.00",
                                    "5|650|Interest due upto : 01/10/2026|450.00|450.00|0.00"}));
-    Fill f = fillLines(kWithdrawal, rowsToFill(dues.rows), receivable(dues.rows),
+    FillPlan f = fillLines(kWithdrawal, rowsToFill(dues.rows), receivable(dues.rows),
                        party(4001, kDepositInterestHead), Decimal());
     EXPECT_EQ(lines(f), (std::vector<std::string>{"650|450.00|0.00|"}));
 
@@ -195,10 +195,9 @@ TEST(OlderNote, NarrationBlock)
     std::vector<StatusRow> rows = {
         {0, "Closing Balance : ", {}, {}, 1, Decimal::fromString("10000.00"), {}},
         {606, "Int. Due  ", {}, {}, 5, Decimal::fromString("299.00"), {}}};
-    std::string note = withNote("  CASH RECEIVED \n", rows, "SURETY LOANS", "LN-3001",
-                                "Remarks : none");
+    std::string note = noteBlock(rows, "SURETY LOANS", "LN-3001", "Remarks : none");
     const std::string stars78(78, '*'), stars83(83, '*');
-    EXPECT_EQ(note, "CASH RECEIVED\n" + stars78 + "\n Party a/c : SURETY LOANS : LN-3001\n"
+    EXPECT_EQ(note, "\n" + stars78 + "\n Party a/c : SURETY LOANS : LN-3001\n"
                         "    Autofill Status : \n"
                         "              10000.00   Closing Balance : \n"
                         "                299.00   Int. Due  \n"
