@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "amendscreen/AmendScreens.h"
+#include "autofilla/AutoFillADialog.h"
 #include "balances/Balances.h"
 #include "codelists/CodeListScreens.h"
 #include "collection/CcAction.h"
@@ -32,6 +33,7 @@ vouchers::VoucherHandoffs& voucherHandoffs()
         vouchers::VoucherHandoffs made;
         made.printSlip = vouchers::printSlip;
         made.vouchremark = autofill::vouchremark;
+        made.autofilla = autofilla::autofilla;
         vouchers::fillFinderHandoffs(made);
         return made;
     }();

@@ -18,13 +18,6 @@ bool under(Session& s, int64_t code, int64_t group)
 
 }  // namespace
 
-Side sideOf(int from, int64_t vmastergrp, int64_t prefix)
-{
-    if (from == 1)
-        return vmastergrp == 1 ? Side::Receipt : vmastergrp == 2 ? Side::Payment : Side::Neither;
-    return prefix == 212 ? Side::Receipt : prefix == 211 ? Side::Payment : Side::Neither;
-}
-
 int64_t chooseType(Session& s, Side side, const Party& p, const Date& voucherDate)
 {
     const bool receipt = side == Side::Receipt, payment = side == Side::Payment;

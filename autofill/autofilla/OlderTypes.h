@@ -11,11 +11,8 @@ inline constexpr int64_t kLoanRepayment = 3001, kLoanDisbursement = 3002, kWithd
                          kPrematureWithdrawal = 3004, kInterestPaid = 3005,
                          kPenalReceived = 3006;
 
+// The side of a fill (the frame's receiptSide and paymentSide).
 enum class Side { Receipt, Payment, Neither };
-
-// From the header (from 1) by the voucher kind's group (1 receipt, 2 payment); from a line by
-// its side (212 receipt, 211 payment).
-Side sideOf(int from, int64_t vmastergrp, int64_t prefix);
 
 struct Party {
     int64_t headPosted = 0, head = 0, account = 0;

@@ -59,10 +59,6 @@ TEST_F(OlderFill, TypeBySideAndGroup)
     };
     for (const auto& c : cases)
         EXPECT_EQ(chooseType(s, c.side, c.p, c.dt), c.type) << c.what;
-    EXPECT_EQ(sideOf(1, 1, 211), Side::Receipt);
-    EXPECT_EQ(sideOf(1, 7, 211), Side::Neither);
-    EXPECT_EQ(sideOf(2, 1, 211), Side::Payment);
-    EXPECT_EQ(sideOf(2, 2, 212), Side::Receipt);
 }
 
 TEST_F(OlderFill, LoanGridFromTheOlderRoutine)
