@@ -47,8 +47,11 @@ std::string AutoFillA::partyText()
     std::string out;
     for (const char* field : {"name", "add", "add1", "add2"}) {
         std::string part = trimmed(row->get(field).toText());
-        if (!part.empty())
-            out += (out.empty() ? "" : ", ") + part;
+        if (part.empty())
+            continue;
+        if (!out.empty())
+            out += ", ";
+        out += part;
     }
     return out;
 }
@@ -84,8 +87,16 @@ void AutoFillA::compute()
     if (m_type == 0 || m_party.account == 0 || m_party.head == 0
         || isbelongsto(s, Value(m_party.account), Value(m_party.head)) != 1)
         return;
-    if (m_type != kLoanRepayment && !isDepositType(m_type))
-        return;  // a disbursement computes nothing
+    if (m_type != kLoanRepayment && !isDepositType(m_type)) {
+        // a disbursement (or a type without a fill) computes nothing: the grid is empty and
+        // the amount stays as handed over
+        m_rows.clear();
+        m_principalDue = Decimal();
+        m_remarks.clear();
+        m_notes.assign(1, ' ');  // the notes box holds a blank
+        syncCursor();
+        return;
+    }
     Dues dues = computeDues(s, m_type, m_party, m_fill.call.mvdt);
     for (const auto& n : dues.notices)
         s.prompter().note(n);

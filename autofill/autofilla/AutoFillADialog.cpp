@@ -202,6 +202,7 @@ bool AutoFillADialog::takeAmount()
         return false;
     }
     m_fill->setAmount(typed->rounded(2, Rounding::HalfAwayFromZero));
+    txtAmount->setText(q(m_fill->amount().toString(2)));
     return true;
 }
 

@@ -125,11 +125,17 @@ void GetIntDtByAmt::reject()
     cancel();
 }
 
-Date getintdtbyamt(Session& s, const IntDateArgs& args, QWidget* parent)
+Date openIntDate(Session& s, const IntDateArgs& args, QWidget* parent)
 {
     GetIntDtByAmt dialog(s, args, parent);
     dialog.exec();
     return dialog.result();
+}
+
+Date getintdtbyamt(Session& s, int64_t acno, const Decimal& interest, const Date& from,
+                   const Date& upto, const Date& vdt, int64_t lp, int64_t vctype)
+{
+    return openIntDate(s, IntDateArgs{acno, interest, from, upto, vdt, lp, vctype});
 }
 
 }  // namespace vemora::intupto

@@ -47,6 +47,10 @@ private:
 };
 
 // Opens the dialog modally and returns the date it gives.
-Date getintdtbyamt(Session& s, const IntDateArgs& args, QWidget* parent = nullptr);
+Date openIntDate(Session& s, const IntDateArgs& args, QWidget* parent = nullptr);
+// The same by the auto-fill's values ("Int Date"): the party account, the interest and penal
+// to fill, interest from and upto, and the voucher's date, lp and kind.
+Date getintdtbyamt(Session& s, int64_t acno, const Decimal& interest, const Date& from,
+                   const Date& upto, const Date& vdt, int64_t lp, int64_t vctype);
 
 }  // namespace vemora::intupto

@@ -147,6 +147,13 @@ TEST_F(Autofilla, DisbursementFromTheHeader)
     a.amountFocused();
     EXPECT_EQ(a.amount(), money("0.00"));
     a.setAmount(money("4000.00"));
+    // a repayment chosen by hand computes, and going back to the disbursement empties the grid
+    a.chooseType(kLoanRepayment);
+    EXPECT_EQ(a.receivable(), money("3304.00"));
+    a.chooseType(kLoanDisbursement);
+    EXPECT_TRUE(a.rows().empty());
+    EXPECT_EQ(a.amount(), money("3304.00"));
+    a.setAmount(money("4000.00"));
     a.autoFill();
     EXPECT_EQ(shown(), (std::vector<std::string>{"2020:3001:4000.00:0.00:-1"}));
 }
