@@ -119,7 +119,8 @@ void AutoFillADialog::build()
             accountLeft();
     });
     connect(txtAmount, &QLineEdit::editingFinished, this, [this] { takeAmount(); });
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { showFigures(); });
+    // a cell changed: the receivable again, the grid keeps its place
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { showBoxes(); });
     txtAmount->installEventFilter(this);
 }
 
@@ -151,13 +152,18 @@ void AutoFillADialog::showParty()
 void AutoFillADialog::showFigures()
 {
     m_model->reload();
+    if (m_model->rowCount() > 0)
+        grdStatus->setCurrentIndex(m_model->index(0, StatusModel::Debit));
+    showBoxes();
+}
+
+void AutoFillADialog::showBoxes()
+{
     lblAmount->setText(q(m_fill->amountCaption()));
     lblReceivable->setText(q(m_fill->receivableCaption()));
     txtAmount->setText(q(m_fill->amount().toString(2)));
     txtReceivable->setText(q(m_fill->receivable().toString(2)));
     txtNotes->setPlainText(q(m_fill->notes()));
-    if (m_model->rowCount() > 0)
-        grdStatus->setCurrentIndex(m_model->index(0, StatusModel::Debit));
 }
 
 void AutoFillADialog::headChosen()

@@ -49,6 +49,7 @@ private:
     void fillLists();
     void showParty();
     void showFigures();
+    void showBoxes();
     void headChosen();
     void accountLeft();
     void typeChosen();

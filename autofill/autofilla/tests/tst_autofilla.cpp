@@ -187,6 +187,16 @@ TEST_F(Autofilla, DialogFromTheKeyboard)
         EXPECT_EQ(dlg.grdStatus->model()->headerData(3, Qt::Horizontal).toString(), "Debit  ");
         EXPECT_EQ(dlg.grdStatus->model()->rowCount(), 7);
         EXPECT_EQ(dlg.lblAmount->text(), "Amt to Ajst:");
+        // a debit changed in the grid: the receivable follows and the grid keeps its place
+        QModelIndex interest = dlg.grdStatus->model()->index(5, 3);
+        dlg.grdStatus->setCurrentIndex(interest);
+        EXPECT_TRUE(dlg.grdStatus->model()->setData(interest, "250", Qt::EditRole));
+        EXPECT_EQ(dlg.txtReceivable->text(), "3255.00");
+        EXPECT_EQ(dlg.grdStatus->currentIndex().row(), 5);
+        EXPECT_FALSE(dlg.grdStatus->model()->setData(interest, "-1", Qt::EditRole));
+        EXPECT_FALSE(dlg.grdStatus->model()->setData(interest, "1.005", Qt::EditRole));
+        EXPECT_FALSE(dlg.grdStatus->model()->setData(dlg.grdStatus->model()->index(5, 0), "9",
+                                                     Qt::EditRole));
         QTest::keyClick(&dlg, Qt::Key_Escape);
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
     }
