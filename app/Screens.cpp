@@ -6,6 +6,8 @@
 #include "codelists/CodeListScreens.h"
 #include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
+#include "deposits/ledger/Depledger.h"
+#include "deposits/standing/Standinst.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "handoff/RemarkViewer.h"
@@ -43,7 +45,16 @@ vouchers::VoucherHandoffs& voucherHandoffs()
 // The dialogs the loan master's detail and schedule buttons open.
 const loans::LoanDialogs& loanDialogs()
 {
-    static const loans::LoanDialogs d = loans::standardLoanDialogs();
+    static const loans::LoanDialogs d = [] {
+        loans::LoanDialogs made = loans::standardLoanDialogs();
+        made.addScreen(loans::screen::StandingInstructions, [](const loans::ScreenCall& c) {
+            standing::openBeside(standing::Register::Old, c.parent);
+        });
+        made.addScreen(loans::screen::StandingInstructionsNew, [](const loans::ScreenCall& c) {
+            standing::openBeside(standing::Register::New, c.parent);
+        });
+        return made;
+    }();
     return d;
 }
 
@@ -68,6 +79,8 @@ void registerAllScreens(ui::ScreenRegistry& r)
     ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
     deposits::registerDepositDialogs(r);
+    depledger::registerDepledger(r);
+    standing::registerStandingScreens(r);
     loans::registerLoanScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
