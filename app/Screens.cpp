@@ -2,7 +2,9 @@
 
 #include "amendscreen/AmendScreens.h"
 #include "autofilla/AutoFillADialog.h"
+#include "autofillnew/AutoFillNewDialog.h"
 #include "balances/Balances.h"
+#include "card/CardScreens.h"
 #include "codelists/CodeListScreens.h"
 #include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
@@ -11,6 +13,7 @@
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "handoff/RemarkViewer.h"
+#include "intupto/GetIntDtByAmt.h"
 #include "ledger/LedgerScreens.h"
 #include "loanmast/LoanScreens.h"
 #include "screen/ItemSalesK.h"
@@ -27,6 +30,17 @@ namespace vemora::app {
 
 namespace {
 
+// What later parts plug into the auto-fill dialog (the interest-upto date search).
+autofill::AutoFillNewHandoffs& autoFillNewHandoffs()
+{
+    static autofill::AutoFillNewHandoffs h = [] {
+        autofill::AutoFillNewHandoffs made;
+        made.getintdtbyamt = intupto::getintdtbyamt;
+        return made;
+    }();
+    return h;
+}
+
 // What later screens plug into the voucher screens (auto-fill, templates, slips, finder);
 // it lives as long as the program.
 vouchers::VoucherHandoffs& voucherHandoffs()
@@ -36,6 +50,9 @@ vouchers::VoucherHandoffs& voucherHandoffs()
         made.printSlip = vouchers::printSlip;
         made.vouchremark = autofill::vouchremark;
         made.autofilla = autofilla::autofilla;
+        made.autofillnew = [](vouchers::VoucherForm& f, const vouchers::AutoFillCall& c) {
+            autofill::runAutoFillNew(f, c, autoFillNewHandoffs());
+        };
         vouchers::fillFinderHandoffs(made);
         return made;
     }();
@@ -53,6 +70,7 @@ const loans::LoanDialogs& loanDialogs()
         made.addScreen(loans::screen::StandingInstructionsNew, [](const loans::ScreenCall& c) {
             standing::openBeside(standing::Register::New, c.parent);
         });
+        made.addScreen(loans::screen::LedgerCard, loanledger::ledgerCardScreen());
         return made;
     }();
     return d;
@@ -82,6 +100,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     depledger::registerDepledger(r);
     standing::registerStandingScreens(r);
     loans::registerLoanScreens(r, loanDialogs());
+    loanledger::registerLoanCardScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
