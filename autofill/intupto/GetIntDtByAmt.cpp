@@ -76,8 +76,9 @@ void GetIntDtByAmt::build()
     buttons->addWidget(cmdCancel);
     grid->addLayout(buttons, 4, 0, 1, 4);
 
-    cmdOk->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
+    // Enter on a button presses it; in the box it moves on to Ok
+    cmdOk->setAutoDefault(true);
+    cmdCancel->setAutoDefault(true);
     // Enter moves on to Ok; leaving the box confirms what was typed
     connect(txtNewInt, &QLineEdit::editingFinished, this, [this] {
         if (txtNewInt->text() != m_confirmed)
@@ -99,6 +100,8 @@ bool GetIntDtByAmt::confirmNew()
         txtNewInt->selectAll();
         return false;
     }
+    txtNewInt->setText(QString::fromStdString(amount->toString(2)));
+    m_confirmed = txtNewInt->text();
     std::string message = m_choice.confirm(*amount);
     txtNewDate->setValue(Value(m_choice.proposal()));
     if (!message.empty())

@@ -3,6 +3,7 @@
 #include "intupto/GetIntDtByAmt.h"
 #include "testkit/Fixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,8 +62,12 @@ TEST_F(IntDateDialog, ProposesAndReturns)
     EXPECT_EQ(searched[0].lp, 77);
     EXPECT_EQ(dlg.txtNewDate->value().toDate(), Date(2026, 6, 10));
     EXPECT_TRUE(fx.prompter.shown.empty());
-    dlg.ok();
+    EXPECT_EQ(dlg.txtNewInt->text(), "400.00");
+    // Enter moved on to Ok, and Enter on Ok presses it
+    EXPECT_EQ(QApplication::focusWidget(), dlg.cmdOk);
+    QTest::keyClick(dlg.cmdOk, Qt::Key_Return);
     EXPECT_EQ(dlg.result(), Date(2026, 6, 10));
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST_F(IntDateDialog, CancelEscAndBadInput)
