@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "amendscreen/AmendScreens.h"
+#include "autofilla/AutoFillADialog.h"
 #include "autofillnew/AutoFillNewDialog.h"
 #include "balances/Balances.h"
 #include "card/CardScreens.h"
@@ -12,6 +13,7 @@
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "handoff/RemarkViewer.h"
+#include "intupto/GetIntDtByAmt.h"
 #include "ledger/LedgerScreens.h"
 #include "loanmast/LoanScreens.h"
 #include "screen/ItemSalesK.h"
@@ -34,7 +36,11 @@ namespace {
 // What later parts plug into the auto-fill dialog (the interest-upto date search).
 autofill::AutoFillNewHandoffs& autoFillNewHandoffs()
 {
-    static autofill::AutoFillNewHandoffs h;
+    static autofill::AutoFillNewHandoffs h = [] {
+        autofill::AutoFillNewHandoffs made;
+        made.getintdtbyamt = intupto::getintdtbyamt;
+        return made;
+    }();
     return h;
 }
 
@@ -46,6 +52,7 @@ vouchers::VoucherHandoffs& voucherHandoffs()
         vouchers::VoucherHandoffs made;
         made.printSlip = vouchers::printSlip;
         made.vouchremark = autofill::vouchremark;
+        made.autofilla = autofilla::autofilla;
         made.autofillnew = [](vouchers::VoucherForm& f, const vouchers::AutoFillCall& c) {
             autofill::runAutoFillNew(f, c, autoFillNewHandoffs());
         };
