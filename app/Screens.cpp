@@ -15,6 +15,7 @@
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
 #include "slips/PrintSlip.h"
+#include "templates/TemplateHandoffs.h"
 #include "screen/ExportDialog.h"
 #include "ui/KannadaComponent.h"
 #include "voucherfind/VoucherFinderScreens.h"
@@ -31,6 +32,7 @@ vouchers::VoucherHandoffs& voucherHandoffs()
         vouchers::VoucherHandoffs made;
         made.printSlip = vouchers::printSlip;
         vouchers::fillFinderHandoffs(made);
+        templates::fillTemplateHandoffs(made);
         return made;
     }();
     return h;
