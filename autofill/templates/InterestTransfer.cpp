@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace vemora::templates {
 
@@ -27,7 +28,7 @@ struct Target {
 };
 
 struct DepositRow {
-    int64_t accode = 0, vcno = 0;
+    int64_t accode = 0, vcno = 0, targetVcno = 0;
     Date opened;
     Target target;
     Decimal interest;
@@ -40,8 +41,10 @@ int64_t interestHead(int64_t id) { return id == kMembersInterest ? 650 : 1101; }
 std::vector<DepositRow> scheduled(Session& s, const FillerAnswers& a, int64_t mastergrp,
                                   std::vector<int64_t>& invalid)
 {
-    std::string sql = "SELECT a.accode, a.vcno, d.acopndt, d.transhead, d.transacno "
+    std::string sql = "SELECT a.accode, a.vcno, d.acopndt, d.transhead, d.transacno, "
+                      "t.accode, t.groupcode, t.vcno "
                       "FROM acmast a JOIN deposit d ON d.accode = a.accode "
+                      "LEFT JOIN acmast t ON t.accode = d.transacno AND d.transacno <> 0 "
                       "WHERE a.groupcode = ? AND a.type = 3 AND EXISTS (SELECT 1 FROM intshdl i "
                       "WHERE i.accode = a.accode AND i.dt IS NOT NULL AND i.dt <= ?";
     db::Params p{a.achead, a.intsheduletdt};
@@ -60,6 +63,7 @@ std::vector<DepositRow> scheduled(Session& s, const FillerAnswers& a, int64_t ma
         d.vcno = c.at(r, 1).toInt();
         d.opened = c.at(r, 2).toDate();
         int64_t transhead = c.at(r, 3).toInt(), transacno = c.at(r, 4).toInt();
+        d.targetVcno = d.vcno;
         if (mastergrp == 56) {
             d.target = {a.achead, a.achead, d.accode};
         } else {
@@ -67,8 +71,11 @@ std::vector<DepositRow> scheduled(Session& s, const FillerAnswers& a, int64_t ma
                 continue;
             if (transacno != 0) {
                 d.target = {transhead, transhead, transacno};
-                bool under = periodic::accountRef(s, transacno).has_value()
-                    && isbelongsto(s, Value(transacno), Value(transhead)) == 1;
+                d.targetVcno = c.at(r, 7).toInt();
+                bool found = !c.at(r, 5).isNull();
+                bool under = found
+                    && (c.at(r, 6).toInt() == transhead
+                        || isbelongsto(s, Value(transacno), Value(transhead)) == 1);
                 if (!under)
                     invalid.push_back(d.accode);
             } else {
@@ -80,13 +87,24 @@ std::vector<DepositRow> scheduled(Session& s, const FillerAnswers& a, int64_t ma
     return out;
 }
 
-std::string numberOf(Session& s, int64_t lineHead, int64_t account)
-{
-    auto h = periodic::accountRef(s, lineHead);
-    auto a = periodic::accountRef(s, account);
-    return trim(h ? h->pfix : std::string()) + " "
-        + trim(a ? std::to_string(a->vcno) : std::string());
-}
+// "FD 12": the line head's prefix and the account's number, read once a head.
+class Numbers {
+public:
+    explicit Numbers(Session& s) : m_s(s) {}
+    std::string of(int64_t lineHead, int64_t vcno)
+    {
+        auto at = m_prefix.find(lineHead);
+        if (at == m_prefix.end()) {
+            auto h = periodic::accountRef(m_s, lineHead);
+            at = m_prefix.emplace(lineHead, trim(h ? h->pfix : std::string())).first;
+        }
+        return at->second + " " + std::to_string(vcno);
+    }
+
+private:
+    Session& m_s;
+    std::map<int64_t, std::string> m_prefix;
+};
 
 }  // namespace
 
@@ -112,32 +130,35 @@ InterestTransfer interestTransferLines(Session& s, int64_t id, const FillerAnswe
     p.pfile = &list;
     auto figures = status::status(s, p);
     const auto& DF = figures.DF;
+    int cAccode = DF.column("accode"), cBal = DF.column("bal"), cDue = DF.column("intdue"),
+        cCur = DF.column("curint"), cDueDt = DF.column("intduedt");
+    std::map<int64_t, int> rowOf;
+    for (int r = 0; r < DF.rowCount(); ++r)
+        rowOf.emplace(DF.at(r, cAccode).toInt(), r);
+    auto amount = [&](int r, int col) {
+        const Value& v = DF.at(r, col);
+        return v.isNull() ? periodic::zero() : v.toDecimal();
+    };
     std::vector<DepositRow> kept;
     for (auto& d : deposits) {
-        for (int r = 0; r < DF.rowCount(); ++r) {
-            if (DF.at(r, "accode").toInt() != d.accode)
-                continue;
-            auto amount = [&](const char* col) {
-                const Value& v = DF.at(r, col);
-                return v.isNull() ? periodic::zero() : v.toDecimal();
-            };
-            if (amount("bal").sign() <= 0)
-                break;
-            Decimal interest = amount("intdue");
-            if (!a.ignorefractionsheduleint)
-                interest += amount("curint");
-            d.interest = a.RoundNearestInt ? interest.roundRupee().round2HalfAway()
-                                           : interest.round2HalfAway();
-            d.intduedt = DF.at(r, "intduedt").toDate();
-            kept.push_back(d);
-            break;
-        }
+        auto at = rowOf.find(d.accode);
+        if (at == rowOf.end() || amount(at->second, cBal).sign() <= 0)
+            continue;
+        int r = at->second;
+        Decimal interest = amount(r, cDue);
+        if (!a.ignorefractionsheduleint)
+            interest += amount(r, cCur);
+        d.interest = a.RoundNearestInt ? interest.roundRupee().round2HalfAway()
+                                       : interest.round2HalfAway();
+        d.intduedt = DF.at(r, cDueDt).toDate();
+        kept.push_back(d);
     }
     std::stable_sort(kept.begin(), kept.end(), [](const DepositRow& x, const DepositRow& y) {
         return x.opened != y.opened ? x.opened < y.opened : x.vcno < y.vcno;
     });
 
     bool members = id == kMembersInterest;
+    Numbers numbers(s);
     int64_t rowno = lastRowno;
     int64_t total = int64_t(kept.size()), done = 0;
     for (const auto& d : kept) {
@@ -153,7 +174,7 @@ InterestTransfer interestTransferLines(Session& s, int64_t id, const FillerAnswe
         interest.acno = d.accode;
         (members ? interest.dr : interest.cr) = d.interest;
         interest.intdt = d.intduedt;
-        interest.remarks = "To " + numberOf(s, d.target.lineHead, d.target.account);
+        interest.remarks = "To " + numbers.of(d.target.lineHead, d.targetVcno);
         interest.rowno = interest.afillid = rowno;
         out.lines.push_back(interest);
         if (d.target.head == 0)
@@ -163,7 +184,7 @@ InterestTransfer interestTransferLines(Session& s, int64_t id, const FillerAnswe
         transfer.achead = d.target.lineHead;
         transfer.acno = d.target.account;
         (members ? transfer.cr : transfer.dr) = d.interest;
-        transfer.remarks = "Int. " + numberOf(s, a.achead, d.accode);
+        transfer.remarks = "Int. " + numbers.of(a.achead, d.vcno);
         transfer.rowno = rowno;
         out.lines.push_back(transfer);
     }
