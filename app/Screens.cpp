@@ -7,6 +7,7 @@
 #include "deposits/DepositScreens.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
+#include "handoff/RemarkViewer.h"
 #include "ledger/LedgerScreens.h"
 #include "loanmast/LoanScreens.h"
 #include "screen/ItemSalesK.h"
@@ -31,6 +32,7 @@ vouchers::VoucherHandoffs& voucherHandoffs()
     static vouchers::VoucherHandoffs h = [] {
         vouchers::VoucherHandoffs made;
         made.printSlip = vouchers::printSlip;
+        made.vouchremark = autofill::vouchremark;
         vouchers::fillFinderHandoffs(made);
         templates::fillTemplateHandoffs(made);
         return made;
