@@ -14,24 +14,6 @@ std::vector<int64_t> accountsUnder(Session& s, int64_t head)
     return out;
 }
 
-std::optional<AccountRef> accountRef(Session& s, int64_t accode)
-{
-    auto c = s.year().query("SELECT accode, groupcode, mno, vcno, cllp, type, pfix FROM acmast "
-                            "WHERE accode = ?",
-                            {accode});
-    if (c.empty())
-        return std::nullopt;
-    AccountRef a;
-    a.accode = c.at(0, 0).toInt();
-    a.groupcode = c.at(0, 1).toInt();
-    a.mno = c.at(0, 2).toInt();
-    a.vcno = c.at(0, 3).toInt();
-    a.cllp = c.at(0, 4).toInt();
-    a.type = int(c.at(0, 5).toInt());
-    a.pfix = c.at(0, 6).toText();
-    return a;
-}
-
 HeadClass headClass(Session& s, int64_t head)
 {
     auto c = s.year().query("SELECT supergrp, mastergrp FROM acmast WHERE accode = ?", {head});

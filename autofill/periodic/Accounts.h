@@ -10,16 +10,8 @@
 
 namespace vemora::periodic {
 
-struct AccountRef {
-    int64_t accode = 0, groupcode = 0, mno = 0, vcno = 0, cllp = 0;
-    int type = 0;
-    std::string pfix;
-};
-
 // The individual accounts (type 3) whose parent is the head, by code.
 std::vector<int64_t> accountsUnder(Session& s, int64_t head);
-// The account's register row; empty when there is none.
-std::optional<AccountRef> accountRef(Session& s, int64_t accode);
 // The head's `supergrp` and `mastergrp` (0 for an unknown code).
 struct HeadClass {
     int64_t supergrp = 0, mastergrp = 0;

@@ -2,6 +2,7 @@
 
 #include "balances/Balances.h"
 #include "periodic/Accounts.h"
+#include "voucher/Accounts.h"
 #include "periodic/LoanRepayment.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ std::vector<Deposit> depositsWithTransfer(Session& s, const DepositToLoanRun& ru
 
 bool isLoanWithBalance(Session& s, int64_t loan, const Date& asOn)
 {
-    auto a = accountRef(s, loan);
+    auto a = vouchers::readAccount(s, loan);
     if (!a || a->type != 3 || headClass(s, a->groupcode).supergrp != kLoanSupergroup)
         return false;
     return !balances::clsubbal(s, loan, asOn).isZero();

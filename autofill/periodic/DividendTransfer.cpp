@@ -2,6 +2,7 @@
 
 #include "balances/Balances.h"
 #include "periodic/Accounts.h"
+#include "voucher/Accounts.h"
 #include "periodic/LoanRepayment.h"
 #include "session/Prompter.h"
 #include "types/Text.h"
@@ -85,7 +86,7 @@ Prepared dividendTransfer(Session& s, const DividendRun& run, const Progress& pr
             auto accounts = memberAccounts(s, m.accode, kDepositSupergroup, group);
             if (accounts.empty())
                 continue;
-            auto a = accountRef(s, accounts.front());
+            auto a = vouchers::readAccount(s, accounts.front());
             PreparedLine l;
             l.accode = l.achead = a->groupcode;
             l.acno = a->accode;

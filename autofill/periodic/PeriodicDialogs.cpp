@@ -11,6 +11,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 
+#include <functional>
+
 namespace vemora::periodic {
 
 namespace {
@@ -71,42 +73,54 @@ int64_t TransferDialog::head() const
     return cboHead->currentIndex() < 0 ? 0 : cboHead->currentData().toLongLong();
 }
 
-void divitransfer(vouchers::VoucherForm& form, const Date& voucherDate)
+namespace {
+
+// A transfer's dialog, then its run with a progress dialog, then its lines.
+using TransferRun = std::function<Prepared(Session& s, const Date& asOn, int64_t head,
+                                           int64_t plp, int64_t pvctype, const Progress& p)>;
+
+void transfer(vouchers::VoucherForm& form, const Date& voucherDate, const QString& caption,
+              const controls::Choices& heads, const QString& what, const TransferRun& run)
 {
     Session& s = form.session();
     s.setGlobal("vouchdt", voucherDate);
-    TransferDialog d(form, "Divident Transfer", oneHead(s, kDividendHead), activeWindow());
+    TransferDialog d(form, caption, heads, activeWindow());
     if (d.exec() != 1)
         return;
-    DividendRun run;
-    run.asOn = d.asOn();
-    run.dividendHead = d.head();
-    run.voucherDate = voucherDate;
-    run.plp = form.ebillmast().get("lp").toInt();
-    run.pvctype = form.ebillmast().get("vctype").toInt();
-    RunProgress progress("Dividend transfer", activeWindow());
-    auto prepared = dividendTransfer(s, run, progress.callback());
+    RunProgress progress(what, activeWindow());
+    auto prepared = run(s, d.asOn(), d.head(), form.ebillmast().get("lp").toInt(),
+                        form.ebillmast().get("vctype").toInt(), progress.callback());
     if (!prepared.cancelled)
         writeLines(form, prepared.lines, false);
 }
 
+}  // namespace
+
+void divitransfer(vouchers::VoucherForm& form, const Date& voucherDate)
+{
+    transfer(form, voucherDate, "Divident Transfer", oneHead(form.session(), kDividendHead),
+             "Dividend transfer",
+             [&](Session& s, const Date& asOn, int64_t head, int64_t plp, int64_t pvctype,
+                 const Progress& p) {
+                 DividendRun run;
+                 run.asOn = asOn;
+                 run.dividendHead = head;
+                 run.voucherDate = voucherDate;
+                 run.plp = plp;
+                 run.pvctype = pvctype;
+                 return dividendTransfer(s, run, p);
+             });
+}
+
 void lastoloan(vouchers::VoucherForm& form, const Date& voucherDate)
 {
-    Session& s = form.session();
-    s.setGlobal("vouchdt", voucherDate);
-    TransferDialog d(form, "LAS to LoanTransfer", subAccountHeads(s, 50), activeWindow());
-    if (d.exec() != 1)
-        return;
-    DepositToLoanRun run;
-    run.asOn = d.asOn();
-    run.depositHead = d.head();
-    run.voucherDate = voucherDate;
-    run.plp = form.ebillmast().get("lp").toInt();
-    run.pvctype = form.ebillmast().get("vctype").toInt();
-    RunProgress progress("Deposit to loan transfer", activeWindow());
-    auto prepared = depositToLoan(s, run, progress.callback());
-    if (!prepared.cancelled)
-        writeLines(form, prepared.lines, false);
+    transfer(form, voucherDate, "LAS to LoanTransfer", subAccountHeads(form.session(), 50),
+             "Deposit to loan transfer",
+             [&](Session& s, const Date& asOn, int64_t head, int64_t plp, int64_t pvctype,
+                 const Progress& p) {
+                 DepositToLoanRun run{asOn, head, voucherDate, plp, pvctype};
+                 return depositToLoan(s, run, p);
+             });
 }
 
 PenaltyDialog::PenaltyDialog(vouchers::VoucherForm& form, QWidget* parent)

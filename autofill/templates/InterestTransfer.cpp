@@ -2,6 +2,7 @@
 
 #include "library/Tree.h"
 #include "periodic/Accounts.h"
+#include "voucher/Accounts.h"
 #include "status/Status.h"
 #include "types/Text.h"
 #include "voucher/VoucherForm.h"
@@ -95,7 +96,7 @@ public:
     {
         auto at = m_prefix.find(lineHead);
         if (at == m_prefix.end()) {
-            auto h = periodic::accountRef(m_s, lineHead);
+            auto h = vouchers::readAccount(m_s, lineHead);
             at = m_prefix.emplace(lineHead, trim(h ? h->pfix : std::string())).first;
         }
         return at->second + " " + std::to_string(vcno);
@@ -220,8 +221,8 @@ Date templateProgram(vouchers::VoucherForm& f, int64_t id, const AskFiller& ask,
     if (!run.invalid.empty()) {
         db::Cursor list({"acno"});
         for (int64_t d : run.invalid) {
-            auto ref = periodic::accountRef(s, d);
-            list.append({Value(ref ? std::to_string(ref->vcno) : std::to_string(d))});
+            auto ref = vouchers::readAccount(s, d);
+            list.append({Value(ref ? vouchers::shortNumber(ref->account) : std::to_string(d))});
         }
         s.prompter().chooseRow(kInvalidRefTitle, list, 0);
         s.msgbox(kInvalidRefMessage);
