@@ -1,10 +1,14 @@
 #include "app/Screens.h"
 
 #include "amendscreen/AmendScreens.h"
+#include "autofillnew/AutoFillNewDialog.h"
 #include "balances/Balances.h"
+#include "card/CardScreens.h"
 #include "codelists/CodeListScreens.h"
 #include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
+#include "deposits/ledger/Depledger.h"
+#include "deposits/standing/Standinst.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
 #include "handoff/RemarkViewer.h"
@@ -25,6 +29,13 @@ namespace vemora::app {
 
 namespace {
 
+// What later parts plug into the auto-fill dialog (the interest-upto date search).
+autofill::AutoFillNewHandoffs& autoFillNewHandoffs()
+{
+    static autofill::AutoFillNewHandoffs h;
+    return h;
+}
+
 // What later screens plug into the voucher screens (auto-fill, templates, slips, finder);
 // it lives as long as the program.
 vouchers::VoucherHandoffs& voucherHandoffs()
@@ -33,6 +44,9 @@ vouchers::VoucherHandoffs& voucherHandoffs()
         vouchers::VoucherHandoffs made;
         made.printSlip = vouchers::printSlip;
         made.vouchremark = autofill::vouchremark;
+        made.autofillnew = [](vouchers::VoucherForm& f, const vouchers::AutoFillCall& c) {
+            autofill::runAutoFillNew(f, c, autoFillNewHandoffs());
+        };
         vouchers::fillFinderHandoffs(made);
         templates::fillTemplateHandoffs(made);
         return made;
@@ -43,7 +57,17 @@ vouchers::VoucherHandoffs& voucherHandoffs()
 // The dialogs the loan master's detail and schedule buttons open.
 const loans::LoanDialogs& loanDialogs()
 {
-    static const loans::LoanDialogs d = loans::standardLoanDialogs();
+    static const loans::LoanDialogs d = [] {
+        loans::LoanDialogs made = loans::standardLoanDialogs();
+        made.addScreen(loans::screen::StandingInstructions, [](const loans::ScreenCall& c) {
+            standing::openBeside(standing::Register::Old, c.parent);
+        });
+        made.addScreen(loans::screen::StandingInstructionsNew, [](const loans::ScreenCall& c) {
+            standing::openBeside(standing::Register::New, c.parent);
+        });
+        made.addScreen(loans::screen::LedgerCard, loanledger::ledgerCardScreen());
+        return made;
+    }();
     return d;
 }
 
@@ -68,7 +92,10 @@ void registerAllScreens(ui::ScreenRegistry& r)
     ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
     deposits::registerDepositDialogs(r);
+    depledger::registerDepledger(r);
+    standing::registerStandingScreens(r);
     loans::registerLoanScreens(r, loanDialogs());
+    loanledger::registerLoanCardScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
