@@ -24,6 +24,7 @@
 #include "posting/Posting.h"
 #include "receipt/Receipt.h"
 #include "slips/PrintSlip.h"
+#include "templates/TemplateHandoffs.h"
 #include "screen/ExportDialog.h"
 #include "securities/SecurityScreens.h"
 #include "ui/KannadaComponent.h"
@@ -57,6 +58,7 @@ vouchers::VoucherHandoffs& voucherHandoffs()
             autofill::runAutoFillNew(f, c, autoFillNewHandoffs());
         };
         vouchers::fillFinderHandoffs(made);
+        templates::fillTemplateHandoffs(made);
         return made;
     }();
     return h;

@@ -59,6 +59,9 @@ const std::vector<List>& lists()
           {1829, "INCIDENTAL CHARGES"},
           {1830, "DIVIDEND TRANSFER"},
           {1837, "PLAIN FILL"},
+          // the two processes without a template id of their own
+          {1838, "DEPOSIT TO LOAN TRANSFER"},
+          {1839, "SB MINIMUM BALANCE PENALTY"},
           {1999, "PAY-DEMAND ADJUSTMENT"}}},
         {1812, "PERIOD TYPE", {{1813, "DAYS"}, {1814, "MONTHS AND DAYS"}}},
         {1817, "SALUTATION", {}},

@@ -28,6 +28,9 @@ struct AutoFillCall {
     int64_t accode = 0, achead = 0, acno = 0;  // the party of a fill from the header
 };
 
+// The template list's items of the deposit-to-loan transfer and the minimum-balance penalty.
+inline constexpr int64_t kDepositToLoanItem = 1838, kMinimumBalanceItem = 1839;
+
 struct VoucherHandoffs {
     // `autofilla` (older interest system, `dintcalsys` 0) and `autofillnew` (1): modal.
     std::function<void(VoucherForm&, const AutoFillCall&)> autofilla, autofillnew;
@@ -38,7 +41,8 @@ struct VoucherHandoffs {
     // Templates 1810, 1829, 1837: the filler dialog and the class's fill from its answers;
     // 1 fixed amount, 2 balances, 0 cancelled.
     std::function<int(VoucherForm&, const Date& dt, int64_t id)> clubauto;
-    // Template 1830, template 1999 and the two transfers offered beside them.
+    // Template 1830, template 1999 and the two processes offered beside them in the template
+    // list (kDepositToLoanItem, kMinimumBalanceItem).
     std::function<void(VoucherForm&, const Date& dt)> divitransfer, paydmdadj, lastoloan,
         sbminbalpenal;
     // The print action: the slip of the voucher shown.

@@ -365,6 +365,16 @@ void VoucherForm::runTemplate(int64_t id)
             return missing();
         m_handoffs.paydmdadj(*this, dt);
         return;
+    case kDepositToLoanItem:
+        if (!m_handoffs.lastoloan)
+            return missing();
+        m_handoffs.lastoloan(*this, dt);
+        return;
+    case kMinimumBalanceItem:
+        if (!m_handoffs.sbminbalpenal)
+            return missing();
+        m_handoffs.sbminbalpenal(*this, dt);
+        return;
     default:
         return missing();
     }

@@ -397,14 +397,24 @@ TEST_F(Vouchers, TemplatesGoToWhatWasRegistered)
         ran.push_back(fmt::format("template {}", id));
         return Date(2026, 6, 30);
     };
+    h.lastoloan = [&](VoucherForm&, const Date& dt) {
+        ran.push_back("lastoloan " + dt.toDmy());
+    };
+    h.sbminbalpenal = [&](VoucherForm&, const Date& dt) {
+        ran.push_back("sbminbalpenal " + dt.toDmy());
+    };
     Form f(s, h);
     f.form.runTemplate(1829);  // browse mode: nothing
     EXPECT_TRUE(ran.empty());
     f.start(1, Date(2026, 6, 15));
     f.form.runTemplate(1829);
     f.form.runTemplate(1826);
+    f.form.runTemplate(kDepositToLoanItem);
+    f.form.runTemplate(kMinimumBalanceItem);
     f.form.runTemplate(1830);
-    EXPECT_EQ(ran, (std::vector<std::string>{"clubauto 15/06/2026 1829", "template 1826"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"clubauto 15/06/2026 1829", "template 1826",
+                                             "lastoloan 15/06/2026",
+                                             "sbminbalpenal 15/06/2026"}));
     EXPECT_EQ(lastMessage(), "The template 1830 is not available yet.");
     f.bar->clickEdit();
     f.form.Init();
