@@ -12,6 +12,7 @@
 #include "screen/ItemSalesK.h"
 #include "member/MemberScreens.h"
 #include "memo/Memovou.h"
+#include "opening/OpeningScreens.h"
 #include "pickers/PickerScreens.h"
 #include "receipt/Receipt.h"
 #include "slips/PrintSlip.h"
@@ -39,7 +40,11 @@ vouchers::VoucherHandoffs& voucherHandoffs()
 // The dialogs the loan master's detail and schedule buttons open.
 const loans::LoanDialogs& loanDialogs()
 {
-    static const loans::LoanDialogs d = loans::standardLoanDialogs();
+    static const loans::LoanDialogs d = [] {
+        loans::LoanDialogs made = loans::standardLoanDialogs();
+        opening::addOpeningScreen(made);
+        return made;
+    }();
     return d;
 }
 
@@ -65,6 +70,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     deposits::registerDepositScreens(r);
     deposits::registerDepositDialogs(r);
     loans::registerLoanScreens(r, loanDialogs());
+    opening::registerOpeningScreens(r);
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);
