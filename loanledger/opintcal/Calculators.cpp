@@ -2,6 +2,7 @@
 
 #include "report/SendPrn.h"
 #include "widgets/Bound.h"
+#include "widgets/Desktop.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -132,6 +133,12 @@ void OpIntCal::closeWithTotal()
 }
 
 void OpIntCal::reject() { closeWithTotal(); }
+
+void OpIntCal::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    widgets::fitToDesktop(this);
+}
 
 void OpIntCal::closeEvent(QCloseEvent* e)
 {
@@ -332,6 +339,12 @@ void OpIntCalNew::reject()
     m_result = IntCalSheet::result(number(txtNet));
     m_closing = true;
     QDialog::accept();
+}
+
+void OpIntCalNew::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    widgets::fitToDesktop(this);
 }
 
 void OpIntCalNew::closeEvent(QCloseEvent* e)

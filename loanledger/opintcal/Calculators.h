@@ -34,6 +34,7 @@ public:
     void reject() override;  // Esc: as Close
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -68,6 +69,7 @@ public:
     void reject() override;  // Esc: as Close
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
