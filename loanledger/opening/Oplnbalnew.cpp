@@ -143,6 +143,8 @@ Oplnbalnew::Oplnbalnew(Session& s, const OpeningArgs& args, QWidget* parent)
     connect(cboHead, QOverload<int>::of(&QComboBox::activated), this,
             [this](int) { headConfirmed(); });
     cboHead->installEventFilter(this);
+    if (cboHead->lineEdit())
+        cboHead->lineEdit()->installEventFilter(this);
 
     body = new QWidget(this);
     auto* b = new QVBoxLayout(body);
@@ -441,8 +443,16 @@ void Oplnbalnew::showInputs()
 
 void Oplnbalnew::headConfirmed()
 {
+    if (body->isVisible())
+        return;
+    const QString typed = cboHead->currentText().trimmed();
+    for (const controls::Choice& c : cboHead->rows())  // the head whose name is shown
+        if (q(c.display).trimmed().compare(typed, Qt::CaseInsensitive) == 0) {
+            cboHead->setValue(c.code);
+            break;
+        }
     const int64_t head = cboHead->value().toInt();
-    if (head == 0 || body->isVisible())
+    if (head == 0)
         return;
     m_entry.chooseHead(head);
     cboHead->setEnabled(false);
@@ -642,14 +652,13 @@ void Oplnbalnew::focusField(const std::string& field)
 
 bool Oplnbalnew::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == cboHead && e->type() == QEvent::KeyPress) {
+    const bool headBox = cboHead && (o == cboHead || o == cboHead->lineEdit());
+    if (headBox && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            headConfirmed();
-            return true;
-        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)  // after the combo took it
+            QTimer::singleShot(0, this, [this] { headConfirmed(); });
     }
-    if (o == boxes[Penal] && e->type() == QEvent::FocusIn && bar().editmode()) {
+    if (m_btns && o == boxes[Penal] && e->type() == QEvent::FocusIn && bar().editmode()) {
         m_entry.workOutDues();
         QTimer::singleShot(0, this, [this] { showAll(); });
     }

@@ -37,7 +37,7 @@ public:
     void calculator(int which);  // 0 "I Cal.", 1 "M Cal.", 2 "P Cal."
     void generate();
 
-    controls::TsifCombo* cboHead;
+    controls::TsifCombo* cboHead = nullptr;
     controls::SubNo* txtAcno;
     controls::CodeCombo* cboBranch;
     widgets::DateBox *txtDt, *txttodt, *txtFirstDue;

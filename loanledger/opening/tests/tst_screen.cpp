@@ -61,3 +61,16 @@ TEST_F(Screen, TheLoanMastersButtonOpensIt)
     EXPECT_TRUE(w->isModal());
     w->close();
 }
+
+TEST_F(Screen, FromTheMenuTheHeadIsChosenFirst)
+{
+    Oplnbalnew w(s, {});
+    w.show();
+    EXPECT_FALSE(w.body->isVisible());
+    w.cboHead->setFocus();
+    QTest::keyClicks(w.cboHead, "SURETY");
+    QTest::keyClick(w.cboHead, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_TRUE(w.body->isVisible());
+    EXPECT_EQ(w.entry().st.accode, kSuretyHead);
+}
