@@ -1,5 +1,6 @@
 #include "opening/Oplnbalnew.h"
 
+#include "finders/SubList.h"
 #include "library/Lookups.h"
 #include "opintcal/Calculators.h"
 #include "pickers/OpFind.h"
@@ -154,11 +155,15 @@ Oplnbalnew::Oplnbalnew(Session& s, const OpeningArgs& args, QWidget* parent)
     txtAcno->setObjectName("acno");
     txtAcno->bind(&bill, "acno");
     addBound(txtAcno);
+    txtAcno->onNotFound = [this](int64_t head, const std::string& typed, bool) {
+        return finders::sublist(session(), head, typed, false, this);
+    };
     connect(txtAcno, &controls::SubNo::programmaticChange, this, [this] {
         if (!bar().addmode())
             return;
         m_entry.accountConfirmed(txtAcno->rcode);
         tell(m_entry.accountLeft());
+        showInputs();
         showAll();
     });
     cboBranch = new controls::CodeCombo(s, body);

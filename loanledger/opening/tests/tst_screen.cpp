@@ -74,3 +74,20 @@ TEST_F(Screen, FromTheMenuTheHeadIsChosenFirst)
     EXPECT_TRUE(w.body->isVisible());
     EXPECT_EQ(w.entry().st.accode, kSuretyHead);
 }
+
+TEST_F(Screen, TheAccountTypedIsShownWithItsLoan)
+{
+    Oplnbalnew w(s, {});
+    w.show();
+    w.cboHead->setValue(Value(kSuretyHead));
+    w.headConfirmed();
+    w.toolbar()->cmdAdd->click();
+    ASSERT_TRUE(w.bar().addmode());
+    w.txtAcno->setFocus();
+    w.txtAcno->setText("LN-3002");
+    w.txtAcno->lostFocus();  // as leaving the box does
+    EXPECT_EQ(w.entry().st.account(), 3002);
+    EXPECT_EQ(w.lblIssued->text(), "Loan issued on: 01/04/2025");
+    EXPECT_EQ(w.lblRate->text(), "Int.Rate: 12.000");
+    EXPECT_EQ(w.txtcurshdlamt->text(), "12000.00");
+}
