@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -186,6 +187,9 @@ Oplnbalnew::Oplnbalnew(Session& s, const OpeningArgs& args, QWidget* parent)
     txtDt->bind(&bill, "dt");
     txtDt->setReadOnly(true);
     txtDt->setFocusPolicy(Qt::NoFocus);
+    txtAcno->setMaximumWidth(220);
+    txtDt->setMaximumWidth(110);
+    top->setColumnStretch(6, 1);
     top->addWidget(widgets::label("Acno:", txtAcno, body), 0, 0);
     top->addWidget(txtAcno, 0, 1);
     top->addWidget(widgets::label("\\<Branch :", cboBranch, body), 0, 2);
@@ -214,6 +218,7 @@ Oplnbalnew::Oplnbalnew(Session& s, const OpeningArgs& args, QWidget* parent)
     grdVOPENING->setItemDelegateForColumn(0, new LineCells(*this, "account"));
     grdVOPENING->setItemDelegateForColumn(1, new LineCells(*this, "dr"));
     grdVOPENING->setItemDelegateForColumn(2, new LineCells(*this, "cr"));
+    grdVOPENING->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdVOPENING->calc = [this] {
         lblTotals->setText("Total : " + amountText(m_entry.totalDebit()) + "   "
                            + amountText(m_entry.totalCredit()));
@@ -314,6 +319,8 @@ QWidget* Oplnbalnew::buildBoxes()
         g->addWidget(widgets::label(captions[objid], boxes[objid], w), row, 0);
         g->addWidget(boxes[objid], row, 1);
     }
+    setTabOrder(boxes[Balance], txttodt);
+    setTabOrder(txttodt, boxes[Interest]);
     auto* intButtons = new QHBoxLayout;
     intButtons->addWidget(cmdICal);
     intButtons->addWidget(cmdMCal);
@@ -357,7 +364,9 @@ QWidget* Oplnbalnew::buildSchedule()
     left->addWidget(lblScheduleTotal);
     h->addLayout(left, 1);
 
-    auto* gen = new QGridLayout;
+    generator = new QWidget(w);
+    auto* gen = new QGridLayout(generator);
+    gen->setContentsMargins(0, 0, 0, 0);
     txtcurshdlamt = amountBox(w, "txtcurshdlamt");
     txtFirst = amountBox(w, "first");
     txtFirstDue = new widgets::DateBox(w);
@@ -393,9 +402,15 @@ QWidget* Oplnbalnew::buildSchedule()
     cmdRemoveUpTo = new QPushButton("Remove R.Shedl. upto given dt.", w);
     cmdRemoveBeyond = new QPushButton("Remove R.Shedl. not in Bal. amt", w);
     gen->addWidget(cmdGenerate, 3, 0, 1, 2);
-    gen->addWidget(cmdRemoveUpTo, 3, 2, 1, 2);
-    gen->addWidget(cmdRemoveBeyond, 3, 4);
-    h->addLayout(gen);
+    auto* right = new QVBoxLayout;
+    right->addWidget(generator);
+    auto* removals = new QHBoxLayout;
+    removals->addStretch();
+    removals->addWidget(cmdRemoveUpTo);
+    removals->addWidget(cmdRemoveBeyond);
+    right->addLayout(removals);
+    right->addStretch();
+    h->addLayout(right);
 
     connect(txtcurshdlamt, &QLineEdit::editingFinished, this, [this] {
         readInputs();
@@ -555,10 +570,7 @@ void Oplnbalnew::showAll()
     };
     colour(boxes[Interest], dues.interest, m_entry.boxes[Interest]);
     colour(boxes[Penal], dues.penal, m_entry.boxes[Penal]);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             txtcurshdlamt, txtFirst, txtFirstDue, txtInstalment, txtinstprd, cboUnit,
-             cmdGenerate, lblFirst, lblFirstDue})
-        w->setVisible(editing);
+    generator->setVisible(editing);
     cmdRemoveUpTo->setEnabled(editing);
     cmdRemoveBeyond->setEnabled(editing);
     grdVOPENING->setReadOnly(!editing);

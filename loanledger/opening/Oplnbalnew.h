@@ -52,6 +52,7 @@ public:
     QLabel *lblFirst, *lblFirstDue;
     QPushButton *cmdGenerate, *cmdRemoveUpTo, *cmdRemoveBeyond;
     QWidget* body = nullptr;
+    QWidget* generator = nullptr;  // shown in add and edit mode
 
     // Toolbar hooks, passed to the entry.
     void addorsave(const std::string& phase) override;

@@ -101,6 +101,11 @@ OpIntCal::OpIntCal(Session& s, const std::optional<Decimal>& amount,
         });
     connect(optDays, &QRadioButton::clicked, this, &OpIntCal::recompute);
     connect(optMonths, &QRadioButton::clicked, this, &OpIntCal::recompute);
+    for (QPushButton* b : {cmdAdd, cmdClose})
+        b->setAutoDefault(false);  // Enter moves on through the boxes
+    for (QLineEdit* b : {txtAmount, txtFrom, txtTo, txtRate, txtInterest, txtTotal})
+        b->installEventFilter(this);
+    setMinimumWidth(600);
     connect(cmdAdd, &QPushButton::clicked, this, &OpIntCal::addInterest);
     connect(cmdClose, &QPushButton::clicked, this, &OpIntCal::closeWithTotal);
     cmdClose->installEventFilter(this);
@@ -152,6 +157,13 @@ void OpIntCal::closeEvent(QCloseEvent* e)
 
 bool OpIntCal::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(o)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
     if (o == cmdClose && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() != Qt::Key_Up && k->key() != Qt::Key_Escape && k->key() != Qt::Key_Return
@@ -199,8 +211,10 @@ OpIntCalNew::OpIntCalNew(Session& s, const std::optional<Decimal>& total,
     cmdProducts = new QPushButton("Calculate Product", this);
     cmdPrint = new QPushButton(widgets::caption("\\<Print"), this);
     cmdClose = new QPushButton(widgets::caption("\\<Close"), this);
-    for (QPushButton* b : {cmdProducts, cmdPrint, cmdClose})
+    for (QPushButton* b : {cmdProducts, cmdPrint, cmdClose}) {
+        b->setAutoDefault(false);
         buttons->addWidget(b);
+    }
     layout->addLayout(buttons);
 
     m_sheet.prefill(s, amount, rate);
