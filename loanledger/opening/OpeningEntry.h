@@ -15,7 +15,7 @@ namespace vemora::opening {
 
 // What the screen is opened with (each may be missing).
 struct OpeningArgs {
-    Value para1;            // logical true: find, edit, save, find again; a number > 0: no head box
+    Value para1;  // logical true: find, edit, save, find again; a number > 0: no head box
     int64_t account = 0;    // a loan account to add
     int64_t location = 0;   // the branch; 0: 25
     Date booksBegin;        // the branch's books-begin date; empty: `dbookbfrm`

@@ -11,7 +11,8 @@
 
 namespace vemora::opening {
 
-const char* const kTotalShort = " Total of Repayment shedul lesser than Total Loan balance ! Retry ";
+const char* const kTotalShort =
+    " Total of Repayment shedul lesser than Total Loan balance ! Retry ";
 const char* const kOverLimit =
     " Over 1000 no of installation has been processed ! this may be because invalid "
     "repayment shedule specification ! Please retry ";

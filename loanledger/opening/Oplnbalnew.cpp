@@ -23,7 +23,10 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QString amountText(const Decimal& d) { return q(d.rounded(2, Rounding::HalfAwayFromZero).toString(2)); }
+QString amountText(const Decimal& d)
+{
+    return q(d.rounded(2, Rounding::HalfAwayFromZero).toString(2));
+}
 
 QLineEdit* amountBox(QWidget* parent, const char* name)
 {
@@ -511,14 +514,15 @@ void Oplnbalnew::calculator(int which)
     if (which == 0)
         result = opintcal::opintcal(session(), this, m_entry.boxes[Interest],
                                     m_entry.boxes[Balance], st.loan.intrate,
-                                    st.bill().get("todt").toDate());
+                                    st.bill().get("todt").toDate(), st.billDate());
     else if (which == 1)
         result = opintcal::opintcalnew(session(), this, m_entry.boxes[Interest],
                                        m_entry.boxes[Balance], st.loan.intrate,
                                        st.bookbfrmlocation);
     else
         result = opintcal::opintcal(session(), this, m_entry.boxes[Penal],
-                                    m_entry.panel.in.instalment, st.loan.pintrate, Date());
+                                    m_entry.panel.in.instalment, st.loan.pintrate, Date(),
+                                    st.billDate());
     m_entry.boxes[target] = result.rounded(1, Rounding::HalfAwayFromZero);
     m_entry.boxWritten(target);
     grdVOPENING->refresh();

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace vemora::opintcal {
 
 namespace {
@@ -177,7 +179,8 @@ bool OpIntCal::eventFilter(QObject* o, QEvent* e)
 
 OpIntCalNew::OpIntCalNew(Session& s, const std::optional<Decimal>& total,
                          const std::optional<Decimal>& amount,
-                         const std::optional<Decimal>& rate, QWidget* parent)
+                         const std::optional<Decimal>& rate, QWidget* parent,
+                         const Date& booksBegin)
     : QDialog(parent), m_s(s)
 {
     setWindowTitle(kCaption);
@@ -217,7 +220,7 @@ OpIntCalNew::OpIntCalNew(Session& s, const std::optional<Decimal>& total,
     }
     layout->addLayout(buttons);
 
-    m_sheet.prefill(s, amount, rate);
+    m_sheet.prefill(s, amount, rate, booksBegin);
     keepBlankRowAtEnd();
     for (int r = 0; r < int(m_sheet.rows().size()); ++r)
         showRow(r);
@@ -371,39 +374,39 @@ void OpIntCalNew::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+namespace {
+
+// A calculator free-standing (it goes when closed; 0 now), or modal with its result.
+template <class Window>
+Decimal run(Window* w, bool modeless)
+{
+    if (modeless) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        return Decimal();
+    }
+    std::unique_ptr<Window> owned(w);
+    w->exec();
+    return w->result();
+}
+
+}  // namespace
+
 Decimal opintcal(Session& s, QWidget* parent, const std::optional<Decimal>& total,
                  const std::optional<Decimal>& amount, const std::optional<Decimal>& rate,
                  const Date& from, const std::optional<Date>& to)
 {
     (void)total;  // the running total always starts at 0
     const bool modeless = opintcalModeless(amount, rate, from);
-    auto* w = new OpIntCal(s, amount, rate, from, to, modeless, parent);
-    if (modeless) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-        return Decimal();
-    }
-    w->exec();
-    const Decimal result = w->result();
-    delete w;
-    return result;
+    return run(new OpIntCal(s, amount, rate, from, to, modeless, parent), modeless);
 }
 
 Decimal opintcalnew(Session& s, QWidget* parent, const std::optional<Decimal>& total,
                     const std::optional<Decimal>& amount, const std::optional<Decimal>& rate,
                     const Date& to)
 {
-    const bool modeless = opintcalnewModeless(total, amount, rate, to);
-    auto* w = new OpIntCalNew(s, total, amount, rate, parent);
-    if (modeless) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-        return Decimal();
-    }
-    w->exec();
-    const Decimal result = w->result();
-    delete w;
-    return result;
+    return run(new OpIntCalNew(s, total, amount, rate, parent, to),
+               opintcalnewModeless(total, amount, rate, to));
 }
 
 }  // namespace vemora::opintcal

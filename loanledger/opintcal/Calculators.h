@@ -49,7 +49,7 @@ class OpIntCalNew : public QDialog {
 public:
     OpIntCalNew(Session& s, const std::optional<Decimal>& total,
                 const std::optional<Decimal>& amount, const std::optional<Decimal>& rate,
-                QWidget* parent);
+                QWidget* parent, const Date& booksBegin = {});
 
     // The net total to whole rupees when closed with Close or Esc, else 0.
     Decimal result() const { return m_result; }
@@ -84,7 +84,8 @@ private:
 };
 
 // The calls of the opening-balance entry and the menus: modal with figures (the total handed
-// back), else a free-standing window and 0. `total` takes no part but for the tests.
+// back), else a free-standing window and 0. The to date of `opintcalnew` is the books-begin
+// date its rows run to the day before (a branch's own; empty: the company's).
 Decimal opintcal(Session& s, QWidget* parent, const std::optional<Decimal>& total,
                  const std::optional<Decimal>& amount, const std::optional<Decimal>& rate,
                  const Date& from, const std::optional<Date>& to = std::nullopt);

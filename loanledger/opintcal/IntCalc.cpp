@@ -65,7 +65,7 @@ bool opintcalnewModeless(const std::optional<Decimal>& total,
 }
 
 void IntCalSheet::prefill(Session& s, const std::optional<Decimal>& amount,
-                          const std::optional<Decimal>& rate)
+                          const std::optional<Decimal>& rate, const Date& booksBegin)
 {
     m_rows.assign(1, IntCalRow{});
     IntCalRow& r = m_rows[0];
@@ -77,7 +77,8 @@ void IntCalSheet::prefill(Session& s, const std::optional<Decimal>& amount,
         r.intrate = *rate;
         r.flag = 2;
     }
-    r.tdt = settingNumber(s, 1511) == Decimal(1) ? dayBeforeBooks(s) : Date::today();
+    const Date dayBefore = booksBegin.isEmpty() ? dayBeforeBooks(s) : booksBegin.addDays(-1);
+    r.tdt = settingNumber(s, 1511) == Decimal(1) ? dayBefore : Date::today();
     r.flag = 2;
 }
 

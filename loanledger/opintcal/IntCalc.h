@@ -58,9 +58,10 @@ struct IntCalRow {
 class IntCalSheet {
 public:
     // One row: the amount and rate given (flag 2), and its to date: the day before the books
-    // when setting 1511 is 1, else the computer's date.
+    // when setting 1511 is 1, else the computer's date. The books are the caller's (a
+    // branch's own books-begin date) when it gives them, else the company's.
     void prefill(Session& s, const std::optional<Decimal>& amount,
-                 const std::optional<Decimal>& rate);
+                 const std::optional<Decimal>& rate, const Date& booksBegin = {});
 
     std::vector<IntCalRow>& rows() { return m_rows; }
     const std::vector<IntCalRow>& rows() const { return m_rows; }

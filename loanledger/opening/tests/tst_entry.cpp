@@ -282,3 +282,25 @@ TEST_F(Entry, OtherBillsScheduleRowsMoveToTheOpeningBill)
     EXPECT_EQ(year.scalar("SELECT count(*) FROM voucher WHERE lp = ? AND elink = 3", {lp}).toInt(),
               3);
 }
+
+TEST_F(Entry, EditAndDeleteNeedTheRights)
+{
+    open(3001);
+    ASSERT_TRUE(bar->clickAdd());
+    box(Balance, "100.00");
+    generate("100", "100", d(2026, 5, 1));
+    ASSERT_TRUE(bar->clickAdd());
+    s.signIn({2, "CLERK", {.allowEdit = false}});
+    EXPECT_FALSE(bar->clickEdit());
+    EXPECT_EQ(fx.prompter.shown.back().text, forms::kNoEditRight);
+    s.signIn({2, "CLERK", {.allowDelete = false}});
+    EXPECT_FALSE(bar->clickDelete());
+    EXPECT_EQ(fx.prompter.shown.back().text, forms::kNoDeleteRight);
+    EXPECT_EQ(year.scalar("SELECT count(*) FROM voucher WHERE acno = 3001").toInt(), 2);
+    // with the right the bill goes with its lines and schedule rows
+    s.signIn({2, "CLERK", {}});
+    fx.prompter.answers.push_back(mb::ResultYes);
+    EXPECT_TRUE(bar->clickDelete());
+    EXPECT_EQ(year.scalar("SELECT count(*) FROM billmast WHERE acno = 3001").toInt(), 0);
+    EXPECT_EQ(year.scalar("SELECT count(*) FROM voucher WHERE acno = 3001").toInt(), 0);
+}

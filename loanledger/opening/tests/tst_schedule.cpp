@@ -20,7 +20,8 @@ struct Panel : OpeningBooks {
         std::vector<std::string> out;
         auto& r = e->st.schedule();
         for (int k = 0; k < r.rowCount(); ++k)
-            out.push_back(r.get(k, "dt").toDate().toIso() + " " + r.get(k, "dr").toDecimal().toString(2));
+            out.push_back(r.get(k, "dt").toDate().toIso() + " "
+                          + r.get(k, "dr").toDecimal().toString(2));
         return out;
     }
     void row(Date due, const char* amount)

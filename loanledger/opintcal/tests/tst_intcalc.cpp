@@ -69,6 +69,9 @@ TEST_F(IntCalSheetTest, ToDatesOfTheCalculators)
     ASSERT_EQ(sheet.rows().size(), 1u);
     EXPECT_EQ(sheet.rows()[0].tdt, dmy(31, 3, 2026));
     EXPECT_EQ(sheet.rows()[0].flag, 2);
+    // a branch's own books-begin date
+    sheet.prefill(s, Decimal(10000), Decimal(12), dmy(1, 5, 2026));
+    EXPECT_EQ(sheet.rows()[0].tdt, dmy(30, 4, 2026));
     storeSetting(s, 1511, 'N', Value(0));
     sheet.prefill(s, Decimal(10000), Decimal(12));
     EXPECT_EQ(sheet.rows()[0].tdt, Date::today());
