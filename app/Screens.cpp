@@ -1,12 +1,17 @@
 #include "app/Screens.h"
 
 #include "amendscreen/AmendScreens.h"
+#include "autofillnew/AutoFillNewDialog.h"
 #include "balances/Balances.h"
+#include "card/CardScreens.h"
 #include "codelists/CodeListScreens.h"
 #include "collection/CcAction.h"
 #include "deposits/DepositScreens.h"
+#include "deposits/ledger/Depledger.h"
+#include "deposits/standing/Standinst.h"
 #include "dialogs/DialogScreens.h"
 #include "finders/FinderScreens.h"
+#include "handoff/RemarkViewer.h"
 #include "ledger/LedgerScreens.h"
 #include "loanmast/LoanScreens.h"
 #include "screen/ItemSalesK.h"
@@ -24,6 +29,13 @@ namespace vemora::app {
 
 namespace {
 
+// What later parts plug into the auto-fill dialog (the interest-upto date search).
+autofill::AutoFillNewHandoffs& autoFillNewHandoffs()
+{
+    static autofill::AutoFillNewHandoffs h;
+    return h;
+}
+
 // What later screens plug into the voucher screens (auto-fill, templates, slips, finder);
 // it lives as long as the program.
 vouchers::VoucherHandoffs& voucherHandoffs()
@@ -31,6 +43,10 @@ vouchers::VoucherHandoffs& voucherHandoffs()
     static vouchers::VoucherHandoffs h = [] {
         vouchers::VoucherHandoffs made;
         made.printSlip = vouchers::printSlip;
+        made.vouchremark = autofill::vouchremark;
+        made.autofillnew = [](vouchers::VoucherForm& f, const vouchers::AutoFillCall& c) {
+            autofill::runAutoFillNew(f, c, autoFillNewHandoffs());
+        };
         vouchers::fillFinderHandoffs(made);
         return made;
     }();
@@ -43,6 +59,13 @@ const loans::LoanDialogs& loanDialogs()
     static const loans::LoanDialogs d = [] {
         loans::LoanDialogs made = loans::standardLoanDialogs();
         opening::addOpeningScreen(made);
+        made.addScreen(loans::screen::StandingInstructions, [](const loans::ScreenCall& c) {
+            standing::openBeside(standing::Register::Old, c.parent);
+        });
+        made.addScreen(loans::screen::StandingInstructionsNew, [](const loans::ScreenCall& c) {
+            standing::openBeside(standing::Register::New, c.parent);
+        });
+        made.addScreen(loans::screen::LedgerCard, loanledger::ledgerCardScreen());
         return made;
     }();
     return d;
@@ -69,8 +92,11 @@ void registerAllScreens(ui::ScreenRegistry& r)
     ledger::registerLedgerScreens(r);
     deposits::registerDepositScreens(r);
     deposits::registerDepositDialogs(r);
+    depledger::registerDepledger(r);
+    standing::registerStandingScreens(r);
     loans::registerLoanScreens(r, loanDialogs());
     opening::registerOpeningScreens(r);
+    loanledger::registerLoanCardScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {
         return ui::KannadaComponent::instance().getbashe(roman);

@@ -62,9 +62,16 @@ private:
         bool kannada = v.kind() == Value::Kind::Bytes && m_layout.kannada;
         p.setFont(kannada ? m_kannadaFonts[it.font] : m_fonts[it.font]);
         p.setPen(Qt::black);
-        int flags = Qt::AlignVCenter | Qt::TextSingleLine
-            | (it.align == Align::Right ? Qt::AlignRight
-               : it.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+        int flags = it.align == Align::Right ? Qt::AlignRight
+            : it.align == Align::Center      ? Qt::AlignHCenter
+                                             : Qt::AlignLeft;
+        // a text of several lines (carriage returns or line feeds) runs down from the top
+        if (s.contains('\r') || s.contains('\n')) {
+            s.replace("\r\n", "\n").replace('\r', '\n');
+            flags |= Qt::AlignTop;
+        } else {
+            flags |= Qt::AlignVCenter | Qt::TextSingleLine;
+        }
         p.drawText(r, flags, s);
     }
 
@@ -175,9 +182,19 @@ QString drawnText(const Layout& layout, const Value& v)
     if (v.kind() != Value::Kind::Bytes)
         return QString::fromStdString(displayText(v));
     const std::string& bytes = std::get<Bytes>(v.storage()).data;
-    if (layout.kannada && glyphDecoder())
-        return glyphDecoder()(bytes);
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    if (!layout.kannada || !glyphDecoder())
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    // line ends between glyph codes stay line ends: each line is decoded by itself
+    QString out;
+    size_t from = 0;
+    for (;;) {
+        size_t end = bytes.find_first_of("\r\n", from);
+        out += glyphDecoder()(bytes.substr(from, end - from));
+        if (end == std::string::npos)
+            return out;
+        out += '\n';
+        from = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
 }
 
 void setGlyphDecoder(GlyphDecoder decoder)

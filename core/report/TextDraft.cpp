@@ -33,8 +33,8 @@ public:
             if (line < 0 || line >= kDraftLinesPerPage)
                 continue;
             if (it.kind == Item::Text)
-                put(line, column(it.x), column(it.w), it.align,
-                    displayText(it.expr.evaluate(scope)));
+                putLines(line, column(it.x), column(it.w), it.align,
+                         displayText(it.expr.evaluate(scope)));
             else if (it.kind == Item::Line && draftLines(it.h) == 0)
                 put(line, column(it.x), column(it.w), Align::Left,
                     std::string(column(it.w), '-'));
@@ -58,6 +58,21 @@ public:
     }
 
 private:
+    // A text of several lines (carriage returns or line feeds) goes on the lines below.
+    void putLines(int line, int col, int width, Align align, const std::string& text)
+    {
+        size_t from = 0;
+        while (line < kDraftLinesPerPage) {
+            size_t end = text.find_first_of("\r\n", from);
+            put(line++, col, width, align, text.substr(from, end - from));
+            if (end == std::string::npos)
+                return;
+            from = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+            if (from >= text.size())
+                return;
+        }
+    }
+
     void put(int line, int col, int width, Align align, std::string text)
     {
         if (width <= 0 || col >= m_width)

@@ -16,6 +16,20 @@ namespace vemora::widgets {
 
 const char* const kSaveChanges = "Save the changes?";
 
+namespace {
+int g_lastKey = 0;
+}  // namespace
+
+int OurForm::lastKey()
+{
+    return g_lastKey;
+}
+
+bool OurForm::wentBack()
+{
+    return g_lastKey == Qt::Key_Up || g_lastKey == Qt::Key_Backtab;
+}
+
 OurForm::OurForm(Session& s, QWidget* parent)
     : QDialog(parent), m_own(std::make_unique<forms::Workspace>(s)), m_ws(m_own.get())
 {
@@ -163,6 +177,8 @@ void OurForm::reject()
 
 bool OurForm::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress)
+        g_lastKey = static_cast<QKeyEvent*>(e)->key();
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this)
         return false;

@@ -70,6 +70,12 @@ public:
 
     void done(int r) override;
 
+    // The last key pressed in any window of the program (a dialog that closed with Up arrow
+    // leaves no focus jump behind it); 0 before any.
+    static int lastKey();
+    // The last key was Up arrow or Shift+Tab: the clerk is going back.
+    static bool wentBack();
+
     // The record toolbar of the screen (a TxtBtns registers itself); null when it has none.
     void setRecordToolbar(TxtBtns* t);
     TxtBtns* recordToolbar() const;

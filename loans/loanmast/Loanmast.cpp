@@ -4,6 +4,7 @@
 #include "loanmast/LoanButtons.h"
 #include "party/KAddress.h"
 #include "schedules/ScheduleButtons.h"
+#include "types/Text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -322,7 +323,9 @@ void Loanmast::openDetail(const std::string& detail)
         m_dialogs.open(d.dialog, {m_rec, !bar().editmode(), this});
         cmdbold(d.view);
         redraw();
-        if (d.button == cmdRemarks || d.button == cmdNominee || d.button == cmdLand)
+        const bool toSave = d.button == cmdRemarks || d.button == cmdNominee
+                            || (d.button == cmdLand && lastKey() != Qt::Key_Up);
+        if (toSave)
             btns->cmdAdd->setFocus();
         return;
     }
@@ -330,6 +333,8 @@ void Loanmast::openDetail(const std::string& detail)
 
 void Loanmast::scheduleClosed()
 {
+    if (lastKey() == Qt::Key_Up)
+        return;  // the focus stays where the dialog left it
     if (bar().addmode())
         btns->cmdAdd->setFocus();
     else if (bar().editmode())
@@ -438,6 +443,25 @@ bool Loanmast::mayDelete()
 void Loanmast::editStarted()
 {
     applyOwnAddress();
+}
+
+bool Loanmast::memberHeadFocus(bool chosen)
+{
+    if (chosen)
+        return false;  // the member number box follows
+    terms->dachead->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void Loanmast::memberNumberFocus()
+{
+    const auto& e = m_rec.eacmast();
+    if (m_rec.settings().focustootherac != 0 || e.get("mno").toInt() == 0)
+        terms->dachead->setFocus(Qt::TabFocusReason);
+    else if (rtrim(e.get("name").toText()).empty())
+        party->name->setFocus(Qt::TabFocusReason);
+    else
+        terms->lncatg->setFocus(Qt::TabFocusReason);
 }
 
 void Loanmast::focusField(const std::string& field)

@@ -59,6 +59,8 @@ public slots:
 
 protected:
     void editStarted() override;
+    bool memberHeadFocus(bool chosen) override;
+    void memberNumberFocus() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTimer>
 
 namespace vemora::account {
 
@@ -253,6 +255,7 @@ void AccountMaster::memberNumberLeft()
         cboMemHead->readFromBuffer();
         applyOwnAddress();
         screenRefresh();
+        focusAfterMemberNumber();
         return;
     }
     para2 = Value(m_rec.memberKind(e.get("memhead").toInt()));
@@ -264,6 +267,17 @@ void AccountMaster::memberNumberLeft()
         if (b->buffer() == &e)
             b->readFromBuffer();
     screenRefresh();
+    focusAfterMemberNumber();
+}
+
+void AccountMaster::focusAfterMemberNumber()
+{
+    // after the focus change that left the box has run its course
+    if (!wentBack())
+        QTimer::singleShot(0, this, [this] {
+            if (editmode)
+                memberNumberFocus();
+        });
 }
 
 void AccountMaster::memberButton()
@@ -383,6 +397,16 @@ void AccountMaster::focusField(const std::string& field)
 
 bool AccountMaster::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && editmode && m_rec.hasRow()
+        && boxHolding({cboMemHead}, watched)) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+            cboMemHead->takeTyped();
+            memberHeadLeft();
+            if (memberHeadFocus(cboMemHead->value().toInt() != 0))
+                return true;
+        }
+    }
     if (watched == txtaccount && e->type() == QEvent::FocusIn)
         txtaccount->setSelection(0, 10);
     else if (txtmno && watched == txtmno->actor && e->type() == QEvent::FocusIn) {

@@ -83,6 +83,15 @@ protected:
     void startOn(const AccountOpening& opening);
     // After the toolbar's own Edit has put the account into edit mode.
     virtual void editStarted() {}
+    // Where the focus goes when the clerk moves on from the member head (Enter or Tab) or
+    // the member number while editing; true when the master moved it. By default the tab
+    // order holds.
+    virtual bool memberHeadFocus(bool chosen)
+    {
+        (void)chosen;
+        return false;
+    }
+    virtual void memberNumberFocus() {}
     // A box that refuses entry hands the focus on in the direction it came from.
     void passOn(const QFocusEvent* e);
     // A detail button of the master (its caption as stored), not a default button; its
@@ -96,6 +105,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void focusAfterMemberNumber();
+
     AccountRecord& m_rec;
     bool m_clearLink = false;  // the non-members' head with a blank number
     bool m_selectMno = false;  // the number box selects its text on the next entry

@@ -518,7 +518,8 @@ void Sharemast::nomineeDetails()
     if (openNominee)
         openNominee(workspace(), !bar().editmode());
     cmdbold("VNOMINEE");
-    btns->cmdAdd->setFocus();
+    if (lastKey() != Qt::Key_Up)
+        btns->cmdAdd->setFocus();
 }
 
 void Sharemast::landDetails()
@@ -527,7 +528,8 @@ void Sharemast::landDetails()
     if (open)
         open(workspace(), !bar().editmode());
     cmdbold("VLAND");
-    btns->cmdAdd->setFocus();
+    if (lastKey() != Qt::Key_Up)
+        btns->cmdAdd->setFocus();
 }
 
 bool Sharemast::dobLeft()

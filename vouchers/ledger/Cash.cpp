@@ -26,18 +26,6 @@ QString amount(const Decimal& d)
     return q(d.toIndian(2));
 }
 
-QLineEdit* readOnlyBox(QWidget* parent, int characters, bool right = false)
-{
-    auto* b = new QLineEdit(parent);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::ClickFocus);
-    if (right)
-        b->setAlignment(Qt::AlignRight);
-    if (characters > 0)
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('9')) * characters + 12);
-    return b;
-}
-
 }  // namespace
 
 std::vector<GridColumn> cashColumns()

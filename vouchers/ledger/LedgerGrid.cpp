@@ -5,6 +5,18 @@
 
 namespace vemora::ledger {
 
+QLineEdit* readOnlyBox(QWidget* parent, int characters, bool right)
+{
+    auto* b = new QLineEdit(parent);
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::ClickFocus);
+    if (right)
+        b->setAlignment(Qt::AlignRight);
+    if (characters > 0)
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('9')) * characters + 12);
+    return b;
+}
+
 LedgerGridModel::LedgerGridModel(std::vector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns))
 {

@@ -1,9 +1,11 @@
 // The read-only grid of the ledger screens: a table model whose cells the screen supplies
 // row by row as the view paints them (so a ledger of a million rows costs the view nothing
-// until its rows are shown), and the table view with fixed row heights and designed widths.
+// until its rows are shown), and the table view with fixed row heights and designed widths;
+// and the display-only boxes the ledger screens show beside it.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <functional>
@@ -17,6 +19,10 @@ struct GridColumn {
     bool right = false;   // amounts: right-aligned
     bool stretch = false; // takes the width the others leave
 };
+
+// A box that shows a figure or a text and takes no typing (reached by the mouse only), of
+// `characters` digits' width (0: as the layout gives), amounts right-aligned.
+QLineEdit* readOnlyBox(QWidget* parent, int characters = 0, bool right = false);
 
 class LedgerGridModel : public QAbstractTableModel {
     Q_OBJECT

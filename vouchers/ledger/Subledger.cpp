@@ -25,14 +25,6 @@ QString q(const std::string& s)
     return QString::fromStdString(s);
 }
 
-QLineEdit* readOnlyBox(QWidget* parent)
-{
-    auto* b = new QLineEdit(parent);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::ClickFocus);
-    return b;
-}
-
 }  // namespace
 
 std::vector<GridColumn> subledgerColumns()

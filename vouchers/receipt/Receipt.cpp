@@ -117,6 +117,7 @@ void Receipt::placeFillButton()
 
 void Receipt::fill()
 {
+    grdVvoucher->finishEditing();  // an amount still being typed counts
     QModelIndex at = grdVvoucher->currentIndex();
     int row = at.isValid() ? at.row() : form().vvoucher().current();
     FillOutcome out = fillAction(form(), row);

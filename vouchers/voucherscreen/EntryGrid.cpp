@@ -2,6 +2,7 @@
 
 #include "party/UpperCase.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -80,6 +81,13 @@ bool EntryGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
         emit editorOpened(index);
     }
     return opened;
+}
+
+void EntryGrid::finishEditing()
+{
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (m_editing.isValid() && editor && viewport()->isAncestorOf(editor))
+        closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
 }
 
 void EntryGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

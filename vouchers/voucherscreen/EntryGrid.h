@@ -33,6 +33,9 @@ public:
     std::function<bool(int row, int column, const QString& text)> enter;
     // The move after a taken entry or Enter.
     std::function<void()> next;
+    // Takes the text of a cell still being typed, without moving on (before an action such as
+    // F2 works on the lines).
+    void finishEditing();
 
 signals:
     // An editor was opened on the cell.

@@ -113,6 +113,14 @@ TEST_F(RenderTest, DraftPagesAndRange)
     EXPECT_NE(second.find("page total 7,179.45"), std::string::npos);
 }
 
+TEST_F(RenderTest, DraftTextOfSeveralLinesRunsDown)
+{
+    cursor.append({1, "RAMA\rSOMA\r\nGOPAL\r", Decimal(), Bytes{}});
+    Layout l = parseLayout("band detail 42\n  text 254 0 1016 42: name\n", "block");
+    EXPECT_EQ(draft(l), page({{0, "          RAMA"}, {1, "          SOMA"},
+                              {2, "          GOPAL"}}));
+}
+
 TEST_F(RenderTest, DraftWithoutPaperWidthIsEightyWide)
 {
     EXPECT_EQ(draftWidth(parseLayout("band detail 42\n", "x")), 80);
@@ -174,6 +182,20 @@ TEST_F(RenderTest, KannadaLayoutDrawsGlyphCodesInTheKannadaFont)
     EXPECT_NE(fonts("memberK").find("NotoSansKannada"), std::string::npos);
     EXPECT_EQ(seen, "\xb8\xc1");
     EXPECT_EQ(fonts("member").find("NotoSansKannada"), std::string::npos);
+    setGlyphDecoder(nullptr);
+}
+
+TEST_F(RenderTest, GlyphCodesOfSeveralLinesAreDecodedLineByLine)
+{
+    std::vector<std::string> seen;
+    setGlyphDecoder([&](const std::string& glyphs) {
+        seen.push_back(glyphs);
+        return QString("<%1>").arg(glyphs.size());
+    });
+    Layout l = parseLayout("kannada\n", "block");
+    EXPECT_EQ(drawnText(l, Value(Bytes{"\xb8\r\xc1\xc1\r\n\xc2\r"})).toStdString(),
+              "<1>\n<2>\n<1>\n<0>");
+    EXPECT_EQ(seen, (std::vector<std::string>{"\xb8", "\xc1\xc1", "\xc2", ""}));
     setGlyphDecoder(nullptr);
 }
 

@@ -644,3 +644,72 @@ TEST(Loanmast, TheTermsBoxesFollowTheirRulesOnTheScreen)
     EXPECT_TRUE(m.terms->dacno->actor->text().isEmpty());
     EXPECT_EQ(t.f.fx.prompter.notes.back(), kNoOtherDeposit);
 }
+
+// Moving on from the member link: a head leads to the number, no head to the other deposit
+// head; a member found goes on to the category when the name came with him; the clerk going
+// back with Shift+Tab is not thrown forward.
+TEST(Loanmast, TheFocusFollowsTheMemberLinkAsTheClerkMovesOn)
+{
+    Screen t;
+    Loanmast& m = t.open(Value(headOf(324)));
+    m.clickAdd();
+    m.pickMember = [](int64_t, const std::string&) { return kMember; };
+    QComboBox* head = m.cboMemHead;
+    head->setFocus(Qt::TabFocusReason);
+    Screen::put(m.cboMemHead, Value(kMembersA));
+    QTest::keyClick(head, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), m.txtmno->actor);
+    QTest::keyClicks(m.txtmno->actor, "ZZ");
+    QTest::keyClick(m.txtmno->actor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(t.e().get("mno").toInt(), kMember);
+    EXPECT_EQ(t.e().get("name").toText(), "SITA BAI");
+    EXPECT_EQ(QApplication::focusWidget(), m.terms->lncatg);
+
+    // back into the number and out again with Shift+Tab: no jump to the category
+    m.txtmno->actor->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(m.txtmno->actor, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), m.terms->lncatg);
+
+    // no member head: Enter goes to the other deposit head, the link cleared
+    head->setFocus(Qt::TabFocusReason);
+    Screen::put(m.cboMemHead, Value(0));
+    QTest::keyClick(head, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(t.e().get("mno").toInt(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), m.terms->dachead);
+}
+
+// A land or schedule dialog left with Up arrow leaves the focus where it was; otherwise the
+// focus goes to Add/Save (land) or, while adding, to Add/Save after a schedule.
+TEST(Loanmast, ADialogClosedWithUpArrowKeepsTheFocus)
+{
+    for (bool up : {false, true}) {
+        Screen t;
+        LoanDialogs d = t.dialogs();
+        auto closeWith = [up](const DialogCall& c) {
+            QTest::keyClick(c.parent, up ? Qt::Key_Up : Qt::Key_Down);
+        };
+        d.add(dialog::Land, closeWith);
+        d.add(dialog::Repayment, closeWith);
+        t.m.reset(openLoanmast(t.s, Value(headOf(324)), d));
+        Loanmast& m = *t.m;
+        m.show();
+        QApplication::setActiveWindow(&m);
+        m.clickAdd();
+        for (auto open : {std::function<void()>([&] { m.openDetail(view::Land); }),
+                          std::function<void()>([&] { m.repaymentSchedule(); })}) {
+            m.terms->sancamt->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            open();
+            QApplication::processEvents();
+            if (up)
+                EXPECT_EQ(QApplication::focusWidget(), m.terms->sancamt);
+            else
+                EXPECT_EQ(QApplication::focusWidget(), m.btns->cmdAdd);
+        }
+    }
+}

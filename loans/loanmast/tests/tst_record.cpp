@@ -138,3 +138,53 @@ TEST(LoanRecord, PostedLinesHoldTheAccountButItsOwnScheduleDoesNot)
     EXPECT_EQ(a.r.deleteRefusal(),
               "This loan account has 1 voucher line and cannot be deleted.");
 }
+
+// The member number taken: the party block is copied unless the account keeps its own address
+// for this same member under a name; the member's nominees come once, under setting 1698.
+TEST(LoanRecord, TheMembersBlockAndNomineesAreCopiedAsTheLinkAllows)
+{
+    LoanFixture f;
+    insert(f.s, "nominee", {{"accode", kMember}, {"name", "RAMA"}, {"relationid", 2010}});
+    insert(f.s, "acmast", {{"accode", 6901}, {"groupcode", headOf(324)}, {"type", 3},
+                           {"memhead", kMembersA}, {"mno", kMember}, {"expand", 1},
+                           {"name", "OWN NAME"}, {"add", "OWN STREET"}, {"account", "1"}});
+    struct Case {
+        const char* what;
+        int64_t mno;
+        int expand;
+        const char* name;
+        bool copied;
+        const char* nameAfter;
+    };
+    const Case cases[] = {
+        {"own address, same member, named", kMember, 1, "OWN NAME", false, "OWN NAME"},
+        {"own address, another member", kMemberB, 1, "OWN NAME", true, "GOPAL"},
+        {"own address, same member, no name", kMember, 1, "", true, "SITA BAI"},
+        {"no own address, same member", kMember, 0, "OWN NAME", true, "SITA BAI"},
+    };
+    for (const Case& c : cases) {
+        Account a(f, 6901);
+        a.e().load(f.s.year(), {{"accode", Value(6901)}});
+        a.ws.buffer("ekacmast").load(f.s.year(), {{"accode", Value(6901)}});
+        a.e().set("mno", c.mno);
+        a.e().set("expand", c.expand);
+        a.e().set("name", c.name);
+        auto taken = a.r.memberNumberTaken();
+        EXPECT_EQ(taken.block, c.copied) << c.what;
+        EXPECT_EQ(a.e().get("name").toText(), c.nameAfter) << c.what;
+        EXPECT_EQ(taken.nominees, 0) << c.what;  // setting 1698 is off
+    }
+
+    f.setting(party::setting::LoanNominees, "1");
+    Account a(f, headOf(324));
+    a.add();
+    a.e().set("memhead", kMembersA);
+    a.e().set("mno", kMember);
+    EXPECT_EQ(a.r.memberNumberTaken().nominees, 1);
+    EXPECT_EQ(a.r.memberNumberTaken().nominees, 0);  // entered again: listed already
+    ASSERT_EQ(a.v("vnominee").rowCount(), 1);
+    EXPECT_EQ(a.v("vnominee").get(0, "name").toText(), "RAMA");
+    EXPECT_EQ(a.v("vnominee").get(0, "relationid").toInt(), 2010);
+    EXPECT_EQ(a.e().get("add").toText(), "MAIN ROAD");
+    EXPECT_EQ(a.ws.buffer("ekacmast").rowCount(), 1);
+}
