@@ -19,6 +19,7 @@
 #include "screen/ItemSalesK.h"
 #include "member/MemberScreens.h"
 #include "memo/Memovou.h"
+#include "opening/OpeningScreens.h"
 #include "pickers/PickerScreens.h"
 #include "invoice/PrintBill.h"
 #include "posting/Posting.h"
@@ -69,6 +70,7 @@ const loans::LoanDialogs& loanDialogs()
 {
     static const loans::LoanDialogs d = [] {
         loans::LoanDialogs made = loans::standardLoanDialogs();
+        opening::addOpeningScreen(made);
         made.addScreen(loans::screen::StandingInstructions, [](const loans::ScreenCall& c) {
             standing::openBeside(standing::Register::Old, c.parent);
         });
@@ -111,6 +113,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     standing::registerStandingScreens(r);
     loans::registerLoanScreens(r, loanDialogs());
     securities::registerSecurityScreens(r);
+    opening::registerOpeningScreens(r);
     loanledger::registerLoanCardScreens(r, loanDialogs());
     amendscreen::registerAmendScreens(r);
     auto getbashe = [](const std::string& roman) {

@@ -93,9 +93,17 @@ void keepBalance(Session& s, forms::EditBuffer& rows)
                    "This is used to Remove all unwanted repayment shedule(FIFO order) other "
                    "than said balance amt ")
             .toDecimal();
-    if (answer.isZero() || sum <= answer)
+    if (answer.isZero())
         return;
-    Decimal excess = sum - answer;
+    cutToAmount(rows, answer);
+}
+
+void cutToAmount(forms::EditBuffer& rows, const Decimal& amount)
+{
+    const Decimal sum = scheduleTotal(rows);
+    if (sum <= amount)
+        return;
+    Decimal excess = sum - amount;
     for (int r = 0; r < rows.rowCount() && excess.sign() != 0; ++r) {
         const Decimal dr = rows.get(r, "dr").toDecimal();
         if (dr <= excess) {

@@ -31,6 +31,9 @@ void removeUpToDate(Session& s, forms::EditBuffer& rows);
 // from the first listed: whole rows are emptied (date and amount cleared) while they fit in it,
 // and the first that does not is reduced by what is left.
 void keepBalance(Session& s, forms::EditBuffer& rows);
+// The excess of the total over `amount` taken off the rows from the first listed, as
+// keepBalance does; nothing when the total does not exceed it.
+void cutToAmount(forms::EditBuffer& rows, const Decimal& amount);
 
 // `emishdl`: appends to `target` the principal rows of an EMI schedule (kind 3, voucher `lp`)
 // of `balance` at `rate` from `from`, the first due on `firstDue`. An empty argument (0 or an

@@ -20,7 +20,9 @@ void moveLines(db::Connection& conn, int64_t from, int64_t to, int64_t account, 
                      {to, ++lastId, from, lines.at(r, "id")});
 }
 
-void numberRows(forms::EditBuffer& rows, int64_t lp, int64_t& lastId)
+}  // namespace
+
+void numberLines(forms::EditBuffer& rows, int64_t lp, int64_t& lastId)
 {
     for (int r = 0; r < rows.rowCount(); ++r) {
         const bool moved = rows.isNew(r) || rows.original(r).get("lp").toInt() != lp;
@@ -29,8 +31,6 @@ void numberRows(forms::EditBuffer& rows, int64_t lp, int64_t& lastId)
             rows.set(r, "id", ++lastId);
     }
 }
-
-}  // namespace
 
 int64_t headerLp(forms::Workspace& ws)
 {
@@ -168,8 +168,8 @@ void settleSchedules(db::Connection& conn, forms::Workspace& ws)
         // requery after the save
         conn.execute("DELETE FROM billmast WHERE lp = ?", {other});
     }
-    numberRows(ws.buffer(kRows), lp, lastId);
-    numberRows(ws.buffer(kFlatRows), lp, lastId);
+    numberLines(ws.buffer(kRows), lp, lastId);
+    numberLines(ws.buffer(kFlatRows), lp, lastId);
 }
 
 }  // namespace vemora::schedules

@@ -59,4 +59,8 @@ void stampSchedules(forms::Workspace& ws);
 // other stored header of the account move to this one, and that header goes.
 void settleSchedules(db::Connection& conn, forms::Workspace& ws);
 
+// The rows take the voucher id `lp`; a new row, or one moved from another voucher, takes the
+// next line id after `lastId` (the voucher's highest), which advances.
+void numberLines(forms::EditBuffer& rows, int64_t lp, int64_t& lastId);
+
 }  // namespace vemora::schedules

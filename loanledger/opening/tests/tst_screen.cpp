@@ -1,0 +1,93 @@
+#include "OpeningBooks.h"
+
+#include "opening/OpeningScreens.h"
+#include "opening/Oplnbalnew.h"
+
+#include <QTest>
+
+using namespace vemora;
+using namespace vemora::opening;
+using namespace vemora::opening::testing;
+
+namespace {
+
+struct Screen : OpeningBooks {};
+
+}  // namespace
+
+TEST_F(Screen, OpenedForOneAccountItTakesItAndClosesAfterTheSave)
+{
+    Oplnbalnew w(s, {Value(false), 3001, 25, d(2026, 4, 1), d(2026, 1, 31)});
+    EXPECT_EQ(w.windowTitle().toStdString().substr(0, 32), " Loan Opening Balance Entry of  ");
+    EXPECT_TRUE(w.isModal());
+    EXPECT_FALSE(w.body->isVisibleTo(&w));
+    QTest::qWait(0);  // the head is confirmed at once
+    EXPECT_TRUE(w.body->isVisibleTo(&w));
+    EXPECT_FALSE(w.cboHead->isEnabled());
+    w.toolbar()->cmdAdd->click();
+    ASSERT_TRUE(w.bar().addmode());
+    EXPECT_EQ(w.entry().st.account(), 3001);
+    EXPECT_EQ(w.txttodt->text(), "31/01/2026");
+    w.boxes[Balance]->setText("2000");
+    w.boxLeft(Balance);
+    EXPECT_EQ(w.txtFirst->text(), "2000.00");  // the generator's first amount takes it
+    w.boxes[NoticeCharges]->setText("15");
+    w.boxLeft(NoticeCharges);
+    EXPECT_EQ(w.lblTotals->text(), "Total : 2015.00   0.00");
+    w.txtcurshdlamt->setText("2000");
+    w.txtFirstDue->setText("01/05/2026");
+    w.generate();
+    EXPECT_EQ(w.entry().panel.total(), money("2000.00"));
+    w.toolbar()->cmdAdd->click();
+    EXPECT_FALSE(w.bar().editmode()) << (fx.prompter.shown.empty() ? ""
+                                                                    : fx.prompter.shown[0].text);
+    QTest::qWait(0);
+    EXPECT_EQ(w.result(), QDialog::Accepted);  // closed after the save
+    EXPECT_EQ(year.scalar("SELECT count(*) FROM voucher WHERE acno = 3001 AND elink <> 3")
+                  .toInt(),
+              2);
+}
+
+TEST_F(Screen, TheLoanMastersButtonOpensIt)
+{
+    loans::LoanDialogs dialogs;
+    addOpeningScreen(dialogs);
+    EXPECT_TRUE(dialogs.hasScreen(loans::screen::OpeningBalance));
+    widgets::OurForm caller(s);
+    EXPECT_TRUE(dialogs.openScreen(loans::screen::OpeningBalance,
+                             {3001, 25, d(2026, 4, 1), Date(), &caller}));
+    auto* w = caller.findChild<Oplnbalnew*>();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isModal());
+    w->close();
+}
+
+TEST_F(Screen, FromTheMenuTheHeadIsChosenFirst)
+{
+    Oplnbalnew w(s, {});
+    w.show();
+    EXPECT_FALSE(w.body->isVisible());
+    w.cboHead->setFocus();
+    QTest::keyClicks(w.cboHead, "SURETY");
+    QTest::keyClick(w.cboHead, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_TRUE(w.body->isVisible());
+    EXPECT_EQ(w.entry().st.accode, kSuretyHead);
+}
+
+TEST_F(Screen, TheAccountTypedIsShownWithItsLoan)
+{
+    Oplnbalnew w(s, {});
+    w.show();
+    w.cboHead->setValue(Value(kSuretyHead));
+    w.headConfirmed();
+    w.toolbar()->cmdAdd->click();
+    ASSERT_TRUE(w.bar().addmode());
+    w.txtAcno->setFocus();
+    w.txtAcno->setText("LN-3002");
+    w.txtAcno->lostFocus();  // as leaving the box does
+    EXPECT_EQ(w.entry().st.account(), 3002);
+    EXPECT_EQ(w.lblIssued->text(), "Loan issued on: 01/04/2025");
+    EXPECT_EQ(w.lblRate->text(), "Int.Rate: 12.000");
+    EXPECT_EQ(w.txtcurshdlamt->text(), "12000.00");
+}
