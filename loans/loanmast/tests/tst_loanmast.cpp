@@ -745,3 +745,22 @@ TEST(Loanmast, ALienSavesWithTheLoanAndReadsBackWithItsDeposit)
     ASSERT_TRUE(t.saved()) << t.last();
     EXPECT_EQ(t.stored("ccloan", "accode", code).get("remarks").toText(), "RENEWED");
 }
+TEST(Loanmast, EscAsksEachTimeWhileAnEditIsOpen)
+{
+    Screen t;
+    Loanmast& m = t.open(Value(headOf(324)));
+    m.clickAdd();
+    m.txtaccount->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(m.txtaccount, "SL-9");
+    size_t before = t.f.shown().size();
+    t.f.answer({mb::ResultCancel, mb::ResultCancel});
+    QTest::keyClick(m.txtaccount, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(t.f.shown().size(), before + 1);
+    m.txtaccount->setFocus(Qt::OtherFocusReason);
+    m.txtaccount->selectAll();
+    QTest::keyClick(m.txtaccount, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(t.f.shown().size(), before + 2);
+    EXPECT_TRUE(m.bar().editmode());
+}
