@@ -218,3 +218,33 @@ TEST_F(Transfers, AFewHundredDepositsToTheirLoansAndACancel)
     EXPECT_TRUE(run.cancelled);
     EXPECT_TRUE(run.lines.empty());
 }
+
+TEST_F(Transfers, TwoDepositsNamingOneLoanPayItsDuesOnceBetweenThem)
+{
+    // Loans 3001 and 3002: 25,000 each at 12 % from 01/04, 91 days to 01/07: 747.95, 748 to
+    // the rupee; notice charges 50; 25,798 due on each. Two deposits name each loan.
+    const struct {
+        int64_t loan, first, second;
+        const char *firstHolds, *secondHolds;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {3001, 3601, 3602, "20000.00", "25000.00",  // the second pays what the first left
+         {"606|2020|3001|0.00|748.00|2026-07-01|", "608|2020|3001|0.00|50.00||",
+          "2020|2020|3001|0.00|19202.00||", "2042|2042|3601|20000.00|0.00||",
+          "2020|2020|3001|0.00|5798.00||", "2042|2042|3602|5798.00|0.00||"}},
+        {3002, 3603, 3604, "30000.00", "25000.00",  // the first pays it all, the second nothing
+         {"606|2020|3002|0.00|748.00|2026-07-01|", "608|2020|3002|0.00|50.00||",
+          "2020|2020|3002|0.00|25000.00||", "2042|2042|3603|25798.00|0.00||"}},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        suretyLoan(c.loan, "25000.00", "2500.00");
+        charge(c.loan, kNoticeHead, d(2026, 4, 12), "50.00");
+        deposit(c.first, kLasHead, d(2026, 4, 1), c.firstHolds, c.loan);
+        deposit(c.second, kLasHead, d(2026, 4, 1), c.secondHolds, c.loan);
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+    }
+    auto run = depositToLoan(s, lasRun());
+    EXPECT_EQ(text(run.lines), expected);
+    EXPECT_EQ(sumDr(run.lines), sumCr(run.lines));
+}
