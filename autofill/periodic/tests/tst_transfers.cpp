@@ -3,6 +3,7 @@
 // compulsory deposit, the tenth-member question, and a run over a few hundred parties.
 #include "PeriodicBooks.h"
 
+#include "library/NumberSeries.h"
 #include "periodic/DepositToLoan.h"
 #include "periodic/DividendTransfer.h"
 #include "periodic/LoanRepayment.h"
@@ -247,4 +248,23 @@ TEST_F(Transfers, TwoDepositsNamingOneLoanPayItsDuesOnceBetweenThem)
     auto run = depositToLoan(s, lasRun());
     EXPECT_EQ(text(run.lines), expected);
     EXPECT_EQ(sumDr(run.lines), sumCr(run.lines));
+}
+
+TEST_F(Transfers, TheDividendRemarksShowTheMemberNumberAsClerksReadIt)
+{
+    // member numbers stored as the member screen stores them: prefix and number padded
+    const struct {
+        int64_t member, savings;
+        const char* number;
+        const char* remark;
+    } cases[] = {{4001, 3501, "A-1", "Div. A :A-1"}, {4002, 3502, "A-2104", "Div. A :A-2104"}};
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        account(c.member, kMembers, splitNumber(c.number).text());
+        deposit(c.savings, kSavingsHead, d(2026, 4, 1), "100.00", 0, c.member);
+        dividend(c.member, "10.00");
+        expected.push_back(fmt::format("400|8|{}|10.00|0.00||Bal transferd", c.member));
+        expected.push_back(fmt::format("2040|2040|{}|0.00|10.00||{}", c.savings, c.remark));
+    }
+    EXPECT_EQ(text(dividendTransfer(s, dividendRun()).lines), expected);
 }
