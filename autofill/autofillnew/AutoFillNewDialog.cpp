@@ -242,14 +242,19 @@ AutoFillNewDialog::AutoFillNewDialog(vouchers::VoucherForm& f,
     connect(rebate, &QLineEdit::editingFinished, this, &AutoFillNewDialog::rebateEdited);
     connect(upto, &QLineEdit::editingFinished, this, &AutoFillNewDialog::uptoEdited);
     m_grid->changed = [this] { refresh(); };
-    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        m_model.amount = m_model.receivable();
-        amount->setText(text(m_model.amount.toString(2)));
-        receivable->setText(text(m_model.receivable().toString(2)));
-    });
     refresh();
     if (m_grid->rowCount() > 0)
         grid->setCurrentIndex(m_grid->index(0, 3));
+    // the clerk moving the current cell sums the column again; the dialog placing it (at
+    // opening, after a refresh) keeps the amount, so a fill opened again keeps its own
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                if (!now.isValid() || !before.isValid())
+                    return;
+                m_model.amount = m_model.receivable();
+                amount->setText(text(m_model.amount.toString(2)));
+                receivable->setText(text(m_model.receivable().toString(2)));
+            });
     // the focus once the dialog shows: the grid, or the type box while there is no row
     QTimer::singleShot(0, this, [this] {
         (m_grid->rowCount() > 0 ? static_cast<QWidget*>(grid) : static_cast<QWidget*>(type))

@@ -214,3 +214,35 @@ TEST_F(EndToEnd, PrintPreviewsTheStatusOfTheAccount)
         d.cancel->click();
     });
 }
+
+TEST_F(EndToEnd, AFillOpenedAgainShowsAndFillsItsOwnAmount)
+{
+    // a fill of 1,000 against dues of 2,320, then opened again from its first line
+    typeReceiptAndFill("1000", [](AutoFillNewDialog& d) {
+        EXPECT_EQ(d.receivable->text(), "2320.00");
+        d.amount->setFocus();
+        d.amount->selectAll();
+        QTest::keyClicks(d.amount, "1000");
+        d.fill->click();
+    });
+    const std::vector<std::string> filled = shown();
+    ASSERT_FALSE(filled.empty());
+    EXPECT_EQ(filled.back(), "100|1000.00|0.00|0|||0.00|0.00");
+    ASSERT_EQ(lines().get(0, "afillid").toInt(), 1);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        bool opened = false;
+        whenOpen(opened, [](AutoFillNewDialog& d) {
+            EXPECT_EQ(d.amount->text(), "1000.00");  // the fill's own, not the dues' sum
+            EXPECT_EQ(d.receivable->text(), "2320.00");
+            d.fill->click();
+        });
+        QApplication::setActiveWindow(r.get());
+        r->grdVvoucher->setFocus();
+        r->grdVvoucher->setCurrentIndex(
+            r->linesModel().index(0, vouchers::LinesModel::Account));
+        key(Qt::Key_F2);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(shown(), filled);  // its lines replaced by the same 1,000
+    }
+}
