@@ -1,5 +1,6 @@
 #include "autofillnew/AutoFillNewDialog.h"
 
+#include "library/ShownNumber.h"
 #include "report/SendPrn.h"
 #include "voucher/Accounts.h"
 #include "widgets/ThinControls.h"
@@ -270,7 +271,7 @@ void AutoFillNewDialog::refresh()
     acno->setText(account ? text(vouchers::shortNumber(account->account)) : QString());
     const PartyKind& k = m_model.party();
     party->setText(text(k.name + (k.address.empty() ? "" : ", " + k.address)));
-    member->setText(k.mno ? QString("%1  %2").arg(k.memhead).arg(k.mno) : QString());
+    member->setText(text(shownNumber(m_model.memberAccount())));
     type->setCurrentIndex(std::max(0, type->findData(qlonglong(m_model.type()))));
     m_grid->reset();
     amount->setText(text(m_model.amount.toString(2)));
@@ -331,7 +332,7 @@ void AutoFillNewDialog::printStatus()
         {"mintupto", Value(m_model.upto())},
         {"mtotdays", Value(m_model.dayCount())},
         {"mintrcvd", Value(Decimal::fromUnits(0, 2))},
-        {"mmno", Value(m_model.party().mno)},
+        {"mmno", Value(m_model.memberAccount())},
     };
     s.setGlobal("towhere", 1);
     report::SENDPRN(s, m_model.cstatus(), "f2status", std::nullopt, vars);
