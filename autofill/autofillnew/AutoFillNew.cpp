@@ -44,6 +44,14 @@ AutoFillNew::AutoFillNew(vouchers::VoucherForm& f, const vouchers::AutoFillCall&
         amount = m_fill.amount;
 }
 
+std::string AutoFillNew::memberAccount() const
+{
+    if (m_kind.mno == 0)
+        return {};
+    auto a = vouchers::readAccount(m_form.session(), m_kind.mno);
+    return a ? a->account : std::string();
+}
+
 void AutoFillNew::close()
 {
     m_form.workspace().cursor("CSTATUS") = db::Cursor({"ACCODE", "AC", "CR", "DR", "ID"});

@@ -35,6 +35,8 @@ public:
     bool opens() const { return m_opens; }
     const Fill& fill() const { return m_fill; }
     const PartyKind& party() const { return m_kind; }
+    // The number of the party's member account as stored; empty without a member link.
+    std::string memberAccount() const;
     const FillSettings& settings() const { return m_st; }
 
     // Shown controls and captions.

@@ -1,5 +1,6 @@
 #include "autofillnew/AutoFillNewDialog.h"
 
+#include "library/ShownNumber.h"
 #include "report/SendPrn.h"
 #include "voucher/Accounts.h"
 #include "widgets/ThinControls.h"
@@ -242,14 +243,19 @@ AutoFillNewDialog::AutoFillNewDialog(vouchers::VoucherForm& f,
     connect(rebate, &QLineEdit::editingFinished, this, &AutoFillNewDialog::rebateEdited);
     connect(upto, &QLineEdit::editingFinished, this, &AutoFillNewDialog::uptoEdited);
     m_grid->changed = [this] { refresh(); };
-    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        m_model.amount = m_model.receivable();
-        amount->setText(text(m_model.amount.toString(2)));
-        receivable->setText(text(m_model.receivable().toString(2)));
-    });
     refresh();
     if (m_grid->rowCount() > 0)
         grid->setCurrentIndex(m_grid->index(0, 3));
+    // the clerk moving the current cell sums the column again; the dialog placing it (at
+    // opening, after a refresh) keeps the amount, so a fill opened again keeps its own
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                if (!now.isValid() || !before.isValid())
+                    return;
+                m_model.amount = m_model.receivable();
+                amount->setText(text(m_model.amount.toString(2)));
+                receivable->setText(text(m_model.receivable().toString(2)));
+            });
     // the focus once the dialog shows: the grid, or the type box while there is no row
     QTimer::singleShot(0, this, [this] {
         (m_grid->rowCount() > 0 ? static_cast<QWidget*>(grid) : static_cast<QWidget*>(type))
@@ -265,7 +271,7 @@ void AutoFillNewDialog::refresh()
     acno->setText(account ? text(vouchers::shortNumber(account->account)) : QString());
     const PartyKind& k = m_model.party();
     party->setText(text(k.name + (k.address.empty() ? "" : ", " + k.address)));
-    member->setText(k.mno ? QString("%1  %2").arg(k.memhead).arg(k.mno) : QString());
+    member->setText(text(shownNumber(m_model.memberAccount())));
     type->setCurrentIndex(std::max(0, type->findData(qlonglong(m_model.type()))));
     m_grid->reset();
     amount->setText(text(m_model.amount.toString(2)));
@@ -326,7 +332,7 @@ void AutoFillNewDialog::printStatus()
         {"mintupto", Value(m_model.upto())},
         {"mtotdays", Value(m_model.dayCount())},
         {"mintrcvd", Value(Decimal::fromUnits(0, 2))},
-        {"mmno", Value(m_model.party().mno)},
+        {"mmno", Value(m_model.memberAccount())},
     };
     s.setGlobal("towhere", 1);
     report::SENDPRN(s, m_model.cstatus(), "f2status", std::nullopt, vars);

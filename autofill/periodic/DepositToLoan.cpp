@@ -6,6 +6,7 @@
 #include "periodic/LoanRepayment.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vemora::periodic {
 
@@ -57,6 +58,7 @@ Prepared depositToLoan(Session& s, const DepositToLoanRun& run, const Progress& 
         Lines lines;
     };
     std::vector<Group> groups;
+    std::map<int64_t, Lines> paid;  // what this run's deposits have paid each loan
     for (int done = 0; done < total; ++done) {
         const auto& d = deposits[size_t(done)];
         if (progress && !progress(done, total)) {
@@ -67,8 +69,11 @@ Prepared depositToLoan(Session& s, const DepositToLoanRun& run, const Progress& 
         if (!isLoanWithBalance(s, d.loan, run.asOn))
             continue;
         Lines mine;
-        Repayment r{d.loan, run.voucherDate, run.plp, run.pvctype, PrincipalCap::Balance, ""};
+        Lines& before = paid[d.loan];
+        Repayment r{d.loan, run.voucherDate, run.plp, run.pvctype, PrincipalCap::Balance, "",
+                    &before};
         Decimal left = repayLoan(s, r, d.balance, mine);
+        before.insert(before.end(), mine.begin(), mine.end());
         Decimal applied = d.balance - left;
         if (applied.sign() <= 0)
             continue;

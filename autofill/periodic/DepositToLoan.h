@@ -1,5 +1,6 @@
 // `lastoloan`: the balance of each deposit that names a loan as its transfer account pays that
-// loan (other dues, interest, principal), and the deposit is debited with what it paid.
+// loan (other dues, interest, principal), and the deposit is debited with what it paid. What
+// one deposit paid a loan lowers what the next deposit naming it pays: never beyond its dues.
 #pragma once
 
 #include "periodic/PreparedLines.h"

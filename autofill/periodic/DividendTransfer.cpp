@@ -1,6 +1,7 @@
 #include "periodic/DividendTransfer.h"
 
 #include "balances/Balances.h"
+#include "library/ShownNumber.h"
 #include "periodic/Accounts.h"
 #include "voucher/Accounts.h"
 #include "periodic/LoanRepayment.h"
@@ -48,7 +49,7 @@ std::vector<Member> membersOwed(Session& s, const DividendRun& run)
 std::string memberNumber(Session& s, int64_t member)
 {
     auto c = s.year().query("SELECT account FROM acmast WHERE accode = ?", {member});
-    return c.empty() ? std::string() : trim(c.at(0, 0).toText());
+    return c.empty() ? std::string() : shownNumber(c.at(0, 0).toText());
 }
 
 }  // namespace

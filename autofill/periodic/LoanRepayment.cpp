@@ -2,6 +2,8 @@
 
 #include "status/Status.h"
 
+#include <map>
+
 namespace vemora::periodic {
 
 namespace {
@@ -37,6 +39,39 @@ PreparedLine credit(int64_t accode, int64_t head, int64_t loan, const Decimal& a
     return l;
 }
 
+// What the lines prepared before pay the loan: per other-dues code, interest, principal.
+struct Paid {
+    std::map<int64_t, Decimal> other;
+    Decimal interest = zero(), principal = zero();
+
+    Paid(const Repayment& r, int64_t head)
+    {
+        if (!r.paidBefore)
+            return;
+        for (const auto& l : *r.paidBefore) {
+            if (l.acno != r.loan || l.achead != head)
+                continue;
+            if (l.accode == kLoanInterest)
+                interest += l.cr;
+            else if (l.accode == head)
+                principal += l.cr;
+            else
+                other[l.accode] += l.cr;
+        }
+    }
+    // What is still due of `due` after `paid`, never below 0.
+    static Decimal left(const Decimal& due, const Decimal& paid)
+    {
+        Decimal d = due - paid;
+        return d.sign() > 0 ? d : zero();
+    }
+    Decimal otherLeft(int64_t code, const Decimal& due) const
+    {
+        auto at = other.find(code);
+        return at == other.end() ? due : left(due, at->second);
+    }
+};
+
 }  // namespace
 
 Date searchFloor(Session& s)
@@ -58,19 +93,22 @@ Decimal repayLoan(Session& s, const Repayment& r, Decimal remaining, Lines& out)
     if (row < 0)
         return remaining;
     int64_t head = LF.at(row, "groupcode").toInt();
+    const Paid paid(r, head);
 
     // other dues, in the engine's order; one too large is passed over
     const auto& other = st.LFOTHER;
     for (int i = 0; i < other.rowCount() && remaining.sign() > 0; ++i) {
-        Decimal due = amountOf(other, i, "bal");
+        const int64_t code = other.at(i, "othercode").toInt();
+        Decimal due = paid.otherLeft(code, amountOf(other, i, "bal"));
         if (due.sign() > 0 && due <= remaining) {
-            out.push_back(credit(other.at(i, "othercode").toInt(), head, r.loan, due, r.remarks));
+            out.push_back(credit(code, head, r.loan, due, r.remarks));
             remaining = remaining - due;
         }
     }
 
     // interest: up to the voucher date, else the latest earlier date the amount pays
-    Decimal interest = amountOf(LF, row, "irunbal").roundRupee().round2HalfAway();
+    Decimal interest =
+        Paid::left(amountOf(LF, row, "irunbal").roundRupee().round2HalfAway(), paid.interest);
     if (interest <= remaining) {
         if (interest.sign() > 0) {
             auto l = credit(kLoanInterest, head, r.loan, interest, r.remarks);
@@ -87,7 +125,9 @@ Decimal repayLoan(Session& s, const Repayment& r, Decimal remaining, Lines& out)
             Decimal due = zero();
             for (int i = 0; i < back.LF.rowCount(); ++i)
                 if (back.LF.at(i, "accode").toInt() == r.loan)
-                    due = amountOf(back.LF, i, "irunbal").roundRupee().round2HalfAway();
+                    due = Paid::left(
+                        amountOf(back.LF, i, "irunbal").roundRupee().round2HalfAway(),
+                        paid.interest);
             if (due <= remaining) {
                 if (due.sign() > 0) {
                     auto l = credit(kLoanInterest, head, r.loan, due, r.remarks);
@@ -105,6 +145,7 @@ Decimal repayLoan(Session& s, const Repayment& r, Decimal remaining, Lines& out)
         Decimal cap = r.cap == PrincipalCap::Overdue
             ? amountOf(LF, row, "od") + amountOf(LF, row, "curdmd")
             : amountOf(LF, row, "bal");
+        cap = Paid::left(cap, paid.principal);
         Decimal take = cap < remaining ? cap : remaining;
         if (take.sign() > 0) {
             out.push_back(credit(head, head, r.loan, take, r.remarks));

@@ -21,6 +21,8 @@ struct Repayment {
     int64_t plp = 0, pvctype = 0;  // the voucher in hand: its stored lines are left out
     PrincipalCap cap = PrincipalCap::Overdue;
     std::string remarks;  // written on every line
+    // The lines already prepared for the loan in this run: what they pay lowers its dues.
+    const Lines* paidBefore = nullptr;
 };
 
 // The latest day the interest search may go back to when the loan has no interest-from date:

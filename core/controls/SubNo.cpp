@@ -24,6 +24,7 @@ void SubNo::setValue(const Value& v)
 {
     rcode = v.toInt();
     setText(rcode != 0 ? shownAccount(m_s, rcode) : QString());
+    m_entryText = text();  // a number typed now is compared with the account shown
 }
 
 void SubNo::lostFocus(bool downclk)

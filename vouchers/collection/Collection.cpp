@@ -226,6 +226,8 @@ std::optional<std::string> Collection::realise()
     std::vector<int64_t> touched;
     for (const auto& st : steps)
         touched.push_back(st.ccmastid);
+    if (auto r = beforeEntryRefusal(conn, touched, m_form.ebillmast().get("dt").toDate()))
+        return r;
     if (auto r = notPendingRefusal(conn, touched, m_form.ebillmast().get("lp").toInt()))
         return r;
 
@@ -324,11 +326,15 @@ void Collection::insave(db::Connection& conn)
     auto& h = m_form.ebillmast();
     const Date dt = h.get("dt").toDate();
     const int64_t lp = h.get("lp").toInt();
-    std::vector<int64_t> fresh;
-    for (int r = 0; r < rows.rowCount(); ++r)
+    std::vector<int64_t> fresh, dated;  // rows written, and rows written or moved to `dt`
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const int64_t id = rows.get(r, "ccmastid").toInt();
         if (rows.isNew(r))
-            fresh.push_back(rows.get(r, "ccmastid").toInt());
-    requirePending(conn, fresh, lp);
+            fresh.push_back(id);
+        if (rows.isNew(r) || rows.get(r, "dt").toDate() != dt)
+            dated.push_back(id);
+    }
+    requireActionable(conn, fresh, dated, dt, lp);
     dateActionRows(conn, rows, dt);
 }
 

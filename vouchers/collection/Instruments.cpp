@@ -12,6 +12,9 @@ namespace vemora::vouchers {
 
 const char* const kNotPending =
     "The instrument {} is no longer pending: its latest action is {}. Nothing was saved.";
+const char* const kBeforeEntry =
+    "The instrument {} was entered on {}: an action on it cannot be dated {}, before its "
+    "entry. Nothing was saved.";
 
 namespace {
 
@@ -107,11 +110,40 @@ std::optional<schema::Row> latestAction(db::Connection& conn, int64_t ccmastid,
         params.push_back(ignoringLp);
     }
     sql += " ORDER BY dt DESC, slno DESC, rid DESC LIMIT 1";
-    const auto& t = table("cctrack");
     auto c = conn.query(sql, params);
     if (c.empty())
         return std::nullopt;
-    return schema::rowOf(c, 0, t);
+    return schema::rowOf(c, 0, table("cctrack"));
+}
+
+std::optional<schema::Row> blockingRow(db::Connection& conn, int64_t ccmastid,
+                                       int64_t ignoringLp)
+{
+    const Date entered = entryDate(conn, ccmastid);
+    if (!entered.isEmpty()) {
+        std::string sql = "SELECT * FROM cctrack WHERE ccmastid = ? AND dt < ? "
+                          "AND actionid <> 0 AND actionid <> 4";
+        db::Params params{ccmastid, entered};
+        if (ignoringLp != 0) {
+            sql += " AND lp <> ?";
+            params.push_back(ignoringLp);
+        }
+        sql += " ORDER BY dt DESC, slno DESC, rid DESC LIMIT 1";
+        auto c = conn.query(sql, params);
+        if (!c.empty())
+            return schema::rowOf(c, 0, table("cctrack"));
+    }
+    auto latest = latestAction(conn, ccmastid, ignoringLp);
+    if (latest && !isPending(latest->get("actionid").toInt()))
+        return latest;
+    return std::nullopt;
+}
+
+Date entryDate(db::Connection& conn, int64_t ccmastid)
+{
+    return conn.scalar("SELECT min(dt) FROM cctrack WHERE ccmastid = ? AND actionid = 0",
+                       {ccmastid})
+        .toDate();
 }
 
 std::string actionName(db::Connection& conn, int64_t action)
@@ -121,16 +153,25 @@ std::string actionName(db::Connection& conn, int64_t action)
 
 std::vector<InstrumentItem> pendingInstruments(db::Connection& conn, int64_t billtype)
 {
-    // every action row of the bill type's instruments, the latest of each last
-    auto c = conn.query("SELECT m.ccmastid, m.no, t.actionid FROM ccmast m JOIN cctrack t "
-                        "ON t.ccmastid = m.ccmastid WHERE m.billtype = ? "
-                        "ORDER BY m.ccmastid, t.dt, t.slno, t.rid",
+    // every action row of the bill type's instruments with the instrument's entry date, the
+    // latest row of each last; one acted on by a row dated before its entry is not offered
+    auto c = conn.query("SELECT m.ccmastid, m.no, t.actionid, t.dt, (SELECT min(e.dt) FROM "
+                        "cctrack e WHERE e.ccmastid = m.ccmastid AND e.actionid = 0) "
+                        "FROM ccmast m JOIN cctrack t ON t.ccmastid = m.ccmastid "
+                        "WHERE m.billtype = ? ORDER BY m.ccmastid, t.dt, t.slno, t.rid",
                         {billtype});
     std::vector<InstrumentItem> out;
+    bool acted = false;
     for (int r = 0; r < c.rowCount(); ++r) {
         int64_t id = c.at(r, 0).toInt();
+        if (r == 0 || c.at(r - 1, 0).toInt() != id)
+            acted = false;
+        const int64_t action = c.at(r, 2).toInt();
+        const Date entered = c.at(r, 4).toDate();
+        if (!entered.isEmpty() && c.at(r, 3).toDate() < entered && !isPending(action))
+            acted = true;
         bool last = r + 1 == c.rowCount() || c.at(r + 1, 0).toInt() != id;
-        if (last && isPending(c.at(r, 2).toInt()))
+        if (last && !acted && isPending(action))
             out.push_back({id, trim(c.at(r, 1).toText())});
     }
     return byNumber(std::move(out));
@@ -246,10 +287,10 @@ std::optional<std::string> notPendingRefusal(db::Connection& conn,
                                              int64_t ignoringLp)
 {
     for (int64_t id : instruments) {
-        auto latest = latestAction(conn, id, ignoringLp);
-        int64_t action = latest ? latest->get("actionid").toInt() : 0;
-        if (latest && isPending(action))
+        auto latest = blockingRow(conn, id, ignoringLp);
+        if (!latest && latestAction(conn, id, ignoringLp))
             continue;
+        int64_t action = latest ? latest->get("actionid").toInt() : 0;
         auto i = readInstrument(conn, id);
         std::string name = latest ? actionName(conn, action) : std::string();
         return fmt::format(fmt::runtime(kNotPending), i ? i->no : std::to_string(id),
@@ -259,13 +300,34 @@ std::optional<std::string> notPendingRefusal(db::Connection& conn,
     return std::nullopt;
 }
 
-void requirePending(db::Connection& conn, const std::vector<int64_t>& instruments,
-                    int64_t ignoringLp)
+std::optional<std::string> beforeEntryRefusal(db::Connection& conn,
+                                              const std::vector<int64_t>& instruments,
+                                              const Date& dt)
 {
-    if (instruments.empty())
+    if (dt.isEmpty())
+        return std::nullopt;
+    for (int64_t id : instruments) {
+        Date entered = entryDate(conn, id);
+        if (entered.isEmpty() || !(dt < entered))
+            continue;
+        auto i = readInstrument(conn, id);
+        return fmt::format(fmt::runtime(kBeforeEntry), i ? i->no : std::to_string(id),
+                           entered.toDmy(), dt.toDmy());
+    }
+    return std::nullopt;
+}
+
+void requireActionable(db::Connection& conn, const std::vector<int64_t>& fresh,
+                       const std::vector<int64_t>& dated, const Date& dt, int64_t ignoringLp)
+{
+    std::vector<int64_t> all = dated;
+    all.insert(all.end(), fresh.begin(), fresh.end());
+    if (all.empty())
         return;
-    lockInstruments(conn, instruments);
-    if (auto refusal = notPendingRefusal(conn, instruments, ignoringLp))
+    lockInstruments(conn, all);
+    if (auto refusal = beforeEntryRefusal(conn, dated, dt))
+        throw std::runtime_error(*refusal);
+    if (auto refusal = notPendingRefusal(conn, fresh, ignoringLp))
         throw std::runtime_error(*refusal);
 }
 

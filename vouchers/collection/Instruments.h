@@ -61,8 +61,8 @@ std::optional<schema::Row> latestAction(db::Connection& conn, int64_t ccmastid,
 // The name of an action code in `ccstatus`, trimmed.
 std::string actionName(db::Connection& conn, int64_t action);
 
-// The instruments of a bill type whose latest action is pending, and every instrument; both
-// ordered by number.
+// The instruments of a bill type whose latest action is pending and that no row dated before
+// their entry has acted on, and every instrument; both ordered by number.
 struct InstrumentItem {
     int64_t ccmastid = 0;
     std::string no;
@@ -102,17 +102,33 @@ struct ActionStep {
 std::vector<ActionStep> realisationSteps(const ChainKinds& k, const ActionIds& ids);
 std::vector<ActionStep> returnSteps(const ChainKinds& k, const ActionIds& ids);
 
-// The instruments among `steps` that are no longer pending (leaving out the rows of the
+// The row that keeps an instrument from a further action, leaving out the rows of the voucher
+// `ignoringLp`: a row dated before its entry that acted on it (code other than 0 and 4; the
+// entry that follows it by date does not undo it), else its latest row when that is neither 0
+// nor 4; empty when the instrument is pending or has no row.
+std::optional<schema::Row> blockingRow(db::Connection& conn, int64_t ccmastid,
+                                       int64_t ignoringLp = 0);
+// The date an instrument was entered (its first action 0); empty when it has none.
+Date entryDate(db::Connection& conn, int64_t ccmastid);
+
+// The instruments among `instruments` that are no longer pending (leaving out the rows of the
 // voucher `ignoringLp`): the first one's refusal, or empty. Called inside the write
 // transaction after `lockInstruments`.
 std::optional<std::string> notPendingRefusal(db::Connection& conn,
                                              const std::vector<int64_t>& instruments,
                                              int64_t ignoringLp = 0);
+// The refusal of an action dated `dt` before the entry of one of `instruments`, or empty.
+std::optional<std::string> beforeEntryRefusal(db::Connection& conn,
+                                              const std::vector<int64_t>& instruments,
+                                              const Date& dt);
 // The save's lock on each instrument, in the order of their ids.
 void lockInstruments(db::Connection& conn, std::vector<int64_t> instruments);
-// Inside a save: the instruments locked, and the refusal thrown when one is no longer pending.
-void requirePending(db::Connection& conn, const std::vector<int64_t>& instruments,
-                    int64_t ignoringLp = 0);
+// Inside a save: the instruments of `dated` (the rows written or moved to `dt`) locked; the
+// refusal thrown when `dt` falls before the entry of one of them, or when one of `fresh` (the
+// instruments of new rows) is no longer pending.
+void requireActionable(db::Connection& conn, const std::vector<int64_t>& fresh,
+                       const std::vector<int64_t>& dated, const Date& dt,
+                       int64_t ignoringLp = 0);
 // The serial of a new row of an instrument dated `dt`: one after the highest stored.
 int64_t nextSerial(db::Connection& conn, int64_t ccmastid, const Date& dt);
 // The action rows of `rows` that are new or dated otherwise take `dt` (and `realisdt`) and
@@ -120,5 +136,6 @@ int64_t nextSerial(db::Connection& conn, int64_t ccmastid, const Date& dt);
 void dateActionRows(db::Connection& conn, forms::EditBuffer& rows, const Date& dt);
 
 extern const char* const kNotPending;
+extern const char* const kBeforeEntry;
 
 }  // namespace vemora::vouchers

@@ -93,10 +93,11 @@ void ReturnEntry::postreturndetail(db::Connection& conn)
     std::vector<int64_t> touched;
     for (const auto& st : steps)
         touched.push_back(st.ccmastid);
-    requirePending(conn, touched);
+    const Date dt = eccreturn().get("dt").toDate();
+    requireActionable(conn, touched, touched, dt);
     for (const auto& st : steps)
         fillcctrack(st);
-    dateActionRows(conn, rows(), eccreturn().get("dt").toDate());
+    dateActionRows(conn, rows(), dt);
 }
 
 void ReturnEntry::insave(db::Connection& conn)
@@ -109,9 +110,15 @@ void ReturnEntry::insave(db::Connection& conn)
     }
     // an edited return: its rows follow its date and reason
     auto& out = rows();
-    for (int row = 0; row < out.rowCount(); ++row)
+    const Date dt = r.get("dt").toDate();
+    std::vector<int64_t> moved;
+    for (int row = 0; row < out.rowCount(); ++row) {
         out.set(row, "retreasn", r.get("reason"));
-    dateActionRows(conn, out, r.get("dt").toDate());
+        if (out.get(row, "dt").toDate() != dt)
+            moved.push_back(out.get(row, "ccmastid").toInt());
+    }
+    requireActionable(conn, {}, moved, dt);
+    dateActionRows(conn, out, dt);
 }
 
 void ReturnEntry::saveFailed()

@@ -1,8 +1,8 @@
 // The return of an instrument (`ccreturn`) with the action rows it writes, without widgets:
 // the record toolbar's hooks of the return dialog. A new return is dated the working date;
 // its save checks the date and the reason, then, in the save's transaction, that the
-// instrument is still pending, and writes the return rows of its chain with it; deleting a
-// return deletes its rows with it.
+// instrument is still pending and the return not dated before its entry, and writes the
+// return rows of its chain with it; deleting a return deletes its rows with it.
 #pragma once
 
 #include "collection/Instruments.h"

@@ -42,14 +42,14 @@ bool emptyArgument(const Value& v)
 }
 
 std::vector<Value> partyLedgerArgs(int64_t head, int64_t acno, const Date& voucherDate,
-                                   const Date& from)
+                                   const Date& from, const Decimal& opening)
 {
     LineFilter f{{"accode", schema::Op::Eq, head},
                  {"acno", schema::Op::Eq, acno},
                  {"dt", schema::Op::Le, voucherDate}};
     if (!from.isEmpty())
         f.push_back({"dt", schema::Op::Ge, from});
-    return {Value(acno), Value(schema::encodeTerms(f)), Value(0)};
+    return {Value(acno), Value(schema::encodeTerms(f)), Value(opening)};
 }
 
 CashArgs cashArgs(const std::vector<Value>& args)

@@ -38,9 +38,11 @@ bool emptyArgument(const Value& v);
 
 // The arguments with which a voucher screen's party-ledger button opens `cash` for a line's
 // sub-account: the lines posted to the line's head and sub-account dated on or before the
-// voucher date (and on or after `from` when given), from an opening balance of 0.
+// voucher date (and on or after `from` when given), from the opening balance `opening`
+// (credit positive; 0 when the lines are not bounded below).
 std::vector<Value> partyLedgerArgs(int64_t head, int64_t acno, const Date& voucherDate,
-                                   const Date& from = {});
+                                   const Date& from = {},
+                                   const Decimal& opening = Decimal::fromUnits(0, 2));
 // Throws std::invalid_argument when PDCONDI is not a line filter.
 CashArgs cashArgs(const std::vector<Value>& args);
 

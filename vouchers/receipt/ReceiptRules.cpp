@@ -1,5 +1,6 @@
 #include "receipt/ReceiptRules.h"
 
+#include "balances/Balances.h"
 #include "ledger/CashLedger.h"
 #include "library/Lookups.h"
 #include "library/Tree.h"
@@ -158,7 +159,10 @@ std::optional<LedgerTarget> partyLedger(VoucherForm& f, int row, const Date& fro
     if (l.accode == kDepositInterest)
         return LedgerTarget{"depledger", {Value(l.acno)}, "The deposit ledger"};
     Date upTo = f.ebillmast().get("dt").toDate();
-    return LedgerTarget{"cash", ledger::partyLedgerArgs(l.accode, l.acno, upTo, from),
+    // bounded below, the ledger starts from the account's balance on that day
+    Decimal opening = from.isEmpty() ? Decimal::fromUnits(0, 2)
+                                     : balances::opsubbal(s, l.acno, from, l.accode);
+    return LedgerTarget{"cash", ledger::partyLedgerArgs(l.accode, l.acno, upTo, from, opening),
                         "The account ledger"};
 }
 

@@ -8,7 +8,9 @@
 #include "balances/Balances.h"
 #include "ledger/LedgerRows.h"
 #include "receipt/Receipt.h"
+#include "library/NumberSeries.h"
 #include "report/SendPrn.h"
+#include "report/TextDraft.h"
 #include "slips/PrintSlip.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <sstream>
 
 using namespace vemora;
 using namespace vemora::autofill;
@@ -25,9 +29,13 @@ namespace {
 
 struct RecordingUi : report::ReportUi {
     std::vector<std::string> calls;
+    std::string draft;  // the text of the last preview
     void preview(const report::ReportJob& job) override
     {
         calls.push_back("preview " + job.layout.name);
+        std::ostringstream out;
+        report::writeDraft(job.layout, job.data, job.options, out);
+        draft = out.str();
     }
     bool print(const report::ReportJob& job, bool) override
     {
@@ -213,4 +221,53 @@ TEST_F(EndToEnd, PrintPreviewsTheStatusOfTheAccount)
         EXPECT_EQ(fx.prompter.shown.size(), 0u);
         d.cancel->click();
     });
+}
+
+TEST_F(EndToEnd, AFillOpenedAgainShowsAndFillsItsOwnAmount)
+{
+    // a fill of 1,000 against dues of 2,320, then opened again from its first line
+    typeReceiptAndFill("1000", [](AutoFillNewDialog& d) {
+        EXPECT_EQ(d.receivable->text(), "2320.00");
+        d.amount->setFocus();
+        d.amount->selectAll();
+        QTest::keyClicks(d.amount, "1000");
+        d.fill->click();
+    });
+    const std::vector<std::string> filled = shown();
+    ASSERT_FALSE(filled.empty());
+    EXPECT_EQ(filled.back(), "100|1000.00|0.00|0|||0.00|0.00");
+    ASSERT_EQ(lines().get(0, "afillid").toInt(), 1);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        bool opened = false;
+        whenOpen(opened, [](AutoFillNewDialog& d) {
+            EXPECT_EQ(d.amount->text(), "1000.00");  // the fill's own, not the dues' sum
+            EXPECT_EQ(d.receivable->text(), "2320.00");
+            d.fill->click();
+        });
+        QApplication::setActiveWindow(r.get());
+        r->grdVvoucher->setFocus();
+        r->grdVvoucher->setCurrentIndex(
+            r->linesModel().index(0, vouchers::LinesModel::Account));
+        key(Qt::Key_F2);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(shown(), filled);  // its lines replaced by the same 1,000
+    }
+}
+
+TEST_F(EndToEnd, TheMemberIsShownByItsNumberOnTheDialogAndItsPrint)
+{
+    setting(1714, "1");
+    schema::insertRow(year, *schema::Catalogue::instance().table("acmast"),
+                      {{"accode", 2104}, {"groupcode", 8}, {"type", 3},
+                       {"account", vemora::splitNumber("A-4").text()}, {"name", "RAMA"}});
+    year.execute("UPDATE acmast SET memhead = 8, mno = 2104 WHERE accode = ?", {Value(kLoan)});
+    typeReceiptAndFill("0", [this](AutoFillNewDialog& d) {
+        EXPECT_EQ(d.member->text(), "A-4");
+        d.print->click();
+        EXPECT_NE(ui.draft.find("LN-4001  Member: A-4\r\n"), std::string::npos) << ui.draft;
+        d.cancel->click();
+    });
+    for (const auto& m : fx.prompter.shown)
+        ADD_FAILURE() << m.text;
 }

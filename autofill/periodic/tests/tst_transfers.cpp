@@ -3,6 +3,7 @@
 // compulsory deposit, the tenth-member question, and a run over a few hundred parties.
 #include "PeriodicBooks.h"
 
+#include "library/NumberSeries.h"
 #include "periodic/DepositToLoan.h"
 #include "periodic/DividendTransfer.h"
 #include "periodic/LoanRepayment.h"
@@ -217,4 +218,53 @@ TEST_F(Transfers, AFewHundredDepositsToTheirLoansAndACancel)
     run = depositToLoan(s, lasRun(), [](int64_t done, int64_t) { return done < 10; });
     EXPECT_TRUE(run.cancelled);
     EXPECT_TRUE(run.lines.empty());
+}
+
+TEST_F(Transfers, TwoDepositsNamingOneLoanPayItsDuesOnceBetweenThem)
+{
+    // Loans 3001 and 3002: 25,000 each at 12 % from 01/04, 91 days to 01/07: 747.95, 748 to
+    // the rupee; notice charges 50; 25,798 due on each. Two deposits name each loan.
+    const struct {
+        int64_t loan, first, second;
+        const char *firstHolds, *secondHolds;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {3001, 3601, 3602, "20000.00", "25000.00",  // the second pays what the first left
+         {"606|2020|3001|0.00|748.00|2026-07-01|", "608|2020|3001|0.00|50.00||",
+          "2020|2020|3001|0.00|19202.00||", "2042|2042|3601|20000.00|0.00||",
+          "2020|2020|3001|0.00|5798.00||", "2042|2042|3602|5798.00|0.00||"}},
+        {3002, 3603, 3604, "30000.00", "25000.00",  // the first pays it all, the second nothing
+         {"606|2020|3002|0.00|748.00|2026-07-01|", "608|2020|3002|0.00|50.00||",
+          "2020|2020|3002|0.00|25000.00||", "2042|2042|3603|25798.00|0.00||"}},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        suretyLoan(c.loan, "25000.00", "2500.00");
+        charge(c.loan, kNoticeHead, d(2026, 4, 12), "50.00");
+        deposit(c.first, kLasHead, d(2026, 4, 1), c.firstHolds, c.loan);
+        deposit(c.second, kLasHead, d(2026, 4, 1), c.secondHolds, c.loan);
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+    }
+    auto run = depositToLoan(s, lasRun());
+    EXPECT_EQ(text(run.lines), expected);
+    EXPECT_EQ(sumDr(run.lines), sumCr(run.lines));
+}
+
+TEST_F(Transfers, TheDividendRemarksShowTheMemberNumberAsClerksReadIt)
+{
+    // member numbers stored as the member screen stores them: prefix and number padded
+    const struct {
+        int64_t member, savings;
+        const char* number;
+        const char* remark;
+    } cases[] = {{4001, 3501, "A-1", "Div. A :A-1"}, {4002, 3502, "A-2104", "Div. A :A-2104"}};
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        account(c.member, kMembers, splitNumber(c.number).text());
+        deposit(c.savings, kSavingsHead, d(2026, 4, 1), "100.00", 0, c.member);
+        dividend(c.member, "10.00");
+        expected.push_back(fmt::format("400|8|{}|10.00|0.00||Bal transferd", c.member));
+        expected.push_back(fmt::format("2040|2040|{}|0.00|10.00||{}", c.savings, c.remark));
+    }
+    EXPECT_EQ(text(dividendTransfer(s, dividendRun()).lines), expected);
 }

@@ -3,6 +3,7 @@
 #include "opening/OpeningScreens.h"
 #include "opening/Oplnbalnew.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace vemora;
@@ -90,4 +91,48 @@ TEST_F(Screen, TheAccountTypedIsShownWithItsLoan)
     EXPECT_EQ(w.lblIssued->text(), "Loan issued on: 01/04/2025");
     EXPECT_EQ(w.lblRate->text(), "Int.Rate: 12.000");
     EXPECT_EQ(w.txtcurshdlamt->text(), "12000.00");
+}
+
+TEST_F(Screen, TheAccountRetypedAfterAddIsTheAccountOfTheBill)
+{
+    // a bill saved for LN-3001; Add proposes LN-3002 while the box still has the focus
+    const struct {
+        const char* typed;
+        int64_t account;
+    } cases[] = {{"LN-3001", 3001}, {"LN-3003", 3003}};
+    Oplnbalnew w(s, {});
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.cboHead->setValue(Value(kSuretyHead));
+    w.headConfirmed();
+    w.toolbar()->cmdAdd->click();
+    ASSERT_TRUE(w.bar().addmode());
+    w.txtAcno->setFocus();
+    QTest::keyClicks(w.txtAcno, "LN-3001");
+    QTest::keyClick(w.txtAcno, Qt::Key_Return);
+    ASSERT_EQ(w.entry().st.account(), 3001);
+    w.boxes[Balance]->setText("2000");
+    w.boxLeft(Balance);
+    w.txtcurshdlamt->setText("2000");
+    w.txtFirstDue->setText("01/05/2026");
+    w.generate();
+    w.toolbar()->cmdAdd->click();  // Save
+    ASSERT_FALSE(w.bar().editmode())
+        << (fx.prompter.shown.empty() ? "" : fx.prompter.shown.back().text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.txtAcno->setFocus();  // the box shows LN-3001 of the bill saved
+        w.toolbar()->cmdAdd->click();
+        ASSERT_TRUE(w.bar().addmode());
+        ASSERT_EQ(w.entry().st.account(), 3002);
+        EXPECT_EQ(w.txtAcno->text(), "LN-3002");
+        w.txtAcno->setFocus();
+        w.txtAcno->selectAll();
+        QTest::keyClicks(w.txtAcno, c.typed);
+        QTest::keyClick(w.txtAcno, Qt::Key_Return);
+        EXPECT_EQ(w.txtAcno->text().toStdString(), c.typed);
+        EXPECT_EQ(w.entry().st.account(), c.account);
+        w.toolbar()->cmdEdit->click();  // Revert
+        ASSERT_FALSE(w.bar().editmode());
+    }
 }

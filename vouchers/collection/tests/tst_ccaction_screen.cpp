@@ -3,6 +3,7 @@
 #include "collection/CcReturn.h"
 
 #include "kanpad/transliterate.h"
+#include "ledger/CashLedger.h"
 
 #include <QApplication>
 #include <QTest>
@@ -168,4 +169,67 @@ TEST(CcReturnScreen, AReturnIsTypedAndSaved)
     d.Txtbtns1->cmdAdd->click();
     ASSERT_FALSE(d.bar().editmode()) << t.lastMessage();
     EXPECT_EQ(latestCode(t.s, 5), 2);
+}
+
+TEST(CcActionScreen, ThePartyLedgerStartsFromTheAccountsOpeningBalance)
+{
+    // S-1 under a plain head: an opening entry of 1,000 on the day before the year and 500
+    // received on 10/04, both credits; its balance is 1,500
+    const struct {
+        int fromYearStart;  // setting 1755
+        const char* opening;
+        size_t rows;
+    } cases[] = {{1, "1000.00", 1}, {0, "0.00", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fromYearStart);
+        Screen t;
+        auto& y = t.s.year();
+        const auto& catalogue = schema::Catalogue::instance();
+        schema::insertRow(y, *catalogue.table("acmast"),
+                          {{"accode", 2010}, {"groupcode", 1}, {"type", 2},
+                           {"account", "SUNDRY CREDITORS"}, {"hassubac", 1}, {"balsheet", 1}});
+        schema::insertRow(y, *catalogue.table("acmast"),
+                          {{"accode", 3301}, {"groupcode", 2010}, {"type", 3},
+                           {"account", fmt::format("{:<15}{:>15}", "S-", 1)}, {"pfix", "S-"},
+                           {"vcno", 1}, {"name", "KRISHNA"}});
+        const Date start = t.s.yearStart();
+        int64_t lp = 900;
+        for (const auto& [dt, cr] : {std::pair{start.addDays(-1), "1000.00"},
+                                     std::pair{Date(2026, 4, 10), "500.00"}}) {
+            ++lp;
+            schema::insertRow(y, *catalogue.table("billmast"),
+                              {{"lp", lp}, {"dt", dt}, {"vctype", 3}, {"source", 1}});
+            int64_t id = 0;
+            for (const auto& [head, acno, dr, credit] :
+                 {std::tuple{int64_t(2010), int64_t(3301), "0", cr},
+                  std::tuple{kCommissionHead, int64_t(0), cr, "0"}})
+                schema::insertRow(y, *catalogue.table("voucher"),
+                                  {{"lp", lp}, {"id", ++id}, {"dt", dt}, {"vctype", 3},
+                                   {"accode", head}, {"achead", acno ? head : 0},
+                                   {"acno", acno}, {"dr", money(dr)}, {"cr", money(credit)},
+                                   {"prefix", money(dr).isZero() ? 212 : 211},
+                                   {"location", 25}});
+        }
+        storeSetting(t.s, 1755, 'N', c.fromYearStart);
+        std::vector<Value> args;
+        t.screens.add("cash", [&](Session&, QWidget*, const std::vector<Value>& a) -> QWidget* {
+            args = a;
+            return nullptr;
+        });
+        CcAction& w = t.open();
+        w.Txtbtns1->cmdAdd->click();
+        ASSERT_TRUE(w.form().addmode());
+        w.form().ebillmast().set("dt", Date(2026, 6, 15));
+        auto& l = w.form().vvoucher();
+        ASSERT_EQ(setHead(t.s, l, 0, 2010), "");
+        ASSERT_EQ(setAccount(t.s, l, 0, 3301), "");
+        w.grdVvoucher->setCurrentIndex(w.linesModel().index(0, LinesModel::Account));
+        w._commandbutton1->click();
+        ASSERT_FALSE(args.empty()) << t.lastMessage();
+        ledger::CashLedger ledger(t.s, ledger::cashArgs(args));
+        ledger.sql();
+        EXPECT_EQ(ledger.ledger().opening, money(c.opening));
+        EXPECT_EQ(ledger.ledger().rows.size(), c.rows);
+        EXPECT_EQ(ledger.ledger().closing, money("1500.00"));
+    }
 }
