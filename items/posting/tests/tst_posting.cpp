@@ -290,6 +290,31 @@ TEST_F(Posting, AStockJournalLineOfNegativeValueCarriesItsValueOut)
     EXPECT_EQ(count("SELECT count(*) FROM voucher WHERE lp = ?", {b->lp()}), 0);
 }
 
+TEST_F(Posting, ABillOfLoadedStockLeavesTheBranchWithout)
+{
+    struct Case {
+        int64_t kind, tradeHead;  // the head the loaded lines post to
+    } cases[] = {{kPurchaseReturn, kPurchaseHead}, {kTransferOut, kTransferHead},
+                 {kSalesReturn, kReturnsHead}, {kTransferIn, kTransferHead},
+                 {kStockJournal, kSalesHead}};
+    for (const auto& [kind, tradeHead] : cases) {
+        s.year().execute("DELETE FROM itemtran");
+        stockRow(s, kRice, Date(2026, 4, 1), kBranchA, "10", "0", "110", "0");
+        stockRow(s, kRice, Date(2026, 4, 2), kBranchA, "0", "4", "0", "44");
+        ASSERT_EQ(stock(kRice, Value(kBranchA)), dec("6")) << kind;
+        auto b = bill(kind);
+        b->start(kDay);
+        party(*b);
+        b->header().set("desccode", tradeHead);
+        b->bill.loadStock();
+        ASSERT_EQ(b->lines().rowCount(), 1) << kind;
+        ASSERT_TRUE(b->save()) << kind << ": " << lastMessage();
+        EXPECT_EQ(stock(kRice, Value(kBranchA)), dec("0")) << kind;
+        EXPECT_EQ(itemslsman(s, kBranchA, kDay, 1).rowCount(), 0) << kind;  // nor its value
+    }
+    rulesHold();
+}
+
 TEST_F(Posting, OpeningStockMovesStockAndPostsNoLines)
 {
     auto b = bill(kStockJournal, Value(507));
