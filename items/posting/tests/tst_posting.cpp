@@ -362,6 +362,48 @@ TEST_F(Posting, StockFollowsAnEditAndADeleteAndAHeldBillMovesNone)
     rulesHold();
 }
 
+TEST_F(Posting, AVatClassWithoutTheKindsHeadLeavesPurchasesUntaxedAndNamesItOnSales)
+{
+    insert(s, "vatmast", {{"id", 3}, {"tax", dec("4")}});  // no VAT head of any kind
+    s.year().execute("UPDATE imaster SET vatid = 3 WHERE itcode = ?", {kRice});
+    struct Case {
+        int64_t kind, tradeHead;
+        bool partyDebit;
+        const char* refusal;  // empty: saved without VAT
+    } cases[] = {
+        {kPurchase, kPurchaseHead, false, ""},
+        {kPurchaseReturn, kPurchaseHead, true, ""},
+        {kSale, kSalesHead, true,
+         "VAT class 3 has no sales VAT head for the VAT of 3.20 on item RICE. Enter the head in "
+         "the VAT class; the bill is not saved."},
+        {kSalesReturn, kReturnsHead, false,
+         "VAT class 3 has no sales return VAT head for the VAT of 3.20 on item RICE. Enter the "
+         "head in the VAT class; the bill is not saved."},
+    };
+    for (const auto& c : cases) {
+        fx.prompter.shown.clear();
+        auto b = bill(c.kind);
+        b->start(kDay);
+        party(*b);
+        b->line("RICE", "8", "10");
+        if (*c.refusal) {
+            EXPECT_FALSE(b->save()) << c.kind;
+            EXPECT_EQ(lastMessage(), c.refusal) << c.kind;
+            EXPECT_EQ(b->lp(), 0) << c.kind;
+            continue;
+        }
+        EXPECT_EQ(b->lines().get(0, "td").toDecimal(), dec("0")) << c.kind;
+        ASSERT_TRUE(b->save()) << c.kind << ": " << lastMessage();
+        const char *dr = c.partyDebit ? "80.00" : "0.00", *cr = c.partyDebit ? "0.00" : "80.00";
+        EXPECT_EQ(stored(b->lp()),
+                  (std::vector<Line>{{kCustomers, kCustomers, kCust1, dr, cr, "0.000", 0},
+                                     {c.tradeHead, 0, 0, cr, dr, "4.000", 0}}))
+            << c.kind;
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM billmast"), 2);
+    rulesHold();
+}
+
 TEST_F(Posting, ReturnsPostAndMoveStockByTheirSide)
 {
     struct Case {
