@@ -2,6 +2,7 @@
 
 #include "balances/Balances.h"
 #include "deposits/DepositKinds.h"
+#include "deposits/Maturity.h"
 #include "library/Lookups.h"
 #include "library/Utility.h"
 #include "report/SendPrn.h"
@@ -144,10 +145,18 @@ CertificateData certificateData(DepositRecord& r)
         put(f, ac.get(f));
     put("add5", ac.get("add5"));
     put("ename", ac.get("name"));
+    // A fixed deposit has no maturity value box: its terms give the value; a permanent
+    // deposit has none.
+    std::optional<Decimal> matval = dep.get("matval").toDecimal();
+    if (r.kind() == kind::Permanent)
+        matval.reset();
+    else if (r.kind() == kind::Fixed && matval->isZero())
+        matval = fixedMaturityValue(dep);
     for (const char* f : {"acopndt", "intdt", "intlamt", "intrate", "matval", "matdt",
                           "remarks", "reniwalno", "chkisd", "citizen", "inscvd", "isjoint",
                           "staff", "minor", "intdnm", "prdy", "prdm", "prdd"})
-        put(f, dep.get(f));
+        put(f, std::string(f) == "matval" ? Value(matval.value_or(Decimal::fromUnits(0, 2)))
+                                          : dep.get(f));
     int64_t introducer = dep.get("intacno").toInt();
     put("intacno", introducer);
     put("intrno", introducer == 0 ? std::string() : text(GETAC(s, Value(introducer))));
@@ -195,7 +204,9 @@ CertificateData certificateData(DepositRecord& r)
     v["intprdmm"] = mm;
     v["intprddd"] = dd;
     auto hides = settingIfPresent(s, setting::MaturityValueOnCertificate);
-    bool noValue = isOneOf(r.kind(), {kind::Fixed, kind::Permanent}) && hides && hides->isZero();
+    bool noValue = !matval
+                   || (isOneOf(r.kind(), {kind::Fixed, kind::Permanent}) && hides
+                       && hides->isZero());
     v["mprintmatval"] = noValue ? 0 : 1;
     auto schedule = s.year().query("SELECT amt FROM intshdl WHERE accode = ?", {accode});
     Decimal total;

@@ -3,6 +3,8 @@
 #include "deposits/TermsRules.h"
 #include "library/Utility.h"
 #include "period/Interest.h"
+#include "period/InterestSeries.h"
+#include "period/PeriodDates.h"
 
 #include <fmt/format.h>
 
@@ -28,6 +30,36 @@ Decimal ccmastmatvalue(const Date& from, const Decimal& rate, const Decimal& pri
     if (from.isEmpty() || matures.isEmpty() || rate.sign() <= 0 || principal.isZero())
         return Decimal();
     return period::quarterlyCompounded(principal, rate, from, matures);
+}
+
+std::optional<Decimal> fixedMaturityValue(const schema::Row& t)
+{
+    Date from = t.get("intdt").toDate(), matures = t.get("matdt").toDate();
+    Decimal principal = t.get("intlamt").toDecimal();
+    if (from.isEmpty() || matures.isEmpty() || principal.sign() <= 0 || matures < from)
+        return std::nullopt;
+    period::Step interval{int(t.get("intprdyy").toInt()), int(t.get("intprdmm").toInt()),
+                          int(t.get("intprddd").toInt())};
+    std::vector<Date> dates;
+    bool stepped = interval.years >= 0 && interval.months >= 0 && interval.days >= 0
+                   && (interval.years > 0 || interval.months > 0 || interval.days > 0);
+    if (stepped)
+        dates = period::getcompounddt(from, interval, matures,
+                                      interval.days == 0 && from == from.lastDayOfMonth());
+    if (dates.empty() || !(dates.back() == matures))
+        dates = {matures};
+    period::SeriesTerms terms;
+    terms.interestType = t.get("inttype").toInt();
+    terms.principal = principal;
+    terms.start = from;
+    terms.decimals = int(t.get("intdecimal").toInt());
+    terms.rate = t.get("intrate").toDecimal();
+    terms.periodType = t.get("prdtype").toInt();
+    auto series = period::getintfromdtarray(dates, terms);
+    Decimal atMaturity;
+    if (!series.rows.empty() && series.rows.back().dt == matures)
+        atMaturity = series.rows.back().amt.round2HalfAway();
+    return (principal + atMaturity).round2HalfAway();
 }
 
 Decimal recurringMaturityValue(int64_t months, const Decimal& instalment, const Decimal& rate,

@@ -26,6 +26,13 @@ Decimal ccmastmatvalue(const Date& from, const Decimal& rate, const Decimal& pri
 Decimal recurringMaturityValue(int64_t months, const Decimal& instalment, const Decimal& rate,
                                int64_t compounding);
 
+// A fixed deposit's value at maturity from its terms (`deposit` fields `intlamt`, `intdt`,
+// `matdt`, `intrate`, `inttype`, `prdtype`, `intdecimal` and the payment interval
+// `intprdyy`/`intprdmm`/`intprddd`): the principal plus the interest its payment schedule pays
+// on the maturity date (the whole term's interest when no interval is set). nullopt for a
+// deposit without a maturity date, interest-from date or principal.
+std::optional<Decimal> fixedMaturityValue(const schema::Row& terms);
+
 // A whole number right-aligned in ten characters, as numbers stand in the questions.
 std::string inTen(const Decimal& d);
 

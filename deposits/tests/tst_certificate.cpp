@@ -80,8 +80,7 @@ struct Certificates {
         insert(s, "deposit", {{"accode", kFixedAccount}, {"acopndt", Date(2026, 6, 1)},
                               {"intdt", Date(2026, 6, 1)}, {"intrate", money("7.500")},
                               {"intlamt", money("50000.00")}, {"prdy", 1},
-                              {"matdt", Date(2027, 6, 1)}, {"matval", money("53750.00")},
-                              {"intacno", kIntroducer}, {"citizen", 1}, {"staff", 1},
+                              {"matdt", Date(2027, 6, 1)}, {"intacno", kIntroducer}, {"citizen", 1}, {"staff", 1},
                               {"intprdyy", 1}, {"intprdmm", 3}, {"openedby", kRenewed},
                               {"reniwalno", " R-2 "}});
         insert(s, "kacmast", {{"accode", kFixedAccount}, {"kname", Bytes{"\xa1\xa2"}}});
@@ -159,6 +158,7 @@ TEST(Certificate, TheCursorAndTheValuesOfTheLayout)
     EXPECT_EQ(st.at(0, "sremark").toText(), "SPECIAL");
     EXPECT_EQ(st.at(0, "intlamt").toDecimal(), money("50000.00"));
     EXPECT_EQ(st.at(0, "matdt").toDate(), Date(2027, 6, 1));
+    EXPECT_EQ(st.at(0, "matval").toDecimal(), money("53750.00"));  // the year's interest at the end
     EXPECT_EQ(st.at(0, "kname").toBytes().data, "\xa1\xa2");
     const auto& v = d.values;
     EXPECT_EQ(v.at("nomineename1").toText(), "SITA");
@@ -280,5 +280,53 @@ TEST(Certificate, EveryLayoutReadsOnlyWhatTheCursorAndValuesGive)
         if (k.accode == 9104) {  // the stored number, padded, reads as the clerk typed it
             EXPECT_NE(c.ui.draft.find("CC-1"), std::string::npos) << c.ui.draft;
         }
+    }
+}
+
+TEST(Certificate, AFixedDepositPrintsTheValueItsTermsGiveAndAPermanentOneNone)
+{
+    Certificates c;
+    c.f.setting(setting::CertificateFormat, "1");
+    // as the deposit master stores them: no maturity value box on either kind, the head's
+    // interval, decimals, period type and interest type copied in
+    auto deposit = [&](int64_t accode, int64_t kind, int64_t interval, Date matures) {
+        insert(c.s, "acmast", {{"accode", accode}, {"groupcode", headOf(kind)}, {"type", 3},
+                               {"account", "D-" + std::to_string(accode)}, {"name", "LATA"},
+                               {"sex", 121}});
+        insert(c.s, "deposit",
+               {{"accode", accode}, {"acopndt", Date(2026, 6, 1)}, {"intdt", Date(2026, 6, 1)},
+                {"intrate", money("7.500")}, {"intlamt", money("10000.00")},
+                {"prdy", matures.isEmpty() ? 0 : 1}, {"matdt", matures},
+                {"intprdmm", interval}, {"intdecimal", 2}, {"prdtype", 1814},
+                {"inttype", 1502}, {"pfd", kind == 1503 ? 1 : 0}});
+    };
+    deposit(9201, 52, 3, Date(2027, 6, 1));  // interest paid every quarter
+    deposit(9202, 52, 0, Date(2027, 6, 1));  // all of it at maturity
+    deposit(9203, 1503, 3, Date());
+    struct Case {
+        int64_t kind, accode;
+        const char* kannada;
+        const char* value;  // empty: the line is left out
+    } cases[] = {
+        {52, 9201, "0", "10,187.50"}, {52, 9201, "1", "10,187.50"},
+        {52, 9202, "0", "10,750.00"}, {52, 9202, "1", "10,750.00"},
+        {1503, 9203, "0", ""},        {1503, 9203, "1", ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.accode) + " " + k.kannada);
+        c.f.setting(setting::KannadaCertificate, k.kannada);
+        auto a = c.shown(headOf(k.kind), k.accode);
+        ASSERT_FALSE(printCertificate(a->r, CertificateOutput::Printer).empty())
+            << c.f.lastMessage();
+        const std::string& draft = c.ui.draft;
+        bool english = std::string(k.kannada) == "0";
+        if (*k.value) {
+            EXPECT_NE(draft.find(k.value), std::string::npos) << draft;
+            if (english)
+                EXPECT_NE(draft.find("Maturity value"), std::string::npos) << draft;
+        } else {
+            EXPECT_EQ(draft.find("Maturity value"), std::string::npos) << draft;
+        }
+        EXPECT_EQ(draft.find(" 0.00"), std::string::npos) << draft;
     }
 }

@@ -173,6 +173,7 @@ TEST(Depositnew, EachKindIsAddedSavedAndReopenedExactly)
         EXPECT_EQ(m.terms->opcr->text(), "0.00");  // an amount shows its two decimals
         Screen::put(m.party->name, "RAMA BHAT");
         t.pass(m.party->name);
+        Screen::put(m.party->sex, Value(120));
         c.fill(t);
         m.clickAdd();
         ASSERT_TRUE(t.saved()) << t.last();
@@ -268,6 +269,7 @@ TEST(Depositnew, TwoClerksAddingAtOnceGetTheNextNumbersOfTheSeries)
     for (Depositnew* m : {&first, theirs.get()}) {
         m->clickAdd();
         Screen::put(m->party->name, "HOLDER");
+        Screen::put(m->party->sex, Value(120));
         Screen::put(m->terms->intlamt, "100.00");
         EXPECT_EQ(m->numberAnswer(), "");  // no number typed: the save gives one
         EXPECT_EQ(m->record().eacmast().get("vcno").toInt(), 0);
@@ -286,6 +288,7 @@ TEST(Depositnew, TwoClerksAddingAtOnceGetTheNextNumbersOfTheSeries)
     // a number typed by hand that another clerk holds is refused with the box's reason
     theirs->clickAdd();
     Screen::put(theirs->party->name, "HOLDER");
+    Screen::put(theirs->party->sex, Value(120));
     Screen::put(theirs->terms->intlamt, "100.00");
     Screen::put(theirs->txtaccount, "5");
     theirs->clickAdd();
@@ -385,6 +388,7 @@ TEST(Depositnew, ADepositPlacedWithAnotherInstitutionIsSaved)
     m.clickAdd();
     t.pass(m.terms->acopndt);
     Screen::put(m.party->name, "DCC BANK");
+    Screen::put(m.party->sex, Value(120));
     Screen::put(m.terms->intlamt, "500000.00");
     Screen::put(m.terms->intrate, "6.500");
     Screen::put(m.terms->prdy, "3");
@@ -493,6 +497,40 @@ TEST(Depositnew, TheMemberNumberBringsTheMembersBlock)
     EXPECT_EQ(m.party->name->focusPolicy(), Qt::StrongFocus);
 }
 
+TEST(Depositnew, ANewAccountsSexIsChosenOrCopiedFromTheMember)
+{
+    Screen t;
+    Depositnew& m = t.open(Value(headOf(51)));
+    m.clickAdd();  // no member: nothing is assumed
+    EXPECT_EQ(m.party->sex->currentText(), "");
+    Screen::put(m.party->name, "LAKSHMI");
+    t.pass(m.party->name);
+    Screen::put(m.terms->intlamt, "2500.50");
+    m.clickAdd();
+    EXPECT_FALSE(t.saved());
+    EXPECT_EQ(t.last(), "Error !Sex Should not be Blanck...!");
+    EXPECT_EQ(t.f.count("SELECT count(*) FROM acmast WHERE groupcode = ?", {headOf(51)}), 0);
+    Screen::put(m.party->sex, Value(121));
+    m.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    EXPECT_EQ(t.stored("acmast", t.e().get("accode").toInt()).get("sex").toInt(), 121);
+
+    m.clickAdd();  // the next one, for a member: the member's sex
+    EXPECT_EQ(m.party->sex->currentText(), "");
+    Screen::put(m.cboMemHead, Value(kMembersA));
+    m.memberHeadLeft();
+    m.txtmno->actor->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(m.txtmno->actor, "A-7");
+    QTest::keyClick(m.txtmno->actor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(m.party->sex->currentText(), "FEMALE");
+    Screen::put(m.terms->intlamt, "100.00");
+    m.clickAdd();
+    ASSERT_TRUE(t.saved()) << t.last();
+    EXPECT_EQ(t.stored("acmast", t.e().get("accode").toInt()).get("sex").toInt(), 121);
+}
+
 TEST(Depositnew, IsOnTheScreenListAndTheMenu)
 {
     Screen t;
@@ -520,7 +558,7 @@ void fixedDeposit(Session& s, int64_t accode = kFixed, int64_t head = headOf(52)
                   const char* matval = "10771.00")
 {
     insert(s, "acmast", {{"accode", accode}, {"groupcode", head}, {"type", 3},
-                         {"name", "RAMA"}, {"account", "FD-1"}});
+                         {"name", "RAMA"}, {"account", "FD-1"}, {"sex", 120}});
     insert(s, "deposit", {{"accode", accode}, {"acopndt", Date(2026, 6, 1)},
                           {"intdt", Date(2026, 6, 1)}, {"intrate", money("7.500")},
                           {"intlamt", money("10000.00")}, {"prdy", 1},

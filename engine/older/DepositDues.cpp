@@ -12,6 +12,9 @@ namespace vemora::older {
 
 const char* const kNoDateMessage =
     "No date was given: the interest that needs it is not calculated.";
+const char* const kNoInterestFrom =
+    " Int.From date and a/c open date are blank in the deposit master ! Interest is not "
+    "calculated, please edit the deposit master ";
 
 namespace {
 
@@ -238,15 +241,26 @@ AutoVal dautofill(Session& s, const DepositDuesArgs& args)
     if (w.kind == kFixed && w.terms.matdt.isEmpty())
         w.kind = kPermanent;
     w.balance = balances::subbal(s, args.accode);
+    // A term deposit's interest runs from its interest-from date, else from its open date.
+    const bool term = oneOf(w.kind, {kFixed, kCumulative, kCashCertificate, kPermanent});
+    bool interestFrom = true;
+    if (term && w.terms.intdt.isEmpty()) {
+        w.terms.intdt = w.terms.acopndt;
+        interestFrom = !w.terms.intdt.isEmpty();
+        if (!interestFrom && (w.asks('5') || w.asks('6')))
+            out.remark(kNoInterestFrom);
+    }
 
     balancesAndLiens(w);
     w.lines = readLines(s, args.accode);
     std::erase_if(w.lines, [&](const Line& l) { return l.dt > w.asOn; });
-    if (w.asks('5') && (w.kind == kFixed || w.kind == kPermanent))
+    if (w.asks('5') && interestFrom && (w.kind == kFixed || w.kind == kPermanent))
         interestDue(w);
     if (w.asks('6')) {
-        if (oneOf(w.kind, {kFixed, kCumulative, kCashCertificate, kPermanent}))
-            termInterest(w);
+        if (term) {
+            if (interestFrom)
+                termInterest(w);
+        }
         else if (w.kind == kRecurring)
             recurringInterest(w);
         else if (w.kind == kDaily)

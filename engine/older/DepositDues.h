@@ -18,5 +18,7 @@ struct DepositDuesArgs {
 AutoVal dautofill(Session& s, const DepositDuesArgs& args);
 
 extern const char* const kNoDateMessage;
+// The remark for a term deposit whose master gives neither an interest-from nor an open date.
+extern const char* const kNoInterestFrom;
 
 }  // namespace vemora::older

@@ -202,9 +202,24 @@ void dailyInterest(DepositWork& w)
         (product * t.intrate).divided(Decimal(1200), 0, Rounding::HalfAwayFromZero) - paid;
     if (paid.sign() > 0)
         w.out.remark("  [ Allready Paid Int :-  " + wholeRight(paid, 10) + " ]");
-    w.out.add("5", kDepositInterestHead,
-              "Tot.Int.due on" + dmy(w.asOn) + "Tot.Product:" + wholeRight(product, 10), interest,
-              interest);
+    // A deposit carried into the books with its balance: the interest payable as on the books
+    // and the interest since, together due. Taken on the day its waiting months end, and on
+    // any day when an opening interest payable is known.
+    const bool carried = opening.sign() > 0 && !t.acopndt.isEmpty() && !(t.acopndt > w.books);
+    if (carried && (period::monthStep(t.acopndt, months) == w.asOn || !openingPayable.isZero())) {
+        w.out.add("", 0, "Interest as on " + dmy(w.books) + " : ", openingPayable);
+        w.out.add("", 0, "Interest  from " + dmy(w.books.addDays(1)) + " : ", interest);
+        const Decimal due = openingPayable + interest;
+        w.out.add("5", kDepositInterestHead, "Tot.Int.due upto : " + dmy(w.asOn), due, due);
+        if (openingPayable.isZero())
+            w.out.remark("  Interest payable amt. found 0 at the time of opening balance entry ! "
+                         "Therefore Please manually calculate total int. liable as on "
+                         + dmy(w.books) + " and add it to the computer calculated interest ");
+    } else {
+        w.out.add("5", kDepositInterestHead,
+                  "Tot.Int.due on" + dmy(w.asOn) + "Tot.Product:" + wholeRight(product, 10),
+                  interest, interest);
+    }
     w.out.add("6", w.account.accode, "A/C Balance ", w.balance, w.balance);
 }
 

@@ -146,10 +146,10 @@ void compoundInterest(LoanAccount& a, const LoanScope& c)
 {
     DayLedger& jl = a.JL;
     const Date& asOn = c.call.mvdt;
-    balanceBefore(jl, asOn, &LedgerRow::ibalb4cint, [](const LedgerRow& p) { return p.ints; });
-    jl.forEach([](LedgerRow& r) { r.cint = r.pr4cint = Decimal(); });
+    jl.forEach([](LedgerRow& r) { r.cint = r.pr4cint = r.ibalb4cint = Decimal(); });
     if (a.terms.minttype != kCompoundInterest)
-        return;
+        return;  // the interest balance before compounding is a compound loan's alone
+    balanceBefore(jl, asOn, &LedgerRow::ibalb4cint, [](const LedgerRow& p) { return p.ints; });
     // Interest on interest only over the interval that starts at a compounding date.
     Decimal total;
     jl.forEach([&](LedgerRow& r) {

@@ -47,11 +47,17 @@ void Voucher2jsubv(LoanAccount& a, const LoanScope& c, AccountSource& source)
 void data2jrshdl(LoanAccount& a, const LoanScope& c)
 {
     a.jrshdl.clear();
+    a.undatedLimits.clear();
     if (c.head.mnood)
         return;
     if (a.isLimitLoan()) {
-        for (const LimitSanction& l : a.records->limits)
-            a.jrshdl.push_back({l.sancdt, l.duedt, l.amt});
+        // A period without a due date has no end to fall due on: it is left out and told.
+        for (const LimitSanction& l : a.records->limits) {
+            if (l.duedt.isEmpty())
+                a.undatedLimits.push_back(l.sancdt);
+            else
+                a.jrshdl.push_back({l.sancdt, l.duedt, l.amt});
+        }
         Date latest;
         for (const ScheduleRow& r : a.jrshdl)
             if (!r.sancdt.isEmpty() && r.sancdt < c.call.mvdt)

@@ -82,6 +82,7 @@ struct LoanAccount {
     std::vector<OtherDueLine> jlothr;
     DayLedger JL;
     std::vector<OtherDueHead> lfother;  // LFOTHER, while other dues are asked
+    std::vector<Date> undatedLimits;    // sanction dates of limit rows left out: no due date
 
     int64_t macno() const { return jac.accode; }
     int64_t mgrp() const { return jac.groupcode; }

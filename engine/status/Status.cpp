@@ -10,9 +10,17 @@
 #include "status/LedgerBuild.h"
 #include "status/LoanOutput.h"
 
+#include "library/ShownNumber.h"
+
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace vemora::status {
+
+const char* const kUndatedLimit =
+    "Loan A/c {}: a credit limit without a due date (sanctioned {}) is left out of its "
+    "schedule. Enter its due date in the limit schedule.";
 
 namespace {
 
@@ -144,6 +152,8 @@ private:
         a.values.mopintupto = a.terms.mopintupto;
         BASEFILE(a, scope);
         LNalldatatoJL(a, scope, m_source);
+        if (!a.undatedLimits.empty())
+            tellUndatedLimits(a);
         while (!lncalculation(a, scope)) {
             // each pass that inserts an interest due date row is run again
         }
@@ -155,6 +165,18 @@ private:
         if (out.rebate)
             append(m_out.LFRBT, *out.rebate);
         a.records = nullptr;  // the batch it points into is replaced
+    }
+
+    void tellUndatedLimits(const LoanAccount& a)
+    {
+        std::string dates;
+        for (const Date& d : a.undatedLimits)
+            dates += (dates.empty() ? "" : ", ") + (d.isEmpty() ? std::string("no date") : d.toDmy());
+        std::string number = shownNumber(
+            m_s.year().scalar("SELECT account FROM acmast WHERE accode = ?", {a.macno()}).toText());
+        std::string text = fmt::format(fmt::runtime(kUndatedLimit), number, dates);
+        m_out.notices.push_back(text);
+        m_s.note(text);
     }
 
     void depositHead(std::vector<JacRow>& jac, size_t from, size_t to,

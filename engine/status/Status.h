@@ -15,12 +15,17 @@ namespace vemora::status {
 struct StatusResult {
     db::Cursor LF, DF, LFO, LFOTHER, LFRBT, OTR, JL, JD;
     std::vector<Prompt> prompts;  // the questions asked, in order
+    // Data faults met and stepped over, one text per account, also given as passing notices.
+    std::vector<std::string> notices;
     // The last loan and deposit account computed with their work sets (`jsubv`, `jlr` ...).
     std::unique_ptr<LoanAccount> lastLoan;
     std::unique_ptr<DepositAccount> lastDeposit;
 
     const db::Cursor& cursor(std::string_view name) const;
 };
+
+// The notice for a limit loan whose limit rows lack a due date: account number, sanction dates.
+extern const char* const kUndatedLimit;
 
 // Every cursor exists after the call, empty when nothing of its kind was computed; the rows of
 // all the supergroups of the call are kept.

@@ -45,9 +45,22 @@ bool isOpeningSource(int64_t source)
     return source >= 506 && source <= 508;
 }
 
-bool carriesVat(int64_t kind)
+bool carriesVat(int64_t kind, int64_t vatHead)
 {
-    return kind == kSale || kind == kSalesReturn || kind == kPurchase || kind == kPurchaseReturn;
+    if (kind == kSale || kind == kSalesReturn)
+        return true;
+    return (kind == kPurchase || kind == kPurchaseReturn) && vatHead != 0;
+}
+
+std::string vatHeadName(int64_t kind)
+{
+    switch (kind) {
+    case kSale: return "sales VAT head";
+    case kSalesReturn: return "sales return VAT head";
+    case kPurchase: return "purchase VAT head";
+    case kPurchaseReturn: return "purchase return VAT head";
+    default: return "VAT head";
+    }
 }
 
 }  // namespace vemora::items

@@ -31,7 +31,10 @@ const BillKind& billKind(int64_t kind);
 bool isTransfer(int64_t kind);
 // 506, 507 and 508 make a bill an opening-stock entry.
 bool isOpeningSource(int64_t source);
-// Whether a line of the kind carries a VAT amount (sales and purchases with their returns).
-bool carriesVat(int64_t kind);
+// Whether a line of the kind with the VAT head its class gives carries a VAT amount: sales and
+// sales returns always, purchases and purchase returns only when their class has the head.
+bool carriesVat(int64_t kind, int64_t vatHead);
+// The VAT head a kind takes from its class, as the clerk knows it ("purchase VAT head").
+std::string vatHeadName(int64_t kind);
 
 }  // namespace vemora::items

@@ -287,10 +287,16 @@ void ItemBill::loadStock()
         l.removeRow(r);
     db::Cursor& st = m_form.workspace().cursor("STPOINT");
     st = itemslsman(s, h.get("subbranch").toInt(), h.get("dt").toDate(), 1);
-    // the lines move the listed stock the way the bill's kind moves stock
+    // Every kind's lines take the listed stock out: an "S" line takes out what it holds, a
+    // "P" line (return, transfer in, stock journal) takes it out when negated.
+    const bool negate = salespurch == 'P';
     for (int i = 0; i < st.rowCount(); ++i) {
         int r = l.appendBlank();
         Decimal qty = st.at(i, "BAL").toDecimal(), value = st.at(i, "amt").toDecimal();
+        if (negate) {
+            qty = -qty;
+            value = -value;
+        }
         l.set(r, "itcode", st.at(i, "ITCODE"));
         l.set(r, "citcode", trim(st.at(i, "citcode").toText()));
         l.set(r, "itname", trim(st.at(i, "ITNAME").toText()));

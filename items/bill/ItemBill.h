@@ -103,7 +103,7 @@ public:
     // The party name box is open without a sub-account or for one with its own address.
     bool nameOpen();
 
-    // Load stock (the template button, adding only): the lines become the branch's stock.
+    // Load stock (the template button, adding only): lines that take the branch's stock out.
     void loadStock();
     // Before and after the terms dialog.
     void termsOpened();

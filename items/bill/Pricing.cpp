@@ -98,6 +98,7 @@ Vat gettaxrate(Session& s, int64_t itcode, int64_t kind)
                       {vatid}, {"vatmast"});
     if (c.empty())
         return v;
+    v.vatid = vatid;
     v.rate = c.at(0, 0).toDecimal();
     int col = kind == kSale ? 1 : kind == kSalesReturn ? 2 : kind == kPurchase ? 3
               : kind == kPurchaseReturn ? 4 : 0;
@@ -265,12 +266,13 @@ void ItemLines::repamt(int row)
     Vat vat = gettaxrate(m_s, l.get(row, "itcode").toInt(), m_rules.kind);
     l.set(row, "adjcode", vat.head);
     l.set(row, "taxrate", vat.rate);
-    // purchases and their returns carry their VAT amount as sales do
-    if (carriesVat(m_rules.kind))
+    if (carriesVat(m_rules.kind, vat.head))
         l.set(row, "td", money(roundany(
                                    (amount * vat.rate)
                                        .divided(Decimal(100), 6, Rounding::HalfAwayFromZero),
                                    step)));
+    else if (carriesVat(m_rules.kind, 1))
+        l.set(row, "td", Decimal::fromUnits(0, 2));  // a purchase whose class has no VAT head
     bool sales = m_rules.kind == kSale || m_rules.kind == kSalesReturn;
     l.set(row, "smanamt", money(qty * (sales ? rate : smanrate)));
     repcost();

@@ -30,6 +30,7 @@ void readBillType(Session& s, int64_t billtype, PricingRules& rules);
 struct Vat {
     Decimal rate = Decimal::fromUnits(0, 3);
     int64_t head = 0;
+    int64_t vatid = 0;  // the VAT class read, 0 when the item has none
 };
 // `gettaxrate`: the item's VAT class gives the rate and the kind's VAT head.
 Vat gettaxrate(Session& s, int64_t itcode, int64_t kind);

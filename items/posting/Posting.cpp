@@ -14,6 +14,9 @@ const char* const kStockAdjustment = "stock adjustment ";
 const char* const kPostingUnbalanced =
     "The account lines of this bill do not balance: debits {} and credits {} differ by {}. "
     "Check the heads of the items, their VAT and the terms; the bill is not saved.";
+const char* const kVatHeadMissing =
+    "VAT class {} has no {} for the VAT of {} on item {}. Enter the head in the VAT class; "
+    "the bill is not saved.";
 
 namespace {
 
@@ -180,12 +183,30 @@ void accountLines(ItemBill& bill, const PostingPlan& plan)
     }
 }
 
+std::optional<Refusal> missingVatHead(ItemBill& bill)
+{
+    auto& items = bill.vtran();
+    for (int r = 0; r < items.rowCount(); ++r) {
+        if (!entered(items, r) || dec(items, r, "td").isZero()
+            || items.get(r, "adjcode").toInt() != 0)
+            continue;
+        Vat vat = gettaxrate(bill.session(), items.get(r, "itcode").toInt(), bill.vctype);
+        return Refusal{fmt::format(fmt::runtime(kVatHeadMissing), vat.vatid,
+                                   vatHeadName(bill.vctype), dec(items, r, "td").toIndian(),
+                                   trim(items.get(r, "citcode").toText())),
+                       "", "vtran"};
+    }
+    return std::nullopt;
+}
+
 std::optional<Refusal> posting(ItemBill& bill)
 {
     stockFields(bill);
     PostingPlan plan = postingPlan(bill);
     if (!plan.build)
         return std::nullopt;
+    if (auto missing = missingVatHead(bill))
+        return missing;
     accountLines(bill, plan);
     vouchers::Totals t = vouchers::totals(bill.form().vvoucher());
     if (t.balanced())

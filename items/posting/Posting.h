@@ -13,6 +13,7 @@ namespace vemora::items {
 
 extern const char* const kStockAdjustment;
 extern const char* const kPostingUnbalanced;
+extern const char* const kVatHeadMissing;
 
 // A, the stock fields: side, quantities and values of every line, its branch, date and kind.
 void stockFields(ItemBill& bill);
@@ -28,8 +29,12 @@ PostingPlan postingPlan(ItemBill& bill);
 // in head, sub-account and tax rate order, one line per term row.
 void accountLines(ItemBill& bill, const PostingPlan& plan);
 
+// A line with a VAT amount whose class gives the bill's kind no VAT head: kVatHeadMissing
+// naming the class, the head and the item.
+std::optional<Refusal> missingVatHead(ItemBill& bill);
+
 // `posting` (ItemBillHandoffs::posting): stock fields, then account lines; refused with
-// kPostingUnbalanced when the account lines built do not balance.
+// kVatHeadMissing or, when the account lines built do not balance, kPostingUnbalanced.
 std::optional<Refusal> posting(ItemBill& bill);
 
 // The mirror line of a stored line of a transfer to another branch: at the to-branch, marked

@@ -116,6 +116,18 @@ void LoanRecord::addStarted()
         e.set("purposeid", purpose);
 }
 
+int LoanRecord::ownSuretyRow()
+{
+    int64_t borrower = eacmast().get("mno").toInt();
+    if (borrower <= 0)
+        return -1;
+    auto& rows = workspace().buffer(view::Sureties);
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (rows.get(r, "mno").toInt() == borrower)
+            return r;
+    return -1;
+}
+
 int LoanRecord::counted(const std::string& detail)
 {
     const std::string d = db::lower(detail);
@@ -129,8 +141,12 @@ int LoanRecord::counted(const std::string& detail)
         return countRows(rows, [&](int r) {
             return !blank(rows.get(r, "gl_detai")) || !blank(rows.get(r, "goldk"));
         });
-    if (d == view::Sureties)
-        return filled("mno");
+    if (d == view::Sureties) {  // the borrower is no surety of his own loan
+        int64_t own = eacmast().get("mno").toInt();
+        return countRows(rows, [&](int r) {
+            return !blank(rows.get(r, "mno")) && (own <= 0 || rows.get(r, "mno").toInt() != own);
+        });
+    }
     if (d == view::Liens)
         return filled("acno");
     if (d == view::Certificates)

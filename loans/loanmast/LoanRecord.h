@@ -68,6 +68,8 @@ public:
     // The rows of a detail that count as entered for the save's tests (`view::` names); the
     // toolbar's counting field decides the emphasis of the detail buttons.
     int counted(const std::string& detail);
+    // The first surety row naming the borrower's own member account, or -1.
+    int ownSuretyRow();
     // Whether a detail holds a row the toolbar keeps (its counting field filled), for the
     // emphasis of its button; nullopt for a name that is not a detail.
     std::optional<bool> detailFilled(const std::string& detail);

@@ -2,6 +2,7 @@
 
 #include "library/Utility.h"
 #include "party/AddressRules.h"
+#include "securities/SecurityRules.h"
 #include "settings/Settings.h"
 #include "types/Text.h"
 
@@ -158,6 +159,11 @@ bool Save::depositsFail()
 
 bool Save::securityFails()
 {
+    if (r.ownSuretyRow() >= 0) {
+        MSGBOX(s, securities::kOwnSurety, mb::Ok, kSaveTitle);
+        open(view::Sureties);
+        return true;
+    }
     const Requirements& n = r.settings().need;
     return detailFails(n.jldetails, view::Gold, "No entry found in Jewel Details !",
                        " No entry found in JL/PL Product Details !")

@@ -86,7 +86,10 @@ PartyBlock::PartyBlock(widgets::OurForm& form, forms::EditBuffer& eacmast, Maste
         c->askkannada = true;
     vcode->llimittolist = false;
     tcode->allowblank = true;
-    sex->defaultitem = Value(kMale);
+    // A member starts as male; a deposit or loan account's sex is chosen or copied from its
+    // member, never assumed.
+    if (master == Master::Member)
+        sex->defaultitem = Value(kMale);
     mcastid->rowsource = [](Session& ses) { return casteItems(ses); };
     for (auto* c : {salutid, prelation, vcode, pcode, tcode, sex, mgroupid, ocuptionid, mcastid})
         c->Init();

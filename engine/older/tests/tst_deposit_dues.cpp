@@ -183,6 +183,102 @@ TEST_F(DepositDues, DailyCollection)
     EXPECT_EQ(a.messages, std::vector<std::string>{older::kNoDateMessage});
 }
 
+TEST_F(DepositDues, ADailyCollectionCarriedIntoTheBooksShowsItsOpeningInterest)
+{
+    // Opened 01/10/2025 at 4 %, 1,000 brought into the books on 31/03/2026; 12 waiting months
+    // end on 01/10/2026. The interest since the books is on 1,000 for each month end after the
+    // opening interest date that the product counts.
+    struct Case {
+        const char* what;
+        const char* opintpaid;
+        Date opintdt, asOn;
+        std::vector<std::string> rows;
+        std::string remarks;
+    };
+    const std::string manual =
+        "  Interest payable amt. found 0 at the time of opening balance entry ! Therefore Please "
+        "manually calculate total int. liable as on 01/04/2026 and add it to the computer "
+        "calculated interest ";
+    const std::string old = " (*) Transaction from 01/04/2026 is considered for the Int. "
+                            "Caclulation, Please manually add int for old transaction  ";
+    const Case cases[] = {
+        {"payable known, at the end of the waiting months", "160.00", d(2026, 3, 31),
+         d(2026, 10, 1),
+         {"|0|Interest as on 01/04/2026 : |160.00|0.00|",
+          "|0|Interest  from 02/04/2026 : |17.00|0.00|",  // 5 month ends, April to August
+          "5|650|Tot.Int.due upto : 01/10/2026|177.00|177.00|",
+          "6|4301|A/C Balance |1000.00|1000.00|"},
+         " (*) Op. int payable found in master is 160 on 31/03/2026"},
+        {"payable known, later", "160.00", d(2026, 3, 31), d(2026, 11, 1),
+         {"|0|Interest as on 01/04/2026 : |160.00|0.00|",
+          "|0|Interest  from 02/04/2026 : |20.00|0.00|",  // and September: 6,000
+          "5|650|Tot.Int.due upto : 01/11/2026|180.00|180.00|",
+          "6|4301|A/C Balance |1000.00|1000.00|"},
+         " (*) Op. int payable found in master is 160 on 31/03/2026"},
+        {"payable 0, at the end of the waiting months", "0", Date(), d(2026, 10, 1),
+         {"|0|Interest as on 01/04/2026 : |0.00|0.00|",
+          "|0|Interest  from 02/04/2026 : |20.00|0.00|",  // 31 March counts too
+          "5|650|Tot.Int.due upto : 01/10/2026|20.00|20.00|",
+          "6|4301|A/C Balance |1000.00|1000.00|"},
+         old + manual},
+        {"payable 0, later: the one row", "0", Date(), d(2026, 11, 1),
+         {"5|650|Tot.Int.due on01/11/2026Tot.Product:      7000|23.00|23.00|",
+          "6|4301|A/C Balance |1000.00|1000.00|"},
+         old},
+    };
+    account(4301, kDailyHead, "DD-4301");
+    pay(4301, d(2026, 3, 31), "1000.00");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        year.execute("DELETE FROM deposit WHERE accode = 4301");
+        depositTerms(4301, {{"acopndt", d(2025, 10, 1)}, {"intdt", d(2025, 10, 1)},
+                            {"intrate", money("4.000")}, {"opintpaid", money(c.opintpaid)},
+                            {"opintdt", c.opintdt}});
+        auto a = run("6", 4301, c.asOn);
+        EXPECT_EQ(rows(a), c.rows);
+        EXPECT_EQ(a.remarks(), c.remarks);
+    }
+}
+
+TEST_F(DepositDues, ATermDepositWithoutAnInterestFromDateRunsFromItsOpenDate)
+{
+    // 10,000 at 9 % opened 01/04/2026 for a year, no interest-from date: at maturity 900 is
+    // due, as with the date given; without an open date either, it is said and nothing due.
+    account(4401, kDepositHead, "FD-4401");
+    depositTerms(4401, {{"intlamt", money("10000.00")}, {"acopndt", d(2026, 4, 1)},
+                        {"intrate", money("9.000")}, {"matdt", d(2027, 4, 1)}});
+    pay(4401, d(2026, 4, 1), "10000.00");
+    account(4402, kDepositHead, "FD-4402");
+    depositTerms(4402, {{"intlamt", money("10000.00")}, {"intrate", money("9.000")},
+                        {"matdt", d(2027, 4, 1)}});
+    pay(4402, d(2026, 4, 1), "10000.00");
+    struct Case {
+        const char* codes;
+        int64_t acno;
+        const char* due;  // empty: no due row
+        std::string remarks;
+    } cases[] = {
+        {"5", 4401, "900.00", ""},
+        {"6", 4401, "900.00", ""},
+        {"5", 4402, "", older::kNoInterestFrom},
+        {"6", 4402, "", older::kNoInterestFrom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.codes) + " " + std::to_string(c.acno));
+        AutoVal a;
+        ASSERT_NO_THROW(a = run(c.codes, c.acno, d(2027, 4, 1)));
+        const auto* due = a.find(c.codes);
+        if (*c.due) {
+            ASSERT_NE(due, nullptr);
+            EXPECT_EQ(due->amt, money(c.due));
+        } else {
+            EXPECT_EQ(due, nullptr);
+        }
+        EXPECT_EQ(a.remarks(), c.remarks);
+        EXPECT_TRUE(a.questions.empty());
+    }
+}
+
 TEST_F(DepositDues, LiensMinimumBalanceAndRefusals)
 {
     // A loan of 5,000 holds the deposit; 1,000 repaid after the as-on date is not counted.

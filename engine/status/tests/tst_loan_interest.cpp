@@ -232,6 +232,28 @@ TEST_F(Interest, CompoundInterest)
               (std::vector<std::string>{"irunbal=346.95", "int=346.85", "oint=0.10"}));
 }
 
+TEST_F(Interest, OnlyACompoundLoanCarriesTheInterestBalanceBeforeCompounding)
+{
+    // The loan of CompoundInterest, simple and compound: a simple loan's rows carry no
+    // interest balance before compounding.
+    struct Case {
+        int64_t inttype;
+        std::vector<std::string> rows;  // dt|ibalb4cint
+    } cases[] = {
+        {1503, {"2026-04-15|0.00", "2026-07-15|299.18", "2026-07-16|302.47", "2026-07-31|346.85"}},
+        {1502, {"2026-04-15|0.00", "2026-07-16|0.00", "2026-07-31|0.00"}},
+    };
+    int64_t code = 3001;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inttype);
+        plainLoan(code, d(2026, 4, 15), "10000.00", kSuretyHead, {{"inttype", c.inttype}});
+        repay(code, d(2026, 7, 16), "1000.00");
+        auto r = run(code, d(2026, 7, 31));
+        EXPECT_EQ(ledger(r, {"dt", "ibalb4cint"}), c.rows);
+        ++code;
+    }
+}
+
 TEST_F(Interest, CompoundDatesOfAMonthEndIssue)
 {
     // Issued on 30/11/2027, a month end: compounding on the last day of every third month

@@ -177,6 +177,32 @@ TEST_F(Schedules, LimitLoanWithNothingDrawnOrWithoutSchedules)
     EXPECT_EQ(r.LF.at(0, "cursancdt").toDate(), d(2026, 4, 1));
 }
 
+TEST_F(Schedules, ALimitWithoutADueDateIsLeftOutAndTold)
+{
+    // KCC-1's first limit has no due date, its renewal has one; the head is computed all the
+    // same, KCC-1 on its dated limit, and the call names KCC-1.
+    for (int64_t a : {3005, 3006}) {
+        loanTerms(a, {{"sancdt", d(2026, 4, 1)}, {"issuedt", d(2026, 4, 1)}});
+        voucher(30 + a, d(2026, 4, 5), 2,
+                {{kMkcc, a, "10000.00", "0"}, {kCash, 0, "0", "10000.00"}});
+    }
+    limit(3005, d(2026, 4, 1), "50000.00", Date());
+    limit(3005, d(2026, 5, 1), "60000.00", d(2027, 3, 31));
+    limit(3006, d(2026, 4, 1), "50000.00", d(2027, 3, 31));
+    status::StatusResult r;
+    ASSERT_NO_THROW(r = run(kMkcc, d(2026, 6, 1)));
+    EXPECT_EQ(r.LF.rowCount(), 2);
+    const std::string told =
+        "Loan A/c KCC-1: a credit limit without a due date (sanctioned 01/04/2026) is left out "
+        "of its schedule. Enter its due date in the limit schedule.";
+    EXPECT_EQ(r.notices, std::vector<std::string>{told});
+    ASSERT_FALSE(fx.prompter.notes.empty());
+    EXPECT_EQ(fx.prompter.notes.back(), told);
+    r = run(3005, d(2026, 6, 1));
+    ASSERT_EQ(r.lastLoan->jrshdlx.size(), 1u);  // the dated limit alone
+    EXPECT_EQ(r.lastLoan->jrshdlx[0].ddt, d(2027, 3, 31));
+}
+
 TEST_F(Schedules, ChequeDiscountInterestStart)
 {
     // Issued 01/06/2026; the first repayment came by an adjustment voucher (kind 3): no rate

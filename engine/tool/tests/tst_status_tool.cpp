@@ -43,7 +43,8 @@ struct Tool : ::testing::Test {
         put("loan", {{"accode", 3001}, {"issuedt", d(2026, 4, 10)}, {"intrate", money("12")},
                      {"emiamt", money("2500.00")}});
         put("deposit", {{"accode", 3005}, {"intrate", money("9.000")}, {"matdt", d(2027, 4, 1)},
-                        {"intlamt", money("50000.00")}});
+                        {"intlamt", money("50000.00")}, {"acopndt", d(2026, 4, 1)},
+                        {"intdt", d(2026, 4, 1)}});
         put("billmast", {{"lp", 1}, {"dt", d(2026, 4, 10)}, {"vctype", 2}, {"source", 100}});
         put("voucher", {{"lp", 1}, {"id", 1}, {"dt", d(2026, 4, 10)}, {"accode", 2020},
                         {"achead", 2020}, {"acno", 3001}, {"dr", money("10000.00")}});

@@ -213,7 +213,7 @@ TEST_F(ItemBills, PostingAndStockRowsArePluggedIn)
     EXPECT_EQ(stocked, 1);
 }
 
-TEST_F(ItemBills, LoadStockMovesTheBranchsStockTheWayTheKindMovesStock)
+TEST_F(ItemBills, LoadStockLinesTakeTheBranchsStockOutOnEveryKind)
 {
     stockRow(s, kRice, Date(2026, 4, 1), kBranchA, "10", "0", "110", "0");
     stockRow(s, kRice, Date(2026, 4, 2), kBranchA, "0", "4", "0", "44");
@@ -226,11 +226,11 @@ TEST_F(ItemBills, LoadStockMovesTheBranchsStockTheWayTheKindMovesStock)
     } cases[] = {
         {kSale, kBranchA, 0, "", "", ""},
         {kPurchase, kBranchA, 0, "", "", ""},
-        {kPurchaseReturn, kBranchA, 1, "6", "11", "66"},
+        {kPurchaseReturn, kBranchA, 1, "6", "11", "66"},  // "S": out as it stands
         {kTransferOut, kBranchA, 1, "6", "11", "66"},
-        {kSalesReturn, kBranchA, 1, "6", "11", "66"},
-        {kTransferIn, kBranchA, 1, "6", "11", "66"},
-        {kStockJournal, kAllBranches, 2, "2", "140", "280"},  // oil first (group 0)
+        {kSalesReturn, kBranchA, 1, "-6", "11", "-66"},  // "P": out when negated
+        {kTransferIn, kBranchA, 1, "-6", "11", "-66"},
+        {kStockJournal, kAllBranches, 2, "-2", "140", "-280"},  // oil first (group 0)
     };
     for (const auto& c : cases) {
         Bill b(s, c.kind);

@@ -290,6 +290,31 @@ TEST_F(Posting, AStockJournalLineOfNegativeValueCarriesItsValueOut)
     EXPECT_EQ(count("SELECT count(*) FROM voucher WHERE lp = ?", {b->lp()}), 0);
 }
 
+TEST_F(Posting, ABillOfLoadedStockLeavesTheBranchWithout)
+{
+    struct Case {
+        int64_t kind, tradeHead;  // the head the loaded lines post to
+    } cases[] = {{kPurchaseReturn, kPurchaseHead}, {kTransferOut, kTransferHead},
+                 {kSalesReturn, kReturnsHead}, {kTransferIn, kTransferHead},
+                 {kStockJournal, kSalesHead}};
+    for (const auto& [kind, tradeHead] : cases) {
+        s.year().execute("DELETE FROM itemtran");
+        stockRow(s, kRice, Date(2026, 4, 1), kBranchA, "10", "0", "110", "0");
+        stockRow(s, kRice, Date(2026, 4, 2), kBranchA, "0", "4", "0", "44");
+        ASSERT_EQ(stock(kRice, Value(kBranchA)), dec("6")) << kind;
+        auto b = bill(kind);
+        b->start(kDay);
+        party(*b);
+        b->header().set("desccode", tradeHead);
+        b->bill.loadStock();
+        ASSERT_EQ(b->lines().rowCount(), 1) << kind;
+        ASSERT_TRUE(b->save()) << kind << ": " << lastMessage();
+        EXPECT_EQ(stock(kRice, Value(kBranchA)), dec("0")) << kind;
+        EXPECT_EQ(itemslsman(s, kBranchA, kDay, 1).rowCount(), 0) << kind;  // nor its value
+    }
+    rulesHold();
+}
+
 TEST_F(Posting, OpeningStockMovesStockAndPostsNoLines)
 {
     auto b = bill(kStockJournal, Value(507));
@@ -334,6 +359,48 @@ TEST_F(Posting, StockFollowsAnEditAndADeleteAndAHeldBillMovesNone)
     ASSERT_TRUE(b->form.clickDelete()) << lastMessage();
     EXPECT_EQ(stock(kRice), dec("0"));
     EXPECT_EQ(count("SELECT count(*) FROM mitwise"), 0);
+    rulesHold();
+}
+
+TEST_F(Posting, AVatClassWithoutTheKindsHeadLeavesPurchasesUntaxedAndNamesItOnSales)
+{
+    insert(s, "vatmast", {{"id", 3}, {"tax", dec("4")}});  // no VAT head of any kind
+    s.year().execute("UPDATE imaster SET vatid = 3 WHERE itcode = ?", {kRice});
+    struct Case {
+        int64_t kind, tradeHead;
+        bool partyDebit;
+        const char* refusal;  // empty: saved without VAT
+    } cases[] = {
+        {kPurchase, kPurchaseHead, false, ""},
+        {kPurchaseReturn, kPurchaseHead, true, ""},
+        {kSale, kSalesHead, true,
+         "VAT class 3 has no sales VAT head for the VAT of 3.20 on item RICE. Enter the head in "
+         "the VAT class; the bill is not saved."},
+        {kSalesReturn, kReturnsHead, false,
+         "VAT class 3 has no sales return VAT head for the VAT of 3.20 on item RICE. Enter the "
+         "head in the VAT class; the bill is not saved."},
+    };
+    for (const auto& c : cases) {
+        fx.prompter.shown.clear();
+        auto b = bill(c.kind);
+        b->start(kDay);
+        party(*b);
+        b->line("RICE", "8", "10");
+        if (*c.refusal) {
+            EXPECT_FALSE(b->save()) << c.kind;
+            EXPECT_EQ(lastMessage(), c.refusal) << c.kind;
+            EXPECT_EQ(b->lp(), 0) << c.kind;
+            continue;
+        }
+        EXPECT_EQ(b->lines().get(0, "td").toDecimal(), dec("0")) << c.kind;
+        ASSERT_TRUE(b->save()) << c.kind << ": " << lastMessage();
+        const char *dr = c.partyDebit ? "80.00" : "0.00", *cr = c.partyDebit ? "0.00" : "80.00";
+        EXPECT_EQ(stored(b->lp()),
+                  (std::vector<Line>{{kCustomers, kCustomers, kCust1, dr, cr, "0.000", 0},
+                                     {c.tradeHead, 0, 0, cr, dr, "4.000", 0}}))
+            << c.kind;
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM billmast"), 2);
     rulesHold();
 }
 

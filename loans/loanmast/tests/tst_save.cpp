@@ -255,6 +255,47 @@ TEST(LoanSaveRules, SecurityDetailsAsTheHeadsFeaturesDemand)
     }
 }
 
+TEST(LoanSaveRules, TheBorrowerIsRefusedAsHisOwnSurety)
+{
+    const std::string own = "ERROR ! MAIN LOANEE MNO ENTERD ! RETRY ";
+    struct Case {
+        const char* what;
+        int feature;                  // the head's surety requirement
+        std::vector<int64_t> sureties;  // `mno` of the rows
+        bool go;
+        std::string last;
+    };
+    const std::vector<Case> cases = {
+        {"compulsory, the borrower alone", 1, {kMember}, false, own},
+        {"compulsory, the borrower beside another", 1, {kMemberB, kMember}, false, own},
+        {"not demanded, the borrower alone", 0, {kMember}, false, own},
+        {"asked, the borrower alone", 2, {kMember}, false, own},
+        {"compulsory, another member", 1, {kMemberB}, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoanFixture f;
+        f.feature(headOf(324), feature::Sureties, c.feature);
+        Account a(f, headOf(324));
+        a.add();
+        a.fillValid();
+        a.e().set("mno", kMember);
+        auto& rows = a.v(view::Sureties);
+        for (int64_t mno : c.sureties)
+            rows.set(rows.appendBlank(), "mno", Value(mno));
+        SaveOutcome out = a.save();
+        EXPECT_EQ(out.go, c.go) << f.lastMessage();
+        if (c.go) {
+            EXPECT_TRUE(a.opened.empty());
+            continue;
+        }
+        ASSERT_FALSE(f.shown().empty());
+        EXPECT_EQ(f.shown().back().text, c.last);
+        EXPECT_EQ(f.shown().back().title, "Message...");
+        EXPECT_EQ(a.opened, std::vector<std::string>{view::Sureties});
+    }
+}
+
 TEST(LoanSaveRules, EitherADepositOrACertificateUnderSetting1709)
 {
     struct Case {

@@ -313,6 +313,28 @@ TEST(PartyBlock, DefaultsOwnAddressAndTheSameNameCopyOnTheScreen)
 
 }
 
+TEST(PartyBlock, OnlyANewMemberStartsAsMale)
+{
+    struct Case {
+        Master master;
+        int64_t sex;
+        const char* shown;
+    } cases[] = {{Master::Member, kMale, "MALE"}, {Master::Deposit, 0, ""}, {Master::Loan, 0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.master));
+        PartyFixture f;
+        Caller caller(f.s);
+        auto* block = new PartyBlock(caller, caller.buffer("eacmast"), c.master, &caller);
+        caller.box->addWidget(block);
+        caller.start();
+        caller.startAdd();
+        caller.btns->Refresh();
+        block->applyLinkRule();
+        EXPECT_EQ(caller.buffer("eacmast").get("sex").toInt(), c.sex);
+        EXPECT_EQ(block->sex->currentText().toStdString(), c.shown);
+    }
+}
+
 TEST(KannadaCaptions, EachCaptionsKeysGiveItsIntendedText)
 {
     controls::Transliterate engine = [](const std::string& roman) {
