@@ -73,7 +73,7 @@ struct RestoreTest : ::testing::Test {
                         const std::string& list = "05_fil.ZIP", int answer = mb::ResultYes)
     {
         prompter.answers = {answer};
-        auto outcome = runRestore({b, list, target, branch, "/app", {}}, prompter);
+        auto outcome = runRestore({b, list, target, branch, "/app", {}, {}}, prompter);
         prompter.answers.clear();
         return outcome;
     }
@@ -147,7 +147,7 @@ TEST_F(RestoreTest, ASetRestoredIntoAnEmptyFolderReproducesEveryRow)
     // A fourth field of one blank asks for the copy to be moved by hand.
     testkit::TempDir other;
     other.useTestEngine();
-    EXPECT_EQ(runRestore({b, "05_fil.ZIP", other.path(), "", " ", {}}, prompter), Outcome::Done);
+    EXPECT_EQ(runRestore({b, "05_fil.ZIP", other.path(), "", " ", {}, {}}, prompter), Outcome::Done);
     EXPECT_EQ(lastMessage(), "Copy the  Restore\\Data Folder and Reindex IT");
 }
 
@@ -267,4 +267,62 @@ TEST_F(RestoreTest, AFailureWhilePuttingBackLeavesThatDatabaseAsItWas)
     EXPECT_EQ(testkit::firstDifference(now.year, before.year), "");
     EXPECT_EQ(testkit::firstDifference(now.control, before.control), "");
     EXPECT_EQ(testkit::firstDifference(now.app, changed.app), "");
+}
+
+// Started for a branch, the set goes into the data folder of the company folder named, in
+// whatever form it was named; a folder that is not a company's own is refused before
+// anything is written.
+TEST_F(RestoreTest, TheCompanyFolderNamedIsNormalisedAndChecked)
+{
+    testkit::TempDir links;
+    fs::create_directory_symlink(fx.companyFolder(), links.path() / "co");
+    const fs::path before_cwd = fs::current_path();
+    fs::current_path(fx.appFolder().parent_path());
+    const std::string relative =
+        (fx.appFolder().filename() / "CO1" / "." / "..").string() + "/CO1";
+    for (const std::string& named :
+         {fx.companyFolder().string() + "/", relative, (links.path() / "co").string(),
+          (links.path() / "co").string() + "//"}) {
+        workGoesOn();
+        prompter.shown.clear();
+        prompter.answers = {mb::ResultYes};
+        RestoreJob job{b, "05_fil.ZIP", "/nowhere", "05", "/app", {}, named};
+        EXPECT_EQ(runRestore(job, prompter), Outcome::Done) << named << ": " << lastMessage();
+        EXPECT_EQ(lastMessage(), "OVER. Restored:" + fx.appFolder().string()) << named;
+        EXPECT_EQ(difference(dataOf(fx.appFolder()), before), "") << named;
+        EXPECT_FALSE(fs::exists(fx.companyFolder() / "CO1")) << named;
+        EXPECT_FALSE(fs::exists(fx.companyFolder() / "company.db")) << named;
+    }
+    fs::current_path(before_cwd);
+
+    // A data folder without its company, a company folder of another name, a missing one.
+    testkit::TempDir stray;
+    fs::create_directories(stray.path() / "CO1" / "0001");
+    fs::create_directories(fx.appFolder() / "CO2" / "0001");
+    struct Case {
+        fs::path named;
+        std::string message;
+    } cases[] = {
+        {stray.path() / "CO1", "The folder " + (stray.path() / "CO1").string()
+                                   + " is not a company's own folder: the folder above it, "
+                                   + stray.path().string()
+                                   + ", holds no company list. Nothing was changed."},
+        {fx.appFolder() / "CO2", "The folder " + (fx.appFolder() / "CO2").string()
+                                     + " is not a company's own folder: the company of "
+                                     + fx.appFolder().string() + " is kept in "
+                                     + fx.companyFolder().string() + ". Nothing was changed."},
+        {fx.appFolder() / "CO9", "The company folder " + (fx.appFolder() / "CO9").string()
+                                     + " does not exist. Nothing was changed."},
+    };
+    workGoesOn();
+    auto changed = dataOf(fx.appFolder());
+    for (const auto& c : cases) {
+        prompter.shown.clear();
+        RestoreJob job{b, "05_fil.ZIP", fx.appFolder(), "05", "/app", {}, c.named};
+        EXPECT_EQ(runRestore(job, prompter), Outcome::Refused) << c.named;
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_FALSE(asked());
+        EXPECT_EQ(std::distance(fs::directory_iterator(stray.path()), {}), 1);
+        EXPECT_EQ(difference(dataOf(fx.appFolder()), changed), "");
+    }
 }
