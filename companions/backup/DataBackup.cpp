@@ -2,6 +2,7 @@
 
 #include "backup/BackupFolders.h"
 #include "backup/SetList.h"
+#include "backup/SetSwitch.h"
 #include "backup/SettingStamp.h"
 #include "schema/Copy.h"
 #include "schema/Record.h"
@@ -70,6 +71,8 @@ private:
     void make()
     {
         fs::path b = settleBackupFolder(m_job.backupFolder);
+        BackupFolderLock folderLock(b);
+        tidyBackupFolder(b);  // what a backup that was killed left
         Databases dbs(m_job.data);
         if (!dbs.appExists())
             throw BackupError("The folder " + m_job.data.string()
@@ -122,9 +125,13 @@ private:
         packAndCheck(list, work.path());
         parts.push_back(list);
 
-        // The list goes last: a set is whole once its list is in place.
+        // The list goes last: a set is whole once its list is in place, and the earlier set
+        // of the day stays whole until then.
+        std::vector<MadeArchive> made;
         for (const auto& part : parts)
-            place(part.made, b, part.name);
+            made.push_back({part.made, part.name, fs::file_size(part.made),
+                            archive::digest(part.made)});
+        switchSet(b, m_keys.dd, made, notMade(), m_job.atSwitchStep);
         copyToDayFolder(b, parts);
         bool monthCopy = copyToMonthFolder(b, parts);
         appendLog(b, monthCopy);
@@ -209,19 +216,6 @@ private:
         if (stored != expected)
             throw BackupError("The archive " + part.name
                               + " does not hold the files packed into it." + notMade());
-    }
-
-    // Moves a finished archive into `folder` under `name`, replacing the file of that name in
-    // any letter case.
-    static void place(const fs::path& made, const fs::path& folder, const std::string& name)
-    {
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(folder, ec)) {
-            std::string n = e.path().filename().string();
-            if (n != name && db::lower(n) == db::lower(name))
-                fs::remove(e.path(), ec);
-        }
-        fs::rename(made, folder / name);
     }
 
     void copyToDayFolder(const fs::path& b, const std::vector<Part>& parts)

@@ -7,6 +7,7 @@
 #include "backup/Form1.h"
 #include "backup/MirrorCopy.h"
 #include "backup/StandardPapers.h"
+#include "backup/SetSwitch.h"
 #include "backup/StartUp.h"
 #include "session/DataFolder.h"
 #include "session/LinePrompter.h"
@@ -36,6 +37,20 @@ void onlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& text
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::cerr << "backup: " << text.toStdString() << "\n";
+}
+
+// What backups killed in the default backup folder left is put right as the program starts.
+void tidyDefaultFolder()
+{
+    try {
+        fs::path b = defaultBackupFolder();
+        if (!fs::is_directory(b))
+            return;
+        BackupFolderLock lock(b);
+        tidyBackupFolder(b);
+    } catch (const std::exception&) {
+        // another backup is at work there, or the folder cannot be written: left as it is
+    }
 }
 
 int runWithoutWindow(int argc, char** argv, const Command& command, const fs::path& given,
@@ -87,6 +102,7 @@ int main(int argc, char** argv)
     const char* env = std::getenv("VEMORA_DATA");
     const bool named = !args.data.empty() || (env && *env);
     Command command = parseCommandLine(args.line);
+    tidyDefaultFolder();
     if (command.kind != Command::Kind::Window)
         return runWithoutWindow(argc, argv, command, given, fallback, named);
 

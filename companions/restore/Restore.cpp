@@ -50,6 +50,7 @@ Restore::Restore(CommandLine commandLine, QWidget* parent)
         // as it is before the clerk presses Restore, and not to be typed over.
         txtrestore->setText(text(dataFolderOf(m_commandLine.copath)));
         txtrestore->setReadOnly(true);
+        removeStaleWork(dataFolderOf(m_commandLine.copath));
     }
 
     auto* folderLabel = new QLabel("Backup &Folder", this);

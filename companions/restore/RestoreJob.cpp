@@ -5,11 +5,13 @@
 #include "schema/Record.h"
 #include "session/CounterLock.h"
 #include "session/Databases.h"
+#include "session/RunFolder.h"
 #include "session/Session.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <ctime>
 #include <fstream>
 
@@ -29,26 +31,25 @@ struct Stop {
     std::string message;
 };
 
-// A fresh folder of the restore's own, removed with everything in it at the end.
+const char* const kWorkPrefix = ".vemora-restore";
+
+// A fresh folder of the restore's own, removed with everything in it at the end; one left
+// by a restore that was killed goes at the next start.
 class WorkFolder {
 public:
     explicit WorkFolder(const fs::path& inside)
     {
-        std::string pattern = (inside / ".vemora-restore-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
+        try {
+            m_folder = std::make_unique<RunFolder>(inside, kWorkPrefix);
+        } catch (const fs::filesystem_error&) {
             throw Stop{Outcome::Refused, "The folder " + inside.string()
                                              + " cannot be written. Nothing was changed."};
-        m_path = pattern;
+        }
     }
-    ~WorkFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path& path() const { return m_path; }
+    const fs::path& path() const { return m_folder->path(); }
 
 private:
-    fs::path m_path;
+    std::unique_ptr<RunFolder> m_folder;
 };
 
 fs::path childFolder(const fs::path& parent, const std::string& name)
@@ -127,6 +128,8 @@ private:
         } else {
             m_target = normalFolder(m_job.target);
         }
+        removeStaleWork(fs::temp_directory_path());
+        removeStaleWork(m_target);
         if (!m_job.branch.empty())
             checkCompany();
         SetList list = readList();
@@ -328,11 +331,23 @@ private:
                                    [&](const SetPart& p) { return p.part == part; });
             fs::path archive = partArchive(m_job.backupFolder, m_key, part);
             std::string name = m_key + part + ".ZIP";
+            auto madeWithList = [&](const fs::path& a) {
+                std::error_code ec;
+                return !a.empty() && fs::file_size(a, ec) == it->size
+                    && archive::digest(a) == it->digest;
+            };
+            // A backup stopped while it replaced this set keeps the archives it replaced
+            // beside them until its own list is in place.
+            if (it != list.parts.end() && !madeWithList(archive)) {
+                fs::path kept = partArchive(m_job.backupFolder / keptFolderName(m_key), m_key,
+                                            part);
+                if (madeWithList(kept))
+                    archive = kept;
+            }
             if (it == list.parts.end() || archive.empty())
                 throw damaged("its archive " + name + " is missing.");
             m_p.progress("Checking " + name, 0, 0);
-            std::error_code ec;
-            if (fs::file_size(archive, ec) != it->size || archive::digest(archive) != it->digest)
+            if (!madeWithList(archive))
                 throw damaged("its archive " + name + " is not the one made with this set.");
             if (!archive::test(m_job.tools, archive, why))
                 throw damaged("its archive " + name + " is damaged (" + why + ").");
@@ -484,6 +499,11 @@ private:
 };
 
 }  // namespace
+
+int removeStaleWork(const fs::path& folder)
+{
+    return RunFolder::removeStale(folder, kWorkPrefix);
+}
 
 fs::path normalFolder(const fs::path& folder)
 {

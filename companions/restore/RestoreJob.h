@@ -41,6 +41,9 @@ struct RestoreJob {
 // The data folder of a company folder as named on a command line: the folder above it, with
 // a trailing separator, "." and "..", a relative path and symbolic links resolved.
 std::filesystem::path dataFolderOf(const std::filesystem::path& companyFolder);
+// Removes the work folders of restores in `folder` that were killed (of runs no longer
+// alive); returns how many went. Every restore does this in the folders it works in.
+int removeStaleWork(const std::filesystem::path& folder);
 // A folder as typed, made absolute and written without "." and ".." or a trailing separator.
 std::filesystem::path normalFolder(const std::filesystem::path& folder);
 

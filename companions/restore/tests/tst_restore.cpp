@@ -8,13 +8,18 @@
 #include "restore/BackupSets.h"
 #include "session/CounterLock.h"
 #include "session/Databases.h"
+#include "session/RunFolder.h"
 #include "testkit/Books.h"
 #include "testkit/Fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vemora;
 using namespace vemora::restore;
@@ -325,4 +330,129 @@ TEST_F(RestoreTest, TheCompanyFolderNamedIsNormalisedAndChecked)
         EXPECT_EQ(std::distance(fs::directory_iterator(stray.path()), {}), 1);
         EXPECT_EQ(difference(dataOf(fx.appFolder()), changed), "");
     }
+}
+
+namespace {
+
+// Runs `body` in a child process and returns its exit status; a child that `_exit`s mid-way
+// leaves what a killed program leaves (no destructor runs).
+int inChild(const std::function<void()>& body)
+{
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::vector<std::string> hiddenIn(const fs::path& folder)
+{
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with(".vemora-"))
+            out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+// A backup killed at each step of putting a new set in place of the day's earlier one leaves
+// a set that restores whole: the earlier one until the new list is in, the new one after.
+// The next backup puts right what the killed one left.
+TEST_F(RestoreTest, ABackupKilledWhileItReplacesTheDaysSetLeavesAWholeSet)
+{
+    testkit::TempDir original;
+    for (const auto& e : fs::directory_iterator(b))
+        fs::copy(e.path(), original.path() / e.path().filename(), fs::copy_options::recursive);
+    workGoesOn();
+    const auto changed = dataOf(fx.appFolder());
+    auto earlierSet = [&] {
+        for (const auto& e : fs::directory_iterator(b))
+            fs::remove_all(e.path());
+        for (const auto& e : fs::directory_iterator(original.path()))
+            fs::copy(e.path(), b / e.path().filename(), fs::copy_options::recursive);
+    };
+    auto restored = [&] {
+        testkit::TempDir into;
+        into.useTestEngine();
+        EXPECT_EQ(runRestore({b, "05_fil.ZIP", into.path(), "", "/app", {}, {}}, prompter),
+                  Outcome::Done)
+            << lastMessage();
+        return dataOf(into.path());
+    };
+    for (int step = 1; step <= 6; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        earlierSet();
+        int status = inChild([&] {
+            ScriptedPrompter quiet;
+            backup::DataBackupJob job{fx.appFolder(), b, {Date(2026, 12, 5), 20, 0, 0}, {}};
+            job.atSwitchStep = [step](int at) {
+                if (at == step)
+                    ::_exit(9);
+            };
+            backup::runDataBackup(job, quiet);
+            ::_exit(1);
+        });
+        ASSERT_EQ(status, 9);
+        EXPECT_FALSE(hiddenIn(b).empty());  // the work and kept folders of the killed run
+
+        EXPECT_EQ(difference(restored(), step <= 4 ? before : changed), "");
+
+        ASSERT_EQ(backup::runDataBackup({fx.appFolder(), b, {Date(2026, 12, 5), 21, 0, 0}, {}},
+                                        prompter),
+                  backup::Outcome::Done)
+            << lastMessage();
+        EXPECT_EQ(hiddenIn(b), std::vector<std::string>{});
+    }
+    // A failure on the way (a disk gone, a rename refused) puts the earlier set back, and the
+    // message says so only then.
+    for (int step = 2; step <= 6; ++step) {
+        SCOPED_TRACE("failed at step " + std::to_string(step));
+        earlierSet();
+        backup::DataBackupJob job{fx.appFolder(), b, {Date(2026, 12, 5), 20, 0, 0}, {}};
+        job.atSwitchStep = [step](int at) {
+            if (at == step)
+                throw fs::filesystem_error("cannot rename", std::make_error_code(std::errc::io_error));
+        };
+        prompter.shown.clear();
+        EXPECT_EQ(backup::runDataBackup(job, prompter), backup::Outcome::Failed);
+        EXPECT_TRUE(lastMessage().ends_with("\nThe backup was not made: the earlier set of day 05 "
+                                            "is kept and no date was stamped."))
+            << lastMessage();
+        EXPECT_EQ(hiddenIn(b), std::vector<std::string>{});
+        EXPECT_EQ(difference(restored(), before), "");
+    }
+}
+
+// The work folders of restores that were killed go at the next restore; one in use stays.
+TEST_F(RestoreTest, KilledRestoresLeaveNoWorkFoldersBehind)
+{
+    const fs::path temp = fs::temp_directory_path();
+    auto leftIn = [](const fs::path& folder) {
+        fs::path left;
+        EXPECT_EQ(inChild([&] {
+                      auto* kept = new RunFolder(folder, ".vemora-restore");  // never freed
+                      testkit::writeFile(kept->path() / "bank.db", std::string(1 << 16, 'x'));
+                      testkit::writeFile(folder / "left.txt", kept->path().string());
+                      ::_exit(9);
+                  }),
+                  9);
+        left = testkit::readFile(folder / "left.txt");
+        fs::remove(folder / "left.txt");
+        return left;
+    };
+    fs::path inData = leftIn(fx.appFolder()), inTemp = leftIn(temp);
+    ASSERT_TRUE(fs::exists(inData / "bank.db"));
+    ASSERT_TRUE(fs::exists(inTemp / "bank.db"));
+    RunFolder inUse(fx.appFolder(), ".vemora-restore");
+
+    EXPECT_EQ(restoreInto(fx.appFolder()), Outcome::Done) << lastMessage();
+    EXPECT_FALSE(fs::exists(inData));
+    EXPECT_FALSE(fs::exists(inTemp));
+    EXPECT_TRUE(fs::exists(inUse.path()));
+    EXPECT_EQ(hiddenIn(fx.appFolder()), (std::vector<std::string>{inUse.path().filename()}));
 }
