@@ -5,6 +5,7 @@
 #include "session/RunFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -145,7 +146,8 @@ BackupFolderLock::BackupFolderLock(const fs::path& b)
     if (m_fd < 0)
         throw BackupError("The folder " + b.string()
                           + " cannot be written. Choose a folder you may write to.");
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+    // A disk that takes no locks (some network shares) is written without one.
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(m_fd);
         throw BackupError("Another backup is writing into " + b.string()
                           + ". Back up when it has finished. Nothing was backed up.");

@@ -1,5 +1,6 @@
 #include "session/RunFolder.h"
 
+#include <cerrno>
 #include <chrono>
 #include <system_error>
 
@@ -28,6 +29,7 @@ bool alive(const fs::path& folder)
         auto written = fs::last_write_time(folder, ec);
         return !ec && fs::file_time_type::clock::now() - written < kUnlockedGrace;
     }
+    // Locked by its run, or on a disk that takes no locks (then it is not ours to judge).
     bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
     ::close(fd);
     return held;
@@ -43,7 +45,9 @@ RunFolder::RunFolder(const fs::path& inside, const std::string& prefix)
                                    std::error_code(errno, std::generic_category()));
     m_path = pattern;
     m_lock = ::open((m_path / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_lock < 0 || ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+    // A disk that takes no locks (some network shares) still serves; its folders are then
+    // never taken for stale.
+    if (m_lock < 0 || (::flock(m_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
         std::error_code err(errno, std::generic_category()), ec;
         if (m_lock >= 0)
             ::close(m_lock);
