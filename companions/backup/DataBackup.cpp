@@ -61,8 +61,15 @@ private:
         m_p.message(why, mb::IconStop, kTitle);
         return Outcome::Failed;
     }
+    // Said of a set that was not made: the earlier set of the day is kept, when there is one.
     std::string notMade() const
     {
+        bool earlier = false;
+        for (const auto& f : m_b.empty() ? std::vector<fs::path>{} : plainFiles(m_b))
+            earlier = earlier
+                || db::lower(f.filename().string()) == db::lower(archiveName(m_keys.dd, kListPart));
+        if (!earlier)
+            return "\nThe backup was not made and no date was stamped.";
         return "\nThe backup was not made: the earlier set of day " + m_keys.dd
             + " is kept and no date was stamped.";
     }
@@ -71,6 +78,7 @@ private:
     void make()
     {
         fs::path b = settleBackupFolder(m_job.backupFolder);
+        m_b = b;
         BackupFolderLock folderLock(b);
         tidyBackupFolder(b);  // what a backup that was killed left
         Databases dbs(m_job.data);
@@ -289,6 +297,7 @@ private:
     const DataBackupJob& m_job;
     Prompter& m_p;
     DayKeys m_keys;
+    fs::path m_b;  // the backup folder, once settled
     std::string m_warnings;
 };
 

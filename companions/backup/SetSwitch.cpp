@@ -122,8 +122,18 @@ void switchSet(const fs::path& b, const std::string& key,
         fs::remove_all(kept, ec);
         return;
     }
+    const bool hadSet = !fileNamed(kept, archiveName(key, kListPart)).empty();
     try {
         putBack(b, kept, key);
+        if (!hadSet) {  // no earlier set to keep: what was moved in goes again
+            for (const auto& a : archives) {
+                std::error_code ec;
+                fs::remove(b / a.name, ec);
+            }
+            throw BackupError(why + "\nThe backup was not made and no date was stamped.");
+        }
+    } catch (const BackupError&) {
+        throw;
     } catch (const std::exception& e) {
         throw BackupError(why + "\nThe backup was not made. "
                           + (switched ? std::string("The new set of day ") + key
