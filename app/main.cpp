@@ -6,6 +6,7 @@
 #include "pickers/GetValue.h"
 #include "report/PainterRender.h"
 #include "session/DataFolder.h"
+#include "session/LinePrompter.h"
 #include "settings/Settings.h"
 #include "startup/Users.h"
 #include "ui/LoginDialog.h"
@@ -31,6 +32,29 @@ std::filesystem::path reportFolder()
     return std::filesystem::path(VEMORA_SOURCE_DIR) / "reports";
 }
 
+// `--make-demo` runs without a window: every message and error is a line on standard error
+// (nobody could answer a message box), and the exit status says whether the demo was made.
+int makeDemoFromCommandLine(const std::filesystem::path& folder)
+{
+    vemora::LinePrompter prompter("vemora");
+    try {
+        if (std::filesystem::exists(folder / vemora::kCompanyDb)) {
+            std::cout << "The data folder " << folder << " already holds companies.\n";
+            return 0;
+        }
+        std::filesystem::create_directories(folder);
+        vemora::Session s(prompter, folder);
+        vemora::app::makeDemo(s, folder);
+        std::cout << "Demo society created in " << folder << "\n";
+        return 0;
+    } catch (const std::exception& e) {
+        prompter.message("The demo society could not be made in " + folder.string() + ": "
+                             + e.what(),
+                         vemora::mb::IconStop, "vemora");
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -52,19 +76,10 @@ int main(int argc, char** argv)
 
     auto folder = vemora::chooseDataFolder(args.value("data").toStdString(),
                                            std::filesystem::path(VEMORA_SOURCE_DIR) / "demo-data");
+    if (args.isSet("make-demo"))
+        return makeDemoFromCommandLine(folder);
     vemora::ui::QtPrompter prompter;
     try {
-        if (args.isSet("make-demo")) {
-            if (std::filesystem::exists(folder / vemora::kCompanyDb)) {
-                std::cout << "The data folder " << folder << " already holds companies.\n";
-                return 0;
-            }
-            std::filesystem::create_directories(folder);
-            vemora::Session s(prompter, folder);
-            vemora::app::makeDemo(s, folder);
-            std::cout << "Demo society created in " << folder << "\n";
-            return 0;
-        }
         if (!std::filesystem::exists(folder / vemora::kCompanyDb)) {
             QMessageBox::critical(nullptr, "vemora",
                                   QString("There is no vemora data folder at %1.\nRun ./run.sh to "

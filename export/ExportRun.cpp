@@ -1,6 +1,7 @@
 #include "ExportRun.h"
 
 #include "KannadaConversion.h"
+#include "Layout.h"
 #include "MasterTables.h"
 #include "OpeningBalances.h"
 #include "report/RowData.h"
@@ -29,7 +30,7 @@ fs::path outputFile(Session& s, const std::string& name, const std::string& suff
     fs::path p(name);
     if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." ||
         name == "..")
-        throw ExportError(fmt::format("The output table \"{}\" must be a file name in the "
+        throw ParameterError(fmt::format("The output table \"{}\" must be a file name in the "
                                       "year folder, without a folder.",
                                       name));
     std::string stem = p.has_extension() ? p.stem().string() : name;
@@ -57,14 +58,15 @@ void tableColumnNames(db::Cursor& c)
     c = std::move(renamed);
 }
 
-// Written beside the table's place and moved there, so that a failed write leaves no table.
-void writeTable(db::Cursor c, const fs::path& file)
+// Written beside the table's place and moved there, so that a failed write leaves no table;
+// each column laid out as its source field in `fields`.
+void writeTable(db::Cursor c, const fs::path& file, const std::vector<schema::Field>& fields)
 {
     tableColumnNames(c);
     fs::path part = file;
     part += ".part";
     try {
-        report::writeRowsDbf(c, part);
+        report::writeRowsDbf(c, part, dbfLayout(c, fields));
         fs::rename(part, file);
     } catch (const std::exception& e) {
         std::error_code ec;
@@ -141,7 +143,7 @@ ExportRequest parseParameter(std::string_view text)
     }
     fields.emplace_back(text.substr(at));
     if (fields.size() < 3)
-        throw ExportError("The export's parameter needs a table code, a working folder and an "
+        throw ParameterError("The export's parameter needs a table code, a working folder and an "
                           "output table, separated by commas.");
     ExportRequest r;
     r.code = fields[0];
@@ -150,13 +152,13 @@ ExportRequest parseParameter(std::string_view text)
     if (fields.size() == 4 && !fields[3].empty()) {
         auto d = Date::fromDmy(trim(fields[3]));
         if (!d || trim(fields[3]).size() < 10)
-            throw ExportError(fmt::format("The cut-off date \"{}\" is not a date "
+            throw ParameterError(fmt::format("The cut-off date \"{}\" is not a date "
                                           "(dd/mm/yyyy).",
                                           fields[3]));
         r.cutoff = *d;
     }
     if (isOpening(r.code) && !r.cutoff)
-        throw ExportError(fmt::format("The code {} needs the cut-off date (dd/mm/yyyy) as the "
+        throw ParameterError(fmt::format("The code {} needs the cut-off date (dd/mm/yyyy) as the "
                                       "parameter's fourth field.",
                                       r.code));
     return r;
@@ -169,49 +171,54 @@ ExportResult runExport(Session& s, const ExportRequest& r,
     if (!isExportCode(r.code))
         return result;  // other codes write nothing
     if (!s.signedIn() || !s.isManager())
-        throw ExportError("The migration export is for the manager: please log in as the "
+        throw ParameterError("The migration export is for the manager: please log in as the "
                           "manager.");
     std::error_code ec;
     if (r.workFolder.empty())
-        throw ExportError("Please name the working folder.");
+        throw ParameterError("Please name the working folder.");
     if (!fs::is_directory(r.workFolder, ec))
-        throw ExportError(fmt::format("The working folder {} was not found.",
+        throw ParameterError(fmt::format("The working folder {} was not found.",
                                       r.workFolder.string()));
     fs::path file = outputFile(s, r.outputName);
-    auto write = [&](const db::Cursor& c, const fs::path& f, const std::string& title) {
+    auto write = [&](const db::Cursor& c, const fs::path& f, const std::string& title,
+                     const std::vector<schema::Field>& fields) {
         show(s, title, c);
         s.prompter().progress("Writing " + f.filename().string(), 0, 0);
-        writeTable(c, f);
+        writeTable(c, f, fields);
         result.written.push_back(f);
+    };
+    auto opening = [&](const db::Cursor& c, const fs::path& f) {
+        write(c, f, r.code, openingFields(c));
     };
     s.prompter().progress("Exporting " + r.code, 0, 0);
     if (auto t = masterTableOf(r.code)) {
-        writeTable(masterTable(s, *t), file);
+        writeTable(masterTable(s, *t), file, masterFields(*t));
         result.written.push_back(file);
     } else if (auto k = kannadaTableOf(r.code)) {
         try {
             auto c = convertKannada(s, *k, r.workFolder, converterProgram(s), whileWaiting);
-            write(c, file, r.code);
+            write(c, file, r.code, kannadaFields(*k));
         } catch (const ConversionError& e) {
             throw ExportError(e.what());
         }
     } else {
         const Date cutoff = *r.cutoff;
         if (r.code == "#OPSHARE")
-            write(sharedivbal(s, cutoff, askProduct(s, cutoff, true)), file, r.code);
+            opening(sharedivbal(s, cutoff, askProduct(s, cutoff, true)), file);
         else if (r.code == "#OPDEPOSIT")
-            write(depositbal(s, cutoff, askProduct(s, cutoff, false)), file, r.code);
+            opening(depositbal(s, cutoff, askProduct(s, cutoff, false)), file);
         else if (r.code == "#OPINVSHARE")
-            write(shareinvbal(s, cutoff), file, r.code);
+            opening(shareinvbal(s, cutoff), file);
         else if (r.code == "#OPINVDEPOSIT")
-            write(depositinvbal(s, cutoff), file, r.code);
+            opening(depositinvbal(s, cutoff), file);
         else if (r.code == "#OPOTHERS")
-            write(othersubacopbal(s, cutoff), file, r.code);
+            opening(othersubacopbal(s, cutoff), file);
         else {
             LoanOpening l = r.code == "#OPLOAN" ? loanbal(s, cutoff) : loanbrbal(s, cutoff);
-            write(l.stpoint, file, r.code);
+            opening(l.stpoint, file);
             if (r.code == "#OPLOAN")
-                write(l.stpoint1, outputFile(s, r.outputName, "Other"), r.code + " Other");
+                write(l.stpoint1, outputFile(s, r.outputName, "Other"), r.code + " Other",
+                      openingFields(l.stpoint1));
         }
     }
     s.prompter().progress("Exporting " + r.code, 1, 1);

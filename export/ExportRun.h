@@ -21,10 +21,16 @@ struct ExportRequest {
     std::optional<Date> cutoff;         // the opening balances' date
 };
 
-// A parameter or a run refused; the message says why, for the clerk.
+// A run that failed; the message says why, for the clerk.
 class ExportError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The parameter, or the user, refused before anything was written.
+class ParameterError : public ExportError {
+public:
+    using ExportError::ExportError;
 };
 
 // Splits the parameter at its first three commas, fields as they stand.

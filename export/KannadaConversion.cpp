@@ -1,5 +1,7 @@
 #include "KannadaConversion.h"
 
+#include "Layout.h"
+
 #include "report/RowData.h"
 #include "session/Process.h"
 #include "settings/Settings.h"
@@ -198,6 +200,17 @@ db::Cursor convertKannada(Session& s, KannadaTable t, const fs::path& workFolder
                                           work.rowCount(), rows.rowCount()));
     report::writeRowsDbf(work, workFolder / c.workTable);
     return work;
+}
+
+std::vector<schema::Field> kannadaFields(KannadaTable t)
+{
+    const char* table = t == KannadaTable::Party ? "kacmast"
+        : t == KannadaTable::Gold                ? "gldloan"
+                                                 : "allmast";
+    std::vector<schema::Field> out;
+    for (const auto& column : conversion(t).columns)
+        out.push_back(sourceField(std::string(table) + "." + column));
+    return out;
 }
 
 }  // namespace vemora::migration

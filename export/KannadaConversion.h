@@ -4,6 +4,7 @@
 // are only read.
 #pragma once
 
+#include "schema/Schema.h"
 #include "session/Session.h"
 
 #include <filesystem>
@@ -31,6 +32,9 @@ public:
 // Converts the table's Kannada columns with `converter`, working in `workFolder` (the text
 // file handed over, the converter's output and the work table stay there), and returns the
 // converted rows. `whileWaiting` is called while the converter runs.
+// The source field of each column of the table's converted rows, in order.
+std::vector<schema::Field> kannadaFields(KannadaTable t);
+
 db::Cursor convertKannada(Session& s, KannadaTable t, const std::filesystem::path& workFolder,
                           const std::string& converter,
                           const std::function<void()>& whileWaiting = {});

@@ -1,5 +1,7 @@
 #include "MasterTables.h"
 
+#include "Layout.h"
+
 #include "schema/Record.h"
 #include "schema/Schema.h"
 
@@ -171,6 +173,29 @@ const std::vector<Column> kOtherColumns = {
     {"entrydt", "a.entrydt"}, {"ClDt", "a.cldt"}, {"ClLp", "a.cllp"}, {"u_nameK", "k.kname"},
 };
 
+// The table of a source's alias.
+const char* tableOf(const std::string& source)
+{
+    static const std::map<char, const char*> kTables = {
+        {'a', "acmast"}, {'k', "kacmast"}, {'d', "deposit"}, {'l', "loan"}};
+    return kTables.at(source[0]);
+}
+
+const std::vector<Column>& columnsOf(MasterTable t)
+{
+    static const auto deposits = depositColumns(false), placed = depositColumns(true),
+                      loans = loanColumns(false), borrowed = loanColumns(true);
+    switch (t) {
+    case MasterTable::Party: return kPartyColumns;
+    case MasterTable::Deposit: return deposits;
+    case MasterTable::InvestmentDeposit: return placed;
+    case MasterTable::Loan: return loans;
+    case MasterTable::BorrowedLoan: return borrowed;
+    case MasterTable::OtherAccount: break;
+    }
+    return kOtherColumns;
+}
+
 // The open individual accounts: no closing voucher.
 constexpr const char* kOpen = "a.type = 3 AND a.cllp = 0";
 
@@ -195,9 +220,7 @@ db::Cursor read(Session& s, const std::vector<Column>& columns, const std::strin
     // The stored form of each field read as its type (amounts are kept in paise).
     std::vector<const schema::Field*> types;
     for (const auto& src : sources) {
-        static const std::map<char, const char*> kTables = {
-            {'a', "acmast"}, {'k', "kacmast"}, {'d', "deposit"}, {'l', "loan"}};
-        const auto* t = schema::Catalogue::instance().table(kTables.at(src[0]));
+        const auto* t = schema::Catalogue::instance().table(tableOf(src));
         types.push_back(t->field(src.substr(2)));
     }
     std::vector<std::string> out;
@@ -229,13 +252,13 @@ db::Cursor parties(Session& s, const Names& names)
 {
     // Every account directly under the member head 8 counts as open, its closing voucher
     // written as 0.
-    db::Cursor t = read(s, kPartyColumns, "",
+    db::Cursor t = read(s, columnsOf(MasterTable::Party), "",
                         "a.type = 3 AND a.supergrp = 2 AND (a.cllp = 0 OR a.groupcode = 8)",
                         names);
     int cllp = t.column("cllp");
     for (auto& r : t.rows())
         r[cllp] = int64_t(0);
-    db::Cursor others = read(s, kPartyColumns, "",
+    db::Cursor others = read(s, columnsOf(MasterTable::Party), "",
                              fmt::format("{} AND a.supergrp <> 2 AND a.mno = 0 AND "
                                          "a.mastergrp <> 513",
                                          kOpen),
@@ -301,28 +324,43 @@ db::Cursor masterTable(Session& s, MasterTable t)
     case MasterTable::Party:
         return parties(s, names);
     case MasterTable::Deposit: {
-        auto c = read(s, depositColumns(false), deposits,
+        auto c = read(s, columnsOf(t), deposits,
                       fmt::format("{} AND a.supergrp = 50", kOpen), names);
         applyRenewals(s, c);
         return c;
     }
     case MasterTable::InvestmentDeposit:
-        return read(s, depositColumns(true), deposits,
+        return read(s, columnsOf(t), deposits,
                     fmt::format("{} AND a.supergrp = 522", kOpen), names);
     case MasterTable::Loan:
-        return read(s, loanColumns(false), loans, fmt::format("{} AND a.supergrp = 101", kOpen),
+        return read(s, columnsOf(t), loans, fmt::format("{} AND a.supergrp = 101", kOpen),
                     names);
     case MasterTable::BorrowedLoan:
-        return read(s, loanColumns(true), loans, fmt::format("{} AND a.supergrp = 515", kOpen),
+        return read(s, columnsOf(t), loans, fmt::format("{} AND a.supergrp = 515", kOpen),
                     names);
     case MasterTable::OtherAccount:
-        return read(s, kOtherColumns, "",
+        return read(s, columnsOf(t), "",
                     fmt::format("{} AND a.supergrp NOT IN (2, 50, 101, 515, 522) AND "
                                 "a.mastergrp NOT IN (1515, 350)",
                                 kOpen),
                     names);
     }
     return {};
+}
+
+std::vector<schema::Field> masterFields(MasterTable t)
+{
+    std::vector<schema::Field> out;
+    for (const auto& c : columnsOf(t)) {
+        switch (c.make) {
+        case Make::Copy: out.push_back(sourceField(std::string(tableOf(c.source)) + "."
+                                                   + (c.source + 2)));
+                         break;
+        case Make::Party: out.push_back(sourceField("acmast.mno")); break;
+        default: out.push_back(sourceField("allmast.name")); break;  // the name of a code
+        }
+    }
+    return out;
 }
 
 }  // namespace vemora::migration

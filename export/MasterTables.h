@@ -3,6 +3,7 @@
 // codes. Each is a cursor whose columns are those of the output table.
 #pragma once
 
+#include "schema/Schema.h"
 #include "session/Session.h"
 
 #include <optional>
@@ -16,5 +17,7 @@ enum class MasterTable { Party, Deposit, InvestmentDeposit, Loan, BorrowedLoan, 
 std::optional<MasterTable> masterTableOf(std::string_view code);
 
 db::Cursor masterTable(Session& s, MasterTable t);
+// The source field of each of the table's columns, in order.
+std::vector<schema::Field> masterFields(MasterTable t);
 
 }  // namespace vemora::migration

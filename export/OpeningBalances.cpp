@@ -1,5 +1,7 @@
 #include "OpeningBalances.h"
 
+#include "Layout.h"
+
 #include "balances/Balances.h"
 #include "schema/Record.h"
 #include "settings/Settings.h"
@@ -359,6 +361,43 @@ db::Cursor othersubacopbal(Session& s, const Date& cutoff)
             row.push_back(money(b.at(r, "bal")));
             out.append(std::move(row));
         }
+    }
+    return out;
+}
+
+std::vector<schema::Field> openingFields(const db::Cursor& c)
+{
+    // Each column's source: balances and amounts as the balance rows keep them, the loans'
+    // terms as the loan row keeps them.
+    static const std::map<std::string, std::string> kSources = {
+        {"accode", "acmast.accode"},      {"groupcode", "acmast.groupcode"},
+        {"mastergrp", "acmast.mastergrp"}, {"supergrp", "acmast.supergrp"},
+        {"account", "acmast.account"},    {"name", "acmast.name"},
+        {"oaccode", "acmast.accode"},     {"drcrtype", "acmast.drcr"},
+        {"bal", "mwise.cr"},              {"divbal", "mwise.cr"},
+        {"opint", "mwise.cr"},            {"opactualint", "mwise.cr"},
+        {"oppaidint", "mwise.cr"},        {"opintdiff", "mwise.cr"},
+        {"prvshdltot", "mwise.cr"},       {"issueamt", "mwise.cr"},
+        {"issuebalamt", "mwise.cr"},      {"intamt", "mwise.cr"},
+        {"pintamt", "mwise.cr"},          {"intactuamt", "mwise.cr"},
+        {"pintactuamt", "mwise.cr"},      {"odamt", "mwise.cr"},
+        {"totothrdue", "mwise.cr"},       {"lasttrandt", "mwise.dt"},
+        {"opintdt", "deposit.intdt"},     {"intrate", "loan.intrate"},
+        {"pintrate", "loan.pintrate"},    {"sancamt", "loan.sancamt"},
+        {"sancdt", "loan.sancdt"},        {"issuedt", "loan.issuedt"},
+        {"uptointdt", "loan.opintupto"},  {"odactiondt", "loan.epdt"},
+        {"odactionno", "loan.epno"},
+    };
+    std::vector<schema::Field> out;
+    for (const auto& name : c.columns()) {
+        if (name == "divproduct" || name == "opproduct")
+            out.push_back(productField());
+        else if (name == "odaction")  // the recovery action's code: "EP", "DC" or "AR"
+            out.push_back({name, schema::Type::C, 2, 0});
+        else if (auto it = kSources.find(name); it != kSources.end())
+            out.push_back(sourceField(it->second));
+        else
+            throw std::logic_error("no source field for the opening column " + name);
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Calculators.h"
+#include "schema/Schema.h"
 
 namespace vemora::migration {
 
@@ -28,5 +29,8 @@ LoanOpening loanbal(Session& s, const Date& cutoff);
 LoanOpening loanbrbal(Session& s, const Date& cutoff);
 
 db::Cursor othersubacopbal(Session& s, const Date& cutoff);
+
+// The source field of each column of a builder's result, in order.
+std::vector<schema::Field> openingFields(const db::Cursor& c);
 
 }  // namespace vemora::migration

@@ -133,19 +133,16 @@ fs::path companyPhotoFolder(const fs::path& data)
     }
 }
 
+const char* const kWorkPrefix = ".vemora-work";
+
 WorkFolder::WorkFolder(const fs::path& inside)
 {
-    std::string pattern = (inside / ".vemora-work-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
+    try {
+        m_folder = std::make_unique<RunFolder>(inside, kWorkPrefix);
+    } catch (const fs::filesystem_error&) {
         throw BackupError("The folder " + inside.string()
                           + " cannot be written. Choose a folder you may write to.");
-    m_path = pattern;
-}
-
-WorkFolder::~WorkFolder()
-{
-    std::error_code ec;
-    fs::remove_all(m_path, ec);
+    }
 }
 
 void copyWhole(const fs::path& from, const fs::path& to)

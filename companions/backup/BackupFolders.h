@@ -5,8 +5,10 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "session/RunFolder.h"
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,18 +52,17 @@ std::vector<std::filesystem::path> plainFiles(const std::filesystem::path& folde
 // is no company list or the row names none.
 std::filesystem::path companyPhotoFolder(const std::filesystem::path& data);
 
-// A hidden folder in `inside`, removed with everything in it when the object goes.
+// A hidden folder in `inside`, removed with everything in it when the object goes; one left
+// by a run that was killed is removed by tidyBackupFolder.
 class WorkFolder {
 public:
     explicit WorkFolder(const std::filesystem::path& inside);
-    ~WorkFolder();
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-    const std::filesystem::path& path() const { return m_path; }
+    const std::filesystem::path& path() const { return m_folder->path(); }
 
 private:
-    std::filesystem::path m_path;
+    std::unique_ptr<RunFolder> m_folder;
 };
+extern const char* const kWorkPrefix;  // ".vemora-work"
 
 // Copies `from` to `to` by way of a file beside `to`, so that `to` is either the old file or
 // the whole new one. Throws BackupError.

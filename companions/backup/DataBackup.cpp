@@ -2,6 +2,7 @@
 
 #include "backup/BackupFolders.h"
 #include "backup/SetList.h"
+#include "backup/SetSwitch.h"
 #include "backup/SettingStamp.h"
 #include "schema/Copy.h"
 #include "schema/Record.h"
@@ -60,8 +61,15 @@ private:
         m_p.message(why, mb::IconStop, kTitle);
         return Outcome::Failed;
     }
+    // Said of a set that was not made: the earlier set of the day is kept, when there is one.
     std::string notMade() const
     {
+        bool earlier = false;
+        for (const auto& f : m_b.empty() ? std::vector<fs::path>{} : plainFiles(m_b))
+            earlier = earlier
+                || db::lower(f.filename().string()) == db::lower(archiveName(m_keys.dd, kListPart));
+        if (!earlier)
+            return "\nThe backup was not made and no date was stamped.";
         return "\nThe backup was not made: the earlier set of day " + m_keys.dd
             + " is kept and no date was stamped.";
     }
@@ -70,6 +78,9 @@ private:
     void make()
     {
         fs::path b = settleBackupFolder(m_job.backupFolder);
+        m_b = b;
+        BackupFolderLock folderLock(b);
+        tidyBackupFolder(b);  // what a backup that was killed left
         Databases dbs(m_job.data);
         if (!dbs.appExists())
             throw BackupError("The folder " + m_job.data.string()
@@ -122,9 +133,13 @@ private:
         packAndCheck(list, work.path());
         parts.push_back(list);
 
-        // The list goes last: a set is whole once its list is in place.
+        // The list goes last: a set is whole once its list is in place, and the earlier set
+        // of the day stays whole until then.
+        std::vector<MadeArchive> made;
         for (const auto& part : parts)
-            place(part.made, b, part.name);
+            made.push_back({part.made, part.name, fs::file_size(part.made),
+                            archive::digest(part.made)});
+        switchSet(b, m_keys.dd, made, notMade(), m_job.atSwitchStep);
         copyToDayFolder(b, parts);
         bool monthCopy = copyToMonthFolder(b, parts);
         appendLog(b, monthCopy);
@@ -211,19 +226,6 @@ private:
                               + " does not hold the files packed into it." + notMade());
     }
 
-    // Moves a finished archive into `folder` under `name`, replacing the file of that name in
-    // any letter case.
-    static void place(const fs::path& made, const fs::path& folder, const std::string& name)
-    {
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(folder, ec)) {
-            std::string n = e.path().filename().string();
-            if (n != name && db::lower(n) == db::lower(name))
-                fs::remove(e.path(), ec);
-        }
-        fs::rename(made, folder / name);
-    }
-
     void copyToDayFolder(const fs::path& b, const std::vector<Part>& parts)
     {
         std::error_code ec;
@@ -295,6 +297,7 @@ private:
     const DataBackupJob& m_job;
     Prompter& m_p;
     DayKeys m_keys;
+    fs::path m_b;  // the backup folder, once settled
     std::string m_warnings;
 };
 

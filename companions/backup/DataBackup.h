@@ -6,6 +6,7 @@
 #pragma once
 
 #include "backup/BackupNames.h"
+#include "backup/SetSwitch.h"
 #include "session/Archive.h"
 #include "session/Prompter.h"
 
@@ -23,6 +24,7 @@ struct DataBackupJob {
     std::filesystem::path backupFolder;  // the folder chosen for the backup
     Moment now = Moment::now();
     archive::Tools tools;
+    SwitchStep atSwitchStep = {};  // for tests: told each step of putting the set in place
 };
 
 // Runs the backup, telling the clerk every outcome through `prompter` ("over" when done).

@@ -25,6 +25,7 @@ Outcome runPhotoBackup(const PhotoBackupJob& job, Prompter& p)
         if (files.empty())
             throw BackupError("The photo folder " + job.photos.string()
                               + " holds no files. Nothing was backed up.");
+        RunFolder::removeStale(b, kWorkPrefix);  // left by a backup that was killed
         WorkFolder work(b);
         fs::path made = work.path() / name;
         archive::pack(job.tools, made, files, [&](size_t done, size_t total) {

@@ -36,11 +36,23 @@ bool holdsFirstYear(const fs::path& data)
 
 }  // namespace
 
-fs::path settleDataFolder(const fs::path& given, const fs::path& fallback, Prompter& p)
+fs::path settleDataFolder(const fs::path& given, const fs::path& fallback, DataFolderGiven how,
+                          Prompter& p)
 {
     fs::path data = given;
     if (!holdsCompanyList(data)) {
-        p.message("Incorrect path .. reset to default path", mb::Ok, kTitle);
+        const std::string missing = "The data folder " + given.string()
+            + " holds no company list: it is missing, not mounted or not a vemora data folder.";
+        if (how != DataFolderGiven::NotNamed || fallback.empty() || given == fallback
+            || !holdsCompanyList(fallback)) {
+            p.message(missing + " Nothing was done.", mb::IconStop, kTitle);
+            return {};
+        }
+        if (p.message(missing + "\nIncorrect path .. reset to default path " + fallback.string()
+                          + "?",
+                      mb::YesNo | mb::IconQuestion | mb::Default2, kTitle)
+            != mb::ResultYes)
+            return {};
         data = fallback;
     }
     if (!holdsFirstYear(data))

@@ -11,11 +11,21 @@
 
 namespace vemora::backup {
 
-// `given` when it holds a company list; otherwise "Incorrect path .. reset to default path"
-// is told and `fallback` is taken. Then "database not located" when the year 0001 of CO1 is
-// missing there; the run goes on.
+// How the data folder came to the program.
+enum class DataFolderGiven {
+    Named,        // on the command line, in a task or by VEMORA_DATA
+    NotNamed,     // the program's own default, started by the clerk
+    NotNamedRun,  // the program's own default, run from a command line without a window
+};
+
+// `given` when it holds a company list. A folder that was named and holds none (missing, not
+// mounted, mistyped) stops the run with a message: nothing may work on another folder in its
+// place. Only a clerk's start with no folder named is asked whether to take `fallback`
+// instead. Empty when the run stops. Then "database not located" when the year 0001 of CO1
+// is missing there; the run goes on.
 std::filesystem::path settleDataFolder(const std::filesystem::path& given,
-                                       const std::filesystem::path& fallback, Prompter& p);
+                                       const std::filesystem::path& fallback,
+                                       DataFolderGiven how, Prompter& p);
 
 // The company's photo folder, else the folder Photo beside the data folder.
 std::filesystem::path defaultPhotoFolder(const std::filesystem::path& data);

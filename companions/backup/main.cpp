@@ -7,6 +7,7 @@
 #include "backup/Form1.h"
 #include "backup/MirrorCopy.h"
 #include "backup/StandardPapers.h"
+#include "backup/SetSwitch.h"
 #include "backup/StartUp.h"
 #include "session/DataFolder.h"
 #include "session/LinePrompter.h"
@@ -38,8 +39,22 @@ void onlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& text
         std::cerr << "backup: " << text.toStdString() << "\n";
 }
 
+// What backups killed in the default backup folder left is put right as the program starts.
+void tidyDefaultFolder()
+{
+    try {
+        fs::path b = defaultBackupFolder();
+        if (!fs::is_directory(b))
+            return;
+        BackupFolderLock lock(b);
+        tidyBackupFolder(b);
+    } catch (const std::exception&) {
+        // another backup is at work there, or the folder cannot be written: left as it is
+    }
+}
+
 int runWithoutWindow(int argc, char** argv, const Command& command, const fs::path& given,
-                     const fs::path& fallback)
+                     const fs::path& fallback, bool named)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");  // a scheduled run has no desktop
     qInstallMessageHandler(onlyQtErrors);
@@ -49,7 +64,10 @@ int runWithoutWindow(int argc, char** argv, const Command& command, const fs::pa
     if (command.kind == Command::Kind::Paper)
         return installStandardPapers(given, "", prompter) == Outcome::Done ? 0 : 1;
 
-    fs::path data = settleDataFolder(given, fallback, prompter);
+    fs::path data = settleDataFolder(
+        given, fallback, named ? DataFolderGiven::Named : DataFolderGiven::NotNamedRun, prompter);
+    if (data.empty())
+        return 1;
     std::error_code ec;
     fs::create_directories(defaultBackupFolder(), ec);  // where ROBOCOPY copies
     MirrorJob job;
@@ -81,9 +99,12 @@ int main(int argc, char** argv)
     }
     const fs::path fallback = fs::path(VEMORA_SOURCE_DIR) / "demo-data";
     const fs::path given = chooseDataFolder(args.data, fallback);
+    const char* env = std::getenv("VEMORA_DATA");
+    const bool named = !args.data.empty() || (env && *env);
     Command command = parseCommandLine(args.line);
+    tidyDefaultFolder();
     if (command.kind != Command::Kind::Window)
-        return runWithoutWindow(argc, argv, command, given, fallback);
+        return runWithoutWindow(argc, argv, command, given, fallback, named);
 
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")
         && !std::getenv("QT_QPA_PLATFORM")) {
@@ -93,7 +114,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("backup");
     ui::WindowPrompter startUp(nullptr, nullptr, nullptr);
-    fs::path data = settleDataFolder(given, fallback, startUp);
+    fs::path data = settleDataFolder(
+        given, fallback, named ? DataFolderGiven::Named : DataFolderGiven::NotNamed, startUp);
+    if (data.empty())
+        return 1;
     std::error_code ec;
     fs::create_directories(defaultBackupFolder(), ec);
     Form1 window(data);

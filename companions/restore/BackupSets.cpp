@@ -31,6 +31,8 @@ std::string setKey(const std::string& listName)
     return listName.size() >= 2 ? listName.substr(0, 2) : std::string();
 }
 
+std::string keptFolderName(const std::string& key) { return ".vemora-kept-" + key; }
+
 fs::path partArchive(const fs::path& folder, const std::string& key, const std::string& part)
 {
     std::string wanted = db::lower(key + part + ".zip");

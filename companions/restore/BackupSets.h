@@ -21,6 +21,9 @@ extern const char* const kListFile;
 std::vector<std::string> listSets(const std::filesystem::path& folder);
 // The key of a set chosen by its list archive: the first two characters of the name.
 std::string setKey(const std::string& listName);
+// The hidden folder beside a set in which a backup that replaces it keeps the set's
+// archives until the new list is in place: ".vemora-kept-" key.
+std::string keptFolderName(const std::string& key);
 // The archive of a part of the set `key` in `folder`, found in any letter case; empty when
 // there is none.
 std::filesystem::path partArchive(const std::filesystem::path& folder, const std::string& key,

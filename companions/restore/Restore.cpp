@@ -45,6 +45,13 @@ Restore::Restore(CommandLine commandLine, QWidget* parent)
     Label3 = new QLabel(this);
     Label4 = new QLabel(this);
     txtrestore = new QLineEdit(text(homeFolder("RESTORE")), this);
+    if (forCompany()) {
+        // Started for a branch the set goes back into the company's own data folder: shown
+        // as it is before the clerk presses Restore, and not to be typed over.
+        txtrestore->setText(text(dataFolderOf(m_commandLine.copath)));
+        txtrestore->setReadOnly(true);
+        removeStaleWork(dataFolderOf(m_commandLine.copath));
+    }
 
     auto* folderLabel = new QLabel("Backup &Folder", this);
     folderLabel->setBuddy(Dir1);
@@ -120,13 +127,11 @@ void Restore::setChosen()
 
 void Restore::startRestore()
 {
-    // Started for a branch, the set goes back into the data folder above the company's.
-    if (!m_commandLine.branch.empty() && !m_commandLine.copath.empty())
-        txtrestore->setText(text(fs::path(m_commandLine.copath).parent_path()));
     auto* item = File1->currentItem();
     RestoreJob job{chosenFolder(), item ? item->text().toStdString() : std::string(),
                    txtrestore->text().trimmed().toStdString(), m_commandLine.branch,
-                   m_commandLine.appliPath, m_tools};
+                   m_commandLine.appliPath, m_tools,
+                   forCompany() ? fs::path(m_commandLine.copath) : fs::path()};
     Command1->setEnabled(false);
     Outcome outcome = Outcome::Refused;
     runBusy([&] { outcome = runRestore(job, prompter()); });

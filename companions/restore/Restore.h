@@ -39,6 +39,11 @@ public:
     QPushButton* Command2;
 
 private:
+    // Started for a branch with its company folder: the target is that company's data folder.
+    bool forCompany() const
+    {
+        return !m_commandLine.branch.empty() && !m_commandLine.copath.empty();
+    }
     void folderChosen();
     void setChosen();
     void startRestore();

@@ -5,11 +5,13 @@
 #include "schema/Record.h"
 #include "session/CounterLock.h"
 #include "session/Databases.h"
+#include "session/RunFolder.h"
 #include "session/Session.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <ctime>
 #include <fstream>
 
@@ -29,26 +31,25 @@ struct Stop {
     std::string message;
 };
 
-// A fresh folder of the restore's own, removed with everything in it at the end.
+const char* const kWorkPrefix = ".vemora-restore";
+
+// A fresh folder of the restore's own, removed with everything in it at the end; one left
+// by a restore that was killed goes at the next start.
 class WorkFolder {
 public:
     explicit WorkFolder(const fs::path& inside)
     {
-        std::string pattern = (inside / ".vemora-restore-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
+        try {
+            m_folder = std::make_unique<RunFolder>(inside, kWorkPrefix);
+        } catch (const fs::filesystem_error&) {
             throw Stop{Outcome::Refused, "The folder " + inside.string()
                                              + " cannot be written. Nothing was changed."};
-        m_path = pattern;
+        }
     }
-    ~WorkFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path& path() const { return m_path; }
+    const fs::path& path() const { return m_folder->path(); }
 
 private:
-    fs::path m_path;
+    std::unique_ptr<RunFolder> m_folder;
 };
 
 fs::path childFolder(const fs::path& parent, const std::string& name)
@@ -104,7 +105,7 @@ public:
         if (m_job.appliPath == " ")
             m_p.message("Copy the  Restore\\Data Folder and Reindex IT", mb::Ok, kTitle);
         else
-            m_p.message("OVER. Restored:" + m_job.target.string(), mb::Ok, kTitle);
+            m_p.message("OVER. Restored:" + m_target.string(), mb::Ok, kTitle);
         return Outcome::Done;
     }
 
@@ -121,29 +122,37 @@ private:
         m_key = setKey(m_job.listName);
         if (m_key.size() < 2)
             throw Stop{Outcome::Refused, kNoSetChosen};
+        if (!m_job.companyFolder.empty()) {
+            m_target = dataFolderOf(m_job.companyFolder);
+            checkCompanyFolder();
+        } else {
+            m_target = normalFolder(m_job.target);
+        }
+        removeStaleWork(fs::temp_directory_path());
+        removeStaleWork(m_target);
         if (!m_job.branch.empty())
             checkCompany();
         SetList list = readList();
 
         std::error_code ec;
-        fs::create_directories(m_job.target, ec);
-        if (!fs::is_directory(m_job.target, ec))
-            throw Stop{Outcome::Refused, "The folder " + m_job.target.string()
+        fs::create_directories(m_target, ec);
+        if (!fs::is_directory(m_target, ec))
+            throw Stop{Outcome::Refused, "The folder " + m_target.string()
                                              + " cannot be made. Nothing was changed."};
-        WorkFolder work(m_job.target);
-        fs::path company = childFolder(m_job.target, "CO1");
+        WorkFolder work(m_target);
+        fs::path company = childFolder(m_target, "CO1");
         fs::path year = childFolder(company, "0001");
         std::vector<Piece> pieces = {
             {schema::Home::Year, kDataParts[2], kYearDb, "the year", year, {}},
             {schema::Home::Company, kDataParts[1], kControlDb, "the company's id counters",
              company, {}},
-            {schema::Home::App, kDataParts[0], kCompanyDb, "the company list", m_job.target, {}}};
+            {schema::Home::App, kDataParts[0], kCompanyDb, "the company list", m_target, {}}};
         for (auto& piece : pieces)
             unpackAndCheck(piece, work.path());
 
-        Databases dbs(m_job.target);
+        Databases dbs(m_target);
         bool live = dbs.appExists() || dbs.yearExists(year) || fs::exists(company / kControlDb);
-        if (live && m_p.message("Replace the data in " + m_job.target.string()
+        if (live && m_p.message("Replace the data in " + m_target.string()
                                     + " with the backup set " + m_key + " of "
                                     + list.companyName + " made on " + madeOn(list.made)
                                     + "?\nThe data there now will be lost.",
@@ -159,24 +168,119 @@ private:
                                              + ". Ask every clerk to close vemora, then restore "
                                                "again. Nothing was changed."};
         std::vector<std::string> restored;
+        auto listed = [](const std::vector<std::string>& names) {
+            std::string text;
+            for (size_t i = 0; i < names.size(); ++i)
+                text += " " + names[i] + (i + 1 < names.size() ? "," : ".");
+            return text;
+        };
         for (const auto& piece : pieces) {
+            std::vector<std::string> rest;
+            for (size_t i = size_t(&piece - pieces.data()) + 1; i < pieces.size(); ++i)
+                rest.push_back(pieces[i].what);
+            std::string text;
             try {
                 putBack(dbs, piece);
                 copyFiles(piece);
             } catch (const std::exception& e) {
-                std::string text = "The restore stopped while putting back "
-                    + std::string(piece.what) + ": " + e.what() + "\nAs they were, not restored:";
-                for (size_t i = size_t(&piece - pieces.data()); i < pieces.size(); ++i)
-                    text += std::string(" ") + pieces[i].what
-                        + (i + 1 < pieces.size() ? "," : ".");
-                if (!restored.empty()) {
-                    text += "\nRestored from the set:";
-                    for (size_t i = 0; i < restored.size(); ++i)
-                        text += " " + restored[i] + (i + 1 < restored.size() ? "," : ".");
+                rest.insert(rest.begin(), piece.what);
+                text = "The restore stopped while putting back " + std::string(piece.what) + ": "
+                    + e.what() + "\nAs they were, not restored:" + listed(rest);
+            }
+            if (text.empty()) {
+                try {
+                    readBack(dbs, piece);
+                } catch (const std::exception& e) {
+                    text = "The restore stopped: " + std::string(piece.what)
+                        + " was put back, but reading it again found " + e.what()
+                        + "\nRestore the set again before anyone works on the company.";
+                    if (!rest.empty())
+                        text += "\nAs they were, not restored:" + listed(rest);
                 }
+            }
+            if (!text.empty()) {
+                if (!restored.empty())
+                    text += "\nRestored from the set:" + listed(restored);
                 throw Stop{Outcome::Failed, text};
             }
             restored.push_back(piece.what);
+        }
+    }
+
+    // Before anything is written: the folder named as the company's is a company folder of
+    // a data folder (its company list above it, its id counters and its year in it).
+    void checkCompanyFolder()
+    {
+        std::error_code ec;
+        const std::string named = m_job.companyFolder.string();
+        fs::path company = fs::weakly_canonical(fs::absolute(m_job.companyFolder), ec);
+        if (ec || !fs::is_directory(company, ec))
+            throw Stop{Outcome::Refused, "The company folder " + named
+                                             + " does not exist. Nothing was changed."};
+        auto notOwn = [&](const std::string& why) {
+            return Stop{Outcome::Refused, "The folder " + named
+                                              + " is not a company's own folder: " + why
+                                              + " Nothing was changed."};
+        };
+        Databases dbs(m_target);
+        if (!dbs.appExists())
+            throw notOwn("the folder above it, " + m_target.string()
+                         + ", holds no company list.");
+        fs::path own = childFolder(m_target, "CO1");
+        if (!fs::equivalent(own, company, ec))
+            throw notOwn("the company of " + m_target.string() + " is kept in " + own.string()
+                         + ".");
+        if (!dbs.controlExists(company))
+            throw notOwn("it holds no id counters of a company.");
+        fs::path year = childFolder(company, "0001");
+        if (!fs::is_directory(year, ec))
+            throw notOwn("it holds no year 0001.");
+    }
+
+    // What was put back, read again from the live database: every table of the copy holds
+    // as many rows there as in the copy.
+    void readBack(const Databases& dbs, const Piece& piece)
+    {
+        auto copy = db::Connection::openSqlite(piece.unpacked / piece.file, false);
+        // Opened as plainly as it was written: an open that upgrades would seed rows again.
+        std::unique_ptr<db::Connection> live;
+        std::string prefix;
+        if (dbs.engine() == db::Engine::Postgres) {
+            live = dbs.openServer();
+            prefix = "\""
+                + (piece.home == schema::Home::App       ? dbs.appSchema()
+                   : piece.home == schema::Home::Company ? dbs.companySchema(piece.liveFolder)
+                                                         : dbs.yearSchema(piece.liveFolder))
+                + "\".";
+        } else {
+            live = db::Connection::openSqlite(piece.liveFolder / piece.file, false);
+        }
+        for (const auto* t : schema::Catalogue::instance().tablesOf(piece.home)) {
+            if (copy->scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                             "name = ?",
+                             {t->name})
+                    .toInt()
+                == 0)
+                continue;
+            int64_t want =
+                copy->scalar("SELECT count(*) FROM \"" + t->name + "\"").toInt();
+            int64_t got =
+                live->scalar("SELECT count(*) FROM " + prefix + "\"" + t->name + "\"").toInt();
+            if (got != want)
+                throw std::runtime_error(std::to_string(got) + " rows in its table " + t->name
+                                         + " in place of the set's " + std::to_string(want)
+                                         + ".");
+        }
+        copy.reset();
+        live.reset();
+        for (const auto& e : fs::directory_iterator(piece.unpacked)) {
+            if (e.path().filename().string().starts_with(piece.file))
+                continue;  // the database copy and its journals
+            std::error_code ec;
+            fs::path to = piece.liveFolder / e.path().filename();
+            if (fs::file_size(to, ec) != fs::file_size(e.path()))
+                throw std::runtime_error("its file " + to.string()
+                                         + " not as it is in the set.");
         }
     }
 
@@ -227,11 +331,23 @@ private:
                                    [&](const SetPart& p) { return p.part == part; });
             fs::path archive = partArchive(m_job.backupFolder, m_key, part);
             std::string name = m_key + part + ".ZIP";
+            auto madeWithList = [&](const fs::path& a) {
+                std::error_code ec;
+                return !a.empty() && fs::file_size(a, ec) == it->size
+                    && archive::digest(a) == it->digest;
+            };
+            // A backup stopped while it replaced this set keeps the archives it replaced
+            // beside them until its own list is in place.
+            if (it != list.parts.end() && !madeWithList(archive)) {
+                fs::path kept = partArchive(m_job.backupFolder / keptFolderName(m_key), m_key,
+                                            part);
+                if (madeWithList(kept))
+                    archive = kept;
+            }
             if (it == list.parts.end() || archive.empty())
                 throw damaged("its archive " + name + " is missing.");
             m_p.progress("Checking " + name, 0, 0);
-            std::error_code ec;
-            if (fs::file_size(archive, ec) != it->size || archive::digest(archive) != it->digest)
+            if (!madeWithList(archive))
                 throw damaged("its archive " + name + " is not the one made with this set.");
             if (!archive::test(m_job.tools, archive, why))
                 throw damaged("its archive " + name + " is damaged (" + why + ").");
@@ -366,8 +482,8 @@ private:
         fs::create_directories(piece.liveFolder);
         for (const auto& e : fs::directory_iterator(piece.unpacked)) {
             std::string name = e.path().filename().string();
-            if (name == piece.file)
-                continue;
+            if (name.starts_with(piece.file))
+                continue;  // the database copy and any journal of it
             fs::path to = piece.liveFolder / name, part = to;
             part += ".part";
             fs::copy_file(e.path(), part, fs::copy_options::overwrite_existing);
@@ -378,10 +494,33 @@ private:
     const RestoreJob& m_job;
     Prompter& m_p;
     std::string m_key;
+    fs::path m_target;
     std::map<std::string, fs::path> m_archives;
 };
 
 }  // namespace
+
+int removeStaleWork(const fs::path& folder)
+{
+    return RunFolder::removeStale(folder, kWorkPrefix);
+}
+
+fs::path normalFolder(const fs::path& folder)
+{
+    fs::path p = fs::absolute(folder).lexically_normal();
+    if (p.filename().empty() && p.has_relative_path())
+        p = p.parent_path();
+    return p;
+}
+
+fs::path dataFolderOf(const fs::path& companyFolder)
+{
+    std::error_code ec;
+    fs::path company = fs::weakly_canonical(fs::absolute(companyFolder), ec);
+    if (ec)
+        company = fs::absolute(companyFolder);
+    return normalFolder(company).parent_path();
+}
 
 Outcome runRestore(const RestoreJob& job, Prompter& prompter)
 {

@@ -33,7 +33,19 @@ struct RestoreJob {
     std::string branch;                  // from the command line; empty: no company check
     std::string appliPath;               // from the command line; one blank: a copy to move
     archive::Tools tools;
+    // From the command line with a branch: the company's folder. The set then goes into the
+    // data folder above it (in place of `target`), once that is seen to be the company's own.
+    std::filesystem::path companyFolder;
 };
+
+// The data folder of a company folder as named on a command line: the folder above it, with
+// a trailing separator, "." and "..", a relative path and symbolic links resolved.
+std::filesystem::path dataFolderOf(const std::filesystem::path& companyFolder);
+// Removes the work folders of restores in `folder` that were killed (of runs no longer
+// alive); returns how many went. Every restore does this in the folders it works in.
+int removeStaleWork(const std::filesystem::path& folder);
+// A folder as typed, made absolute and written without "." and ".." or a trailing separator.
+std::filesystem::path normalFolder(const std::filesystem::path& folder);
 
 Outcome runRestore(const RestoreJob& job, Prompter& prompter);
 

@@ -70,15 +70,18 @@ void writeRowsXlsx(const db::Cursor& c, const std::filesystem::path& file)
         throw ExportError("The file " + name + " cannot be written.");
 }
 
-void writeRowsDbf(const db::Cursor& c, const std::filesystem::path& file)
+void writeRowsDbf(const db::Cursor& c, const std::filesystem::path& file,
+                  const std::vector<DbfColumn>& layout)
 {
     // dBase III: a header, one 32-byte descriptor per field, then fixed-width records.
-    struct Field {
-        char type = 'C';
-        int width = 1, decimals = 0;
-    };
+    using Field = DbfColumn;
     std::vector<Field> fields(c.columnCount());
-    for (int col = 0; col < c.columnCount(); ++col) {
+    if (!layout.empty()) {
+        if (int(layout.size()) != c.columnCount())
+            throw ExportError("The layout of " + file.string() + " does not match its columns.");
+        fields = layout;
+    }
+    for (int col = 0; layout.empty() && col < c.columnCount(); ++col) {
         Field& f = fields[col];
         bool numeric = true, sawValue = false;
         for (int r = 0; r < c.rowCount(); ++r) {
@@ -134,8 +137,14 @@ void writeRowsDbf(const db::Cursor& c, const std::filesystem::path& file)
             const Value& v = c.at(r, col);
             const Field& f = fields[col];
             std::string text;
-            if (f.type == 'N')
+            if (f.type == 'N') {
                 text = v.isNull() ? "" : v.toDecimal().toString(f.decimals);
+                if (!layout.empty() && int(text.size()) > f.width)
+                    throw ExportError("The value " + text + " does not fit the column "
+                                      + c.columnName(col) + " (N" + std::to_string(f.width)
+                                      + "." + std::to_string(f.decimals) + ") of "
+                                      + file.string() + ".");
+            }
             else if (f.type == 'D')
                 text = v.toDate().isEmpty() ? "" : v.toDate().toIso().erase(7, 1).erase(4, 1);
             else if (f.type == 'L')

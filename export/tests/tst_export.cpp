@@ -7,11 +7,13 @@
 #include "KannadaConversion.h"
 #include "MasterTables.h"
 #include "OpeningBalances.h"
+#include "session/Process.h"
 #include "startup/Users.h"
 #include "tool/ExportTool.h"
 #include "types/Text.h"
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 using namespace vemora;
@@ -108,6 +110,8 @@ struct Export : ExportBooks {
         return runExport(s, parseParameter(parameter));
     }
     fs::path out(const std::string& name) const { return fx.yearFolder() / name; }
+    // Accounts of every kind with their balances on 31/03/2027.
+    void everyKind();
     // A converter of the test's own: a shell script in the working folder.
     std::string converter(const std::string& body, const std::string& name = "conv.sh")
     {
@@ -365,9 +369,65 @@ TEST_F(Export, TheCommandLineLogsTheManagerIn)
     EXPECT_FALSE(fs::exists(out("CLI.dbf")));
     EXPECT_EQ(tool("secret", err), 0) << err;
     EXPECT_EQ(Dbf(out("CLI.dbf")).rows.size(), 3u);
+
+    // A refused parameter is a wrong argument: status 2, nothing written.
+    for (const std::string& parameter :
+         {"#PARTY," + work.string(), "#OPLOAN," + work.string() + ",OL",
+          "#OPLOAN," + work.string() + ",OL,31/02/2027", "#PARTY," + work.string() + ",../X",
+          "#PARTY," + (work / "none").string() + ",X"}) {
+        std::istringstream in("secret\n");
+        std::ostringstream o, errs;
+        EXPECT_EQ(runExportTool({"--data", fx.dir.path().string(), "--user", "MANAGER",
+                                 parameter},
+                                in, o, errs),
+                  2)
+            << parameter << ": " << errs.str();
+        EXPECT_EQ(o.str(), "") << parameter;
+    }
 }
 
-TEST_F(Export, EveryCodeWritesItsTable)
+namespace {
+
+// The sixteen codes, with the rows each writes on the books of everyKind.
+struct CodeRows {
+    const char* code;
+    size_t rows;
+};
+const CodeRows kEveryCode[] = {
+    {"#PARTY", 7},         {"#KANNADAPARTY", 1},  {"#KANNDAGOLD", 1},
+    {"#KANNADAALLAMST", 0}, {"#DEPOSIT", 1},       {"#INVESTMENTDP", 1},
+    {"#LOAN", 0},          {"#BRLOAN", 1},        {"#OTHERAC", 3},
+    {"#OPSHARE", 1},       {"#OPINVSHARE", 1},    {"#OPDEPOSIT", 1},
+    {"#OPINVDEPOSIT", 1},  {"#OPLOAN", 0},        {"#OPBRLOAN", 1},
+    {"#OPOTHERS", 0},
+};
+
+// A table as Debian's dBase reader (python3-dbfread) reads it: its row count, then a line
+// "NAME T<width>.<decimals>" for each column. Every row is read and parsed, so a value that
+// does not fit its column's type stops the reader.
+std::string readerLayout(const fs::path& file)
+{
+    auto r = platform::runAndWait(
+        "/usr/bin/python3",  // Debian's own, which the Debian package is installed for
+        {"-c",
+         "import sys, dbfread\n"
+         "t = dbfread.DBF(sys.argv[1], load=True, encoding='latin-1')\n"
+         "print(len(t.records))\n"
+         "for f in t.fields: print('%s %s%d.%d' % (f.name, f.type, f.length, f.decimal_count))\n",
+         file.string()});
+    EXPECT_TRUE(r.ok()) << file << ": " << r.why << r.output;
+    return r.output;
+}
+
+// The layout lines of a reader's text, without its row count.
+std::string columnsOf(const std::string& layout)
+{
+    return layout.substr(layout.find('\n') + 1);
+}
+
+}  // namespace
+
+void Export::everyKind()
 {
     // one account of each kind with a balance on the cut-off
     kindOfHead(2090, 1, "FD WITH DCC BANK", 522, 522);
@@ -386,19 +446,13 @@ TEST_F(Export, EveryCodeWritesItsTable)
     line(2110, 7301, Date(2026, 3, 31), "0", "1000.00");
     line(2050, 7001, Date(2026, 3, 31), "10000.00");
     line(8, 5001, Date(2026, 3, 31), "500.00");
+}
+
+TEST_F(Export, EveryCodeWritesItsTable)
+{
+    everyKind();
     storeSetting(s, 1951, 'C', converter("cp \"$1\" \"$2\""));
-    struct Case {
-        const char* code;
-        size_t rows;
-    } cases[] = {
-        {"#PARTY", 7},         {"#KANNADAPARTY", 1},  {"#KANNDAGOLD", 1},
-        {"#KANNADAALLAMST", 0}, {"#DEPOSIT", 1},       {"#INVESTMENTDP", 1},
-        {"#LOAN", 0},          {"#BRLOAN", 1},        {"#OTHERAC", 3},
-        {"#OPSHARE", 1},       {"#OPINVSHARE", 1},    {"#OPDEPOSIT", 1},
-        {"#OPINVDEPOSIT", 1},  {"#OPLOAN", 0},        {"#OPBRLOAN", 1},
-        {"#OPOTHERS", 0},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kEveryCode) {
         std::string name = std::string(c.code).substr(1);
         auto r = run(std::string(c.code) + "," + work.string() + "," + name + ",31/03/2027");
         ASSERT_FALSE(r.written.empty()) << c.code;
@@ -413,4 +467,69 @@ TEST_F(Export, EveryCodeWritesItsTable)
     ASSERT_EQ(ob.rowCount(), 1);
     EXPECT_EQ(ob.at(0, "accode").toInt(), 7201);
     EXPECT_EQ(ob.at(0, "sancamt").toDecimal(), money("90000.00"));
+}
+
+// Each column has the type, width and decimals of its source field whatever the rows hold: a
+// table of no rows and one of many have the same layout, as a real dBase reader reads them.
+TEST_F(Export, EveryCodeKeepsTheLayoutOfItsSourceFieldsEmptyOrFull)
+{
+    storeSetting(s, 1951, 'C', converter("cp \"$1\" \"$2\""));
+    auto exportAll = [&](const std::string& prefix) {
+        std::map<std::string, std::string> layouts;
+        for (const auto& c : kEveryCode) {
+            std::string name = prefix + std::string(c.code).substr(1);
+            auto r = run(std::string(c.code) + "," + work.string() + "," + name + ",31/03/2027");
+            EXPECT_FALSE(r.written.empty()) << c.code;
+            for (const auto& f : r.written)
+                layouts[f.stem().string().substr(prefix.size())] = readerLayout(f);
+        }
+        return layouts;
+    };
+    year.script("DELETE FROM acmast WHERE type = 3; DELETE FROM kacmast; DELETE FROM allmast");
+    auto empty = exportAll("E");
+    everyKind();
+    auto full = exportAll("F");
+    ASSERT_EQ(full.size(), 17u);  // #OPLOAN writes its other dues beside
+    for (const auto& [table, layout] : full) {
+        SCOPED_TRACE(table);
+        EXPECT_TRUE(empty[table].starts_with("0\n")) << empty[table];
+        EXPECT_EQ(columnsOf(empty[table]), columnsOf(layout));
+        std::istringstream lines(columnsOf(layout));
+        for (std::string line; std::getline(lines, line);) {
+            char type = line[line.find(' ') + 1];
+            int width = std::stoi(line.substr(line.find(' ') + 2));
+            EXPECT_NE(line.substr(line.find(' ')), " C1.0") << line;  // no layout from values
+            if (type == 'N') {
+                EXPECT_LE(width, 20) << line;
+            } else if (type == 'D') {
+                EXPECT_TRUE(line.ends_with(" D8.0")) << line;
+            }
+        }
+    }
+    EXPECT_EQ(columnsOf(full["PARTY"]),
+              "U_PARTYID N15.0\nDT D8.0\nSALUTENAME C50.0\nNAME C40.0\nPRELATION N15.0\n"
+              "PNAME C40.0\nDOORNO C15.0\nADD1 C30.0\nADD2 C30.0\nADD3 C50.0\nADD4 C50.0\n"
+              "ADD5 C50.0\nPINCODE C30.0\nPOST C50.0\nVILLAGE C50.0\nTALUK C50.0\n"
+              "RESPHONENO C15.0\nMOBILENO C15.0\nEMAIL C30.0\nSEX C50.0\nBIRTHDT D8.0\n"
+              "CASTE C50.0\nCATEGORY C50.0\nOCCUPATION C50.0\nAGE N3.0\nNAMEK C50.0\n"
+              "PNAMEK C50.0\nADD1K C30.0\nADD2K C50.0\nADD3K C50.0\nADD4K C50.0\n"
+              "ADD5K C50.0\nADD6K C30.0\nCASTEID N15.0\nCATEGORYID N15.0\nOCUPTIONID N15.0\n"
+              "CLLP N15.0\nCLDT D8.0\nMEMHDID N15.0\nMNO N15.0\n");
+    struct Column {
+        const char* table;
+        const char* line;
+    } columns[] = {
+        {"DEPOSIT", "INTRATE N8.3"},      {"DEPOSIT", "DPAMT N15.2"},
+        {"DEPOSIT", "MATDT D8.0"},        {"INVESTMENTDP", "U_DEPOSITI N15.0"},
+        {"LOAN", "SANCAMT N15.2"},        {"BRLOAN", "ARBNO C30.0"},
+        {"OTHERAC", "U_ACSUPERI N15.0"},  {"KANNADAPARTY", "KNAME C50.0"},
+        {"KANNDAGOLD", "GOLDK C100.0"},   {"KANNADAALLAMST", "KNAME C50.0"},
+        {"OPSHARE", "DIVPRODUCT N20.2"},  {"OPDEPOSIT", "OPINTDT D8.0"},
+        {"OPLOAN", "ODACTIONNO C30.0"},   {"OPLOANOther", "OACCODE N15.0"},
+        {"OPBRLOAN", "BAL N15.2"},        {"OPOTHERS", "ACCOUNT C60.0"},
+    };
+    for (const auto& c : columns)
+        EXPECT_NE(("\n" + full[c.table]).find("\n" + std::string(c.line) + "\n"),
+                  std::string::npos)
+            << c.table << ": " << c.line << "\n" << full[c.table];
 }

@@ -134,6 +134,9 @@ int runExportTool(const std::vector<std::string>& args, std::istream& in, std::o
     } catch (const tool::OpenError& e) {
         err << e.what() << "\n";
         return 2;
+    } catch (const ParameterError& e) {
+        err << e.what() << "\n";
+        return 2;
     } catch (const ExportError& e) {
         err << e.what() << "\n";
         return 1;

@@ -134,6 +134,29 @@ TEST_F(DataBackupTest, AFailedArchiveKeepsTheEarlierSetAndStampsNothing)
               std::string::npos);
 }
 
+// With no earlier set of the day there is none to keep: a set that fails on the way, while
+// packing or while it is put in place, leaves nothing of itself and says only that.
+TEST_F(DataBackupTest, AFirstSetThatFailsLeavesNothingOfItself)
+{
+    const std::string end = "\nThe backup was not made and no date was stamped.";
+    const Value never = setting(kLastDataBackup);
+    EXPECT_EQ(backUp(Date(2026, 12, 5), brokenZip(fx.dir.path(), true)), Outcome::Failed);
+    EXPECT_TRUE(lastMessage().ends_with(end)) << lastMessage();
+    for (int step : {3, 5, 6}) {
+        DataBackupJob job{fx.appFolder(), b, {Date(2026, 12, 5), 18, 30, 12}, {}};
+        job.atSwitchStep = [step](int at) {
+            if (at == step)
+                throw fs::filesystem_error("cannot rename",
+                                           std::make_error_code(std::errc::io_error));
+        };
+        EXPECT_EQ(runDataBackup(job, prompter), Outcome::Failed) << step;
+        EXPECT_TRUE(lastMessage().ends_with(end)) << lastMessage();
+        for (const auto& name : filesOf(b))
+            EXPECT_FALSE(name.starts_with("05") || name.starts_with(".vemora")) << name;
+        EXPECT_EQ(setting(kLastDataBackup), never);
+    }
+}
+
 TEST_F(DataBackupTest, WhatCannotBeBackedUpIsRefusedWithNothingWritten)
 {
     testkit::TempDir empty;

@@ -3,6 +3,7 @@
 // exit status.
 #include "BackupFixture.h"
 
+#include "backup/ScheduledTasks.h"
 #include "backup/StartUp.h"
 #include "session/Process.h"
 
@@ -46,21 +47,73 @@ struct StartUpTest : BackupFixture, ::testing::Test {
 
 }  // namespace
 
-TEST_F(StartUpTest, AFolderWithoutACompanyListFallsBackToTheDefault)
+TEST_F(StartUpTest, AFolderWithoutACompanyListIsTakenForTheDefaultOnlyWhenTheClerkSaysSo)
 {
-    EXPECT_EQ(settleDataFolder(fx.appFolder(), b, prompter), fx.appFolder());
+    for (auto how : {DataFolderGiven::Named, DataFolderGiven::NotNamed,
+                     DataFolderGiven::NotNamedRun})
+        EXPECT_EQ(settleDataFolder(fx.appFolder(), b, how, prompter), fx.appFolder());
     EXPECT_TRUE(prompter.shown.empty());
 
-    EXPECT_EQ(settleDataFolder(b, fx.appFolder(), prompter), fx.appFolder());
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Incorrect path .. reset to default path"}));
+    // Named on the command line or in a task, or a run without a window: it stops.
+    const std::string missing = "The data folder " + (b / "none").string()
+        + " holds no company list: it is missing, not mounted or not a vemora data folder.";
+    for (auto how : {DataFolderGiven::Named, DataFolderGiven::NotNamedRun}) {
+        prompter.shown.clear();
+        EXPECT_EQ(settleDataFolder(b / "none", fx.appFolder(), how, prompter), fs::path());
+        EXPECT_EQ(texts(), (std::vector<std::string>{missing + " Nothing was done."}));
+        EXPECT_EQ(prompter.shown[0].type, mb::IconStop);
+    }
 
+    // A clerk's start with no folder named is asked; No stops, Yes takes the default.
+    const std::string question = missing + "\nIncorrect path .. reset to default path "
+        + fx.appFolder().string() + "?";
     prompter.shown.clear();
-    EXPECT_EQ(settleDataFolder(b / "none", b, prompter), b);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Incorrect path .. reset to default path",
-                                                 "database not located"}));
+    prompter.answers = {mb::ResultNo};
+    EXPECT_EQ(settleDataFolder(b / "none", fx.appFolder(), DataFolderGiven::NotNamed, prompter),
+              fs::path());
+    EXPECT_EQ(texts(), (std::vector<std::string>{question}));
+    EXPECT_EQ(prompter.shown[0].type, mb::YesNo | mb::IconQuestion | mb::Default2);
+    prompter.shown.clear();
+    prompter.answers = {mb::ResultYes};
+    EXPECT_EQ(settleDataFolder(b / "none", fx.appFolder(), DataFolderGiven::NotNamed, prompter),
+              fx.appFolder());
+    EXPECT_EQ(texts(), (std::vector<std::string>{question}));
+
+    // A default without a company list is no way out either.
+    prompter.shown.clear();
+    EXPECT_EQ(settleDataFolder(b / "none", b, DataFolderGiven::NotNamed, prompter), fs::path());
+    EXPECT_EQ(texts().size(), 1u);
 
     EXPECT_EQ(defaultPhotoFolder(fx.appFolder()), fx.companyFolder() / "PHOTO");
     EXPECT_EQ(defaultPhotoFolder(b), b.parent_path() / "Photo");
+}
+
+// A mirror copy with a data folder that is missing or not mounted, from the command line or
+// as a scheduled task starts it, copies nothing and ends with status 1.
+TEST_F(StartUpTest, AMissingDataFolderStopsAMirrorCopy)
+{
+    const fs::path unmounted = b / "media" / "disk" / "DATA";
+    fs::create_directories(b / "mirror");
+    Task task;
+    task.name = "Vemora RoboCopy Shedule";
+    task.program = BACKUP_PROGRAM;
+    task.parameters = "Robocopy Target:" + (b / "mirror").string();
+    task.data = unmounted;
+    auto fromTask = task.arguments();
+    ASSERT_FALSE(fromTask.empty());
+    fromTask.erase(fromTask.begin());
+    for (const auto& args :
+         {std::vector<std::string>{"--data", unmounted.string(), "Robocopy",
+                                   "Target:" + (b / "mirror").string()},
+          fromTask}) {
+        auto r = platform::runAndWait(BACKUP_PROGRAM, args);
+        ASSERT_TRUE(r.started) << r.why;
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.output, "backup: error: The data folder " + unmounted.string()
+                                + " holds no company list: it is missing, not mounted or not "
+                                  "a vemora data folder. Nothing was done.\n");
+        EXPECT_TRUE(fs::is_empty(b / "mirror"));
+    }
 }
 
 TEST_F(StartUpTest, CountersWrittenSixDaysAgoAskToConfirmThePathOrTheDate)

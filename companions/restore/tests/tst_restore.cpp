@@ -8,13 +8,18 @@
 #include "restore/BackupSets.h"
 #include "session/CounterLock.h"
 #include "session/Databases.h"
+#include "session/RunFolder.h"
 #include "testkit/Books.h"
 #include "testkit/Fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vemora;
 using namespace vemora::restore;
@@ -73,7 +78,7 @@ struct RestoreTest : ::testing::Test {
                         const std::string& list = "05_fil.ZIP", int answer = mb::ResultYes)
     {
         prompter.answers = {answer};
-        auto outcome = runRestore({b, list, target, branch, "/app", {}}, prompter);
+        auto outcome = runRestore({b, list, target, branch, "/app", {}, {}}, prompter);
         prompter.answers.clear();
         return outcome;
     }
@@ -147,7 +152,7 @@ TEST_F(RestoreTest, ASetRestoredIntoAnEmptyFolderReproducesEveryRow)
     // A fourth field of one blank asks for the copy to be moved by hand.
     testkit::TempDir other;
     other.useTestEngine();
-    EXPECT_EQ(runRestore({b, "05_fil.ZIP", other.path(), "", " ", {}}, prompter), Outcome::Done);
+    EXPECT_EQ(runRestore({b, "05_fil.ZIP", other.path(), "", " ", {}, {}}, prompter), Outcome::Done);
     EXPECT_EQ(lastMessage(), "Copy the  Restore\\Data Folder and Reindex IT");
 }
 
@@ -267,4 +272,187 @@ TEST_F(RestoreTest, AFailureWhilePuttingBackLeavesThatDatabaseAsItWas)
     EXPECT_EQ(testkit::firstDifference(now.year, before.year), "");
     EXPECT_EQ(testkit::firstDifference(now.control, before.control), "");
     EXPECT_EQ(testkit::firstDifference(now.app, changed.app), "");
+}
+
+// Started for a branch, the set goes into the data folder of the company folder named, in
+// whatever form it was named; a folder that is not a company's own is refused before
+// anything is written.
+TEST_F(RestoreTest, TheCompanyFolderNamedIsNormalisedAndChecked)
+{
+    testkit::TempDir links;
+    fs::create_directory_symlink(fx.companyFolder(), links.path() / "co");
+    const fs::path before_cwd = fs::current_path();
+    fs::current_path(fx.appFolder().parent_path());
+    const std::string relative =
+        (fx.appFolder().filename() / "CO1" / "." / "..").string() + "/CO1";
+    for (const std::string& named :
+         {fx.companyFolder().string() + "/", relative, (links.path() / "co").string(),
+          (links.path() / "co").string() + "//"}) {
+        workGoesOn();
+        prompter.shown.clear();
+        prompter.answers = {mb::ResultYes};
+        RestoreJob job{b, "05_fil.ZIP", "/nowhere", "05", "/app", {}, named};
+        EXPECT_EQ(runRestore(job, prompter), Outcome::Done) << named << ": " << lastMessage();
+        EXPECT_EQ(lastMessage(), "OVER. Restored:" + fx.appFolder().string()) << named;
+        EXPECT_EQ(difference(dataOf(fx.appFolder()), before), "") << named;
+        EXPECT_FALSE(fs::exists(fx.companyFolder() / "CO1")) << named;
+        EXPECT_FALSE(fs::exists(fx.companyFolder() / "company.db")) << named;
+    }
+    fs::current_path(before_cwd);
+
+    // A data folder without its company, a company folder of another name, a missing one.
+    testkit::TempDir stray;
+    fs::create_directories(stray.path() / "CO1" / "0001");
+    fs::create_directories(fx.appFolder() / "CO2" / "0001");
+    struct Case {
+        fs::path named;
+        std::string message;
+    } cases[] = {
+        {stray.path() / "CO1", "The folder " + (stray.path() / "CO1").string()
+                                   + " is not a company's own folder: the folder above it, "
+                                   + stray.path().string()
+                                   + ", holds no company list. Nothing was changed."},
+        {fx.appFolder() / "CO2", "The folder " + (fx.appFolder() / "CO2").string()
+                                     + " is not a company's own folder: the company of "
+                                     + fx.appFolder().string() + " is kept in "
+                                     + fx.companyFolder().string() + ". Nothing was changed."},
+        {fx.appFolder() / "CO9", "The company folder " + (fx.appFolder() / "CO9").string()
+                                     + " does not exist. Nothing was changed."},
+    };
+    workGoesOn();
+    auto changed = dataOf(fx.appFolder());
+    for (const auto& c : cases) {
+        prompter.shown.clear();
+        RestoreJob job{b, "05_fil.ZIP", fx.appFolder(), "05", "/app", {}, c.named};
+        EXPECT_EQ(runRestore(job, prompter), Outcome::Refused) << c.named;
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_FALSE(asked());
+        EXPECT_EQ(std::distance(fs::directory_iterator(stray.path()), {}), 1);
+        EXPECT_EQ(difference(dataOf(fx.appFolder()), changed), "");
+    }
+}
+
+namespace {
+
+// Runs `body` in a child process and returns its exit status; a child that `_exit`s mid-way
+// leaves what a killed program leaves (no destructor runs).
+int inChild(const std::function<void()>& body)
+{
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::vector<std::string> hiddenIn(const fs::path& folder)
+{
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with(".vemora-"))
+            out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+// A backup killed at each step of putting a new set in place of the day's earlier one leaves
+// a set that restores whole: the earlier one until the new list is in, the new one after.
+// The next backup puts right what the killed one left.
+TEST_F(RestoreTest, ABackupKilledWhileItReplacesTheDaysSetLeavesAWholeSet)
+{
+    testkit::TempDir original;
+    for (const auto& e : fs::directory_iterator(b))
+        fs::copy(e.path(), original.path() / e.path().filename(), fs::copy_options::recursive);
+    workGoesOn();
+    const auto changed = dataOf(fx.appFolder());
+    auto earlierSet = [&] {
+        for (const auto& e : fs::directory_iterator(b))
+            fs::remove_all(e.path());
+        for (const auto& e : fs::directory_iterator(original.path()))
+            fs::copy(e.path(), b / e.path().filename(), fs::copy_options::recursive);
+    };
+    auto restored = [&] {
+        testkit::TempDir into;
+        into.useTestEngine();
+        EXPECT_EQ(runRestore({b, "05_fil.ZIP", into.path(), "", "/app", {}, {}}, prompter),
+                  Outcome::Done)
+            << lastMessage();
+        return dataOf(into.path());
+    };
+    for (int step = 1; step <= 6; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        earlierSet();
+        int status = inChild([&] {
+            ScriptedPrompter quiet;
+            backup::DataBackupJob job{fx.appFolder(), b, {Date(2026, 12, 5), 20, 0, 0}, {}};
+            job.atSwitchStep = [step](int at) {
+                if (at == step)
+                    ::_exit(9);
+            };
+            backup::runDataBackup(job, quiet);
+            ::_exit(1);
+        });
+        ASSERT_EQ(status, 9);
+        EXPECT_FALSE(hiddenIn(b).empty());  // the work and kept folders of the killed run
+
+        EXPECT_EQ(difference(restored(), step <= 4 ? before : changed), "");
+
+        ASSERT_EQ(backup::runDataBackup({fx.appFolder(), b, {Date(2026, 12, 5), 21, 0, 0}, {}},
+                                        prompter),
+                  backup::Outcome::Done)
+            << lastMessage();
+        EXPECT_EQ(hiddenIn(b), std::vector<std::string>{});
+    }
+    // A failure on the way (a disk gone, a rename refused) puts the earlier set back, and the
+    // message says so only then.
+    for (int step = 2; step <= 6; ++step) {
+        SCOPED_TRACE("failed at step " + std::to_string(step));
+        earlierSet();
+        backup::DataBackupJob job{fx.appFolder(), b, {Date(2026, 12, 5), 20, 0, 0}, {}};
+        job.atSwitchStep = [step](int at) {
+            if (at == step)
+                throw fs::filesystem_error("cannot rename", std::make_error_code(std::errc::io_error));
+        };
+        prompter.shown.clear();
+        EXPECT_EQ(backup::runDataBackup(job, prompter), backup::Outcome::Failed);
+        EXPECT_TRUE(lastMessage().ends_with("\nThe backup was not made: the earlier set of day 05 "
+                                            "is kept and no date was stamped."))
+            << lastMessage();
+        EXPECT_EQ(hiddenIn(b), std::vector<std::string>{});
+        EXPECT_EQ(difference(restored(), before), "");
+    }
+}
+
+// The work folders of restores that were killed go at the next restore; one in use stays.
+TEST_F(RestoreTest, KilledRestoresLeaveNoWorkFoldersBehind)
+{
+    const fs::path temp = fs::temp_directory_path();
+    auto leftIn = [](const fs::path& folder) {
+        fs::path left;
+        EXPECT_EQ(inChild([&] {
+                      auto* kept = new RunFolder(folder, ".vemora-restore");  // never freed
+                      testkit::writeFile(kept->path() / "bank.db", std::string(1 << 16, 'x'));
+                      testkit::writeFile(folder / "left.txt", kept->path().string());
+                      ::_exit(9);
+                  }),
+                  9);
+        left = testkit::readFile(folder / "left.txt");
+        fs::remove(folder / "left.txt");
+        return left;
+    };
+    fs::path inData = leftIn(fx.appFolder()), inTemp = leftIn(temp);
+    ASSERT_TRUE(fs::exists(inData / "bank.db"));
+    ASSERT_TRUE(fs::exists(inTemp / "bank.db"));
+    RunFolder inUse(fx.appFolder(), ".vemora-restore");
+
+    EXPECT_EQ(restoreInto(fx.appFolder()), Outcome::Done) << lastMessage();
+    EXPECT_FALSE(fs::exists(inData));
+    EXPECT_FALSE(fs::exists(inTemp));
+    EXPECT_TRUE(fs::exists(inUse.path()));
+    EXPECT_EQ(hiddenIn(fx.appFolder()), (std::vector<std::string>{inUse.path().filename()}));
 }

@@ -43,7 +43,8 @@ struct RestoreFormTest : ::testing::Test {
         w->setPrompter(prompter);
         w->show();
         w->chooseFolder(backups.path());
-        w->txtrestore->setText(QString::fromStdString(target.path().string()));
+        if (cl.branch.empty())
+            w->txtrestore->setText(QString::fromStdString(target.path().string()));
         return w;
     }
     std::string lastMessage() const
@@ -81,8 +82,22 @@ TEST_F(RestoreFormTest, AFolderWithoutSetsAndASetOfAnotherBranch)
     EXPECT_TRUE(w->Command1->isEnabled());
 
     auto other = open({"06", (fx.appFolder() / "CO1").string(), "/app"});
+    EXPECT_EQ(other->txtrestore->text().toStdString(), fx.appFolder().string());
+    EXPECT_TRUE(other->txtrestore->isReadOnly());
     other->Command1->click();
     EXPECT_EQ(lastMessage(), kWrongCompany);
     EXPECT_FALSE(other->isVisible());
     EXPECT_EQ(other->txtrestore->text().toStdString(), fx.appFolder().string());
+}
+
+// Started for a branch, the window shows the company's data folder as the target before
+// Restore is pressed, whatever form the company folder was named in, and restores there.
+TEST_F(RestoreFormTest, StartedForABranchItShowsTheRealTarget)
+{
+    auto w = open({"05", (fx.appFolder() / "CO1").string() + "/", "/app"});
+    EXPECT_EQ(w->txtrestore->text().toStdString(), fx.appFolder().string());
+    prompter.answers = {mb::ResultYes};
+    w->Command1->click();
+    EXPECT_EQ(lastMessage(), "OVER. Restored:" + fx.appFolder().string());
+    EXPECT_FALSE(fs::exists(fx.appFolder() / "CO1" / "CO1"));
 }
