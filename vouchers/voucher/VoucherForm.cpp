@@ -153,6 +153,8 @@ void VoucherForm::chooseKind(int64_t kind)
         inList = inList || b.skid == chosen;
     if (!inList)
         chooseBillType(m_billTypes.empty() ? 0 : m_billTypes.front().skid);
+    else if (addmode())
+        chooseBillType(chosen);  // kept from the last voucher: its series comes with it
 }
 
 void VoucherForm::chooseBillType(int64_t skid)
@@ -478,6 +480,7 @@ void VoucherForm::insave(db::Connection& conn)
     if (isNew)
         h.set("source", source);
     takeHeader(lines, h, elink);
+    setParticulars(lines);
     if (numberGiven)
         UPDATENOID(s, noid, h.get("pfix").toText(), h.get("vcno").toInt(),
                    h.get("sfix").toText());
