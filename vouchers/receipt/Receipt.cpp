@@ -117,7 +117,8 @@ void Receipt::placeFillButton()
 
 void Receipt::fill()
 {
-    grdVvoucher->finishEditing();  // an amount still being typed counts
+    if (!grdVvoucher->finishEditing())  // an amount still being typed counts
+        return;
     QModelIndex at = grdVvoucher->currentIndex();
     int row = at.isValid() ? at.row() : form().vvoucher().current();
     FillOutcome out = fillAction(form(), row);
