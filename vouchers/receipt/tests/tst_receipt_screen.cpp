@@ -72,6 +72,8 @@ TEST(ReceiptScreen, AReceiptTypedWithTheKeyboardAloneIsSavedAndReopened)
     Screen t;
     Receipt& r = t.open();
     EXPECT_EQ(r.windowTitle(), "RCPT/PAY/ADJ.  VOUCHER ENTRY SCREEN");
+    EXPECT_TRUE(widgets::accessKeyClashes(&r).empty());
+    EXPECT_TRUE(widgets::strayAmpersands(&r).empty());
     EXPECT_EQ(QApplication::focusWidget(), r.Txtbtns1->cmdAdd);
     t.key(Qt::Key_Return);  // Add
     ASSERT_TRUE(r.form().addmode());
@@ -109,6 +111,13 @@ TEST(ReceiptScreen, AReceiptTypedWithTheKeyboardAloneIsSavedAndReopened)
     t.enter("BEING CASH RECEIVED");
     EXPECT_EQ(QApplication::focusWidget(), r.kannada->modienglish);
     t.enter("nagadu");
+    // the cheque's number and date and the bank, which the slip prints
+    ASSERT_EQ(QApplication::focusWidget(), r.txtPartybill);
+    t.enter("004512");
+    ASSERT_EQ(QApplication::focusWidget(), r.Pbilldt->txtdt);
+    t.enter("12/06/2026");
+    ASSERT_EQ(QApplication::focusWidget(), r.txtBank);
+    t.enter("CANARA BANK KERUR");
     ASSERT_EQ(QApplication::focusWidget(), r.Txtbtns1->cmdAdd);
     t.key(Qt::Key_Return);  // Save
     ASSERT_FALSE(r.form().editmode()) << t.lastMessage();
@@ -126,6 +135,16 @@ TEST(ReceiptScreen, AReceiptTypedWithTheKeyboardAloneIsSavedAndReopened)
     EXPECT_EQ(again._textbox1->text(), "1,250.50");
     EXPECT_EQ(again.SLNO1->text(), "1");
     EXPECT_EQ(t.s.year().scalar("SELECT count(*) FROM mwise WHERE lp = ?", {lp}).toInt(), 3);
+    auto cheque = t.s.year().query("SELECT b.partybill, b.pbilldt, a.pname FROM billmast b "
+                                   "JOIN billadd a ON a.lp = b.lp WHERE b.lp = ?",
+                                   {lp});
+    ASSERT_EQ(cheque.rowCount(), 1);
+    EXPECT_EQ(trim(cheque.at(0, 0).toText()), "004512");
+    EXPECT_EQ(cheque.at(0, 1).toText(), "2026-06-12");
+    EXPECT_EQ(trim(cheque.at(0, 2).toText()), "CANARA BANK KERUR");
+    EXPECT_EQ(again.txtPartybill->text(), "004512");
+    EXPECT_EQ(again.Pbilldt->txtdt->text(), "12/06/2026");
+    EXPECT_EQ(again.txtBank->text(), "CANARA BANK KERUR");
 }
 
 TEST(ReceiptScreen, APaymentWithALinkHeadAndARefusedLine)
