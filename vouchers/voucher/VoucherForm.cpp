@@ -152,7 +152,9 @@ void VoucherForm::chooseKind(int64_t kind)
     for (const auto& b : m_billTypes)
         inList = inList || b.skid == chosen;
     if (!inList)
-        chooseBillType(m_billTypes.empty() ? 0 : m_billTypes.front().skid);
+        chooseBillType(m_billTypes.empty() ? 0
+                       : firstBillType      ? firstBillType(m_billTypes)
+                                            : m_billTypes.front().skid);
     else if (addmode())
         chooseBillType(chosen);  // kept from the last voucher: its series comes with it
 }

@@ -121,6 +121,9 @@ public:
     // The screen's further writes inside the save's and the delete's transactions; a throw
     // refuses the save or the delete and nothing is written.
     std::function<void(db::Connection&)> onWrites, onDelete;
+    // The bill type a voucher of a kind starts with, from the kind's list (not empty); none
+    // given: the first.
+    std::function<int64_t(const std::vector<BillType>&)> firstBillType;
     // After a bill type was chosen (by the clerk or by the class), with its id.
     std::function<void(int64_t skid)> onBillTypeChosen;
 
