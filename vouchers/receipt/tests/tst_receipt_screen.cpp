@@ -98,6 +98,9 @@ TEST(ReceiptScreen, AReceiptTypedWithTheKeyboardAloneIsSavedAndReopened)
     t.enter("1250.50");
     EXPECT_EQ(r._textbox2->text(), "1,250.50");
     EXPECT_EQ(r.txtDifference->text(), "1,250.50");
+    EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Remarks);
+    t.enter("FIRST DEPOSIT");
+    EXPECT_EQ(t.cell(0, LinesModel::Remarks), "FIRST DEPOSIT");
     ASSERT_EQ(r.grdVvoucher->currentIndex().row(), 1);  // a new line
     EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Side);
     t.enter("B");
@@ -106,6 +109,7 @@ TEST(ReceiptScreen, AReceiptTypedWithTheKeyboardAloneIsSavedAndReopened)
     t.enter();  // the amount offered is the difference
     EXPECT_EQ(t.cell(1, LinesModel::Debit), "1,250.50");
     EXPECT_EQ(r.txtDifference->text(), "0.00");
+    t.enter();  // no remarks
     t.enter();  // the empty new line: on to the narration
     ASSERT_EQ(QApplication::focusWidget(), r.Jeditbox1);
     t.enter("BEING CASH RECEIVED");
@@ -170,6 +174,7 @@ TEST(ReceiptScreen, APaymentWithALinkHeadAndARefusedLine)
     EXPECT_EQ(t.lastMessage(), "An amount is never negative: enter it on the other side.");
     EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Debit);  // stays
     t.enter("75");
+    t.enter();  // no remarks
     t.enter("T");
     t.enter("CASH");
     t.enter();
@@ -386,6 +391,7 @@ TEST(ReceiptScreen, FiveReceiptsInARowSavedByTheAccessKeyWhileACellIsOpen)
     begin();
     line("T", "SAVINGS", "1");
     t.enter("300");
+    t.enter();  // no remarks
     line("B", "CASH", nullptr);
     ASSERT_EQ(r.txtDifference->text(), "300.00");  // the offer is not taken yet
     end();
@@ -393,8 +399,10 @@ TEST(ReceiptScreen, FiveReceiptsInARowSavedByTheAccessKeyWhileACellIsOpen)
     begin();
     line("T", "SAVINGS", "2");
     t.enter("150");
+    t.enter();
     line("T", "FIXED", "1");
     t.enter("250.75");
+    t.enter();
     line("B", "CASH", nullptr);
     t.type("400.75");
     end();
@@ -412,11 +420,13 @@ TEST(ReceiptScreen, FiveReceiptsInARowSavedByTheAccessKeyWhileACellIsOpen)
     begin();
     line("B", "CASH", nullptr);
     t.enter("75.25");
+    t.enter();
     line("T", "SAVINGS", "1");
     end();
     begin();
     line("T", "SAVINGS", "2");
     t.enter("20");
+    t.enter();
     line("B", "CASH", nullptr);
     t.type("20");
     end();
