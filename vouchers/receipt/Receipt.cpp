@@ -97,9 +97,9 @@ void Receipt::buildChequeRow()
         addBound(b);
     row->addWidget(widgets::label("Che\\<que No.", txtPartybill, this));
     row->addWidget(txtPartybill);
-    row->addWidget(widgets::label("Cheq\\<ue Date", Pbilldt->txtdt, this));
+    row->addWidget(new QLabel("Cheque Date", this));  // reached by Tab from the number
     row->addWidget(Pbilldt);
-    row->addWidget(widgets::label("Bank Na\\<me", txtBank, this));
+    row->addWidget(new QLabel("Bank Name", this));
     row->addWidget(txtBank, 1);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
         box->insertLayout(1, row);  // below the header, above the lines
