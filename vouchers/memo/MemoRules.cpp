@@ -118,15 +118,16 @@ void openMemoForm(VoucherForm& f, const Value& lp, const Value& billtype, const 
         Totals t = f.totals();
         if (t.dr.isZero() && t.cr.isZero())
             return Refusal{kMemoBlank, kMemoBlankTitle, "vvoucher:0:dr"};
+        return std::nullopt;
+    };
+    f.confirmSave = [&f] {
         auto& h = f.ebillmast();
         int64_t billtype = h.get("billtype").toInt();
         auto loans = loansToDate(f.session(), billtype, f.vvoucher());
-        if (!loans.empty()
-            && f.session().msgbox(legalDateQuestion(billtype, loans.size(), h.get("dt").toDate()),
+        return loans.empty()
+            || f.session().msgbox(legalDateQuestion(billtype, loans.size(), h.get("dt").toDate()),
                                   mb::YesNo | mb::IconQuestion)
-                   != mb::ResultYes)
-            return Refusal{"", "", "billtype"};  // the clerk said no: nothing is saved
-        return std::nullopt;
+                   == mb::ResultYes;
     };
     f.firstBillType = plainMemoBillType;
     f.onWrites = [&f](db::Connection& conn) {

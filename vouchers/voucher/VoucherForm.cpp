@@ -249,6 +249,8 @@ std::optional<Refusal> VoucherForm::saveRefusal()
                                    t.dr.toIndian(), t.cr.toIndian(),
                                    t.difference().abs().toIndian()),
                        "", focusOnLine(std::max(lines.rowCount() - 1, 0), "dr")};
+    if (confirmSave && !confirmSave())
+        return Refusal{"", "", ""};  // the clerk said no: the voucher stays as typed
     return std::nullopt;
 }
 

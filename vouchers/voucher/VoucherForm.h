@@ -113,6 +113,9 @@ public:
 
     // What the screen adds: its own checks first in a save, its focus, its refresh.
     std::function<std::optional<Refusal>()> screenChecks;
+    // Asked once every check of a save has passed (a question to the clerk); false saves
+    // nothing.
+    std::function<bool()> confirmSave;
     // The screen's part of the save inside its write transaction, after the number and
     // before any row is written; it throws to refuse the save.
     std::function<void(db::Connection&)> screenInsave;
