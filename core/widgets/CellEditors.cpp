@@ -14,8 +14,7 @@ bool endOpenCellEditor(QWidget* window)
     QWidget* editor = focus;
     QAbstractItemView* view = nullptr;
     for (QWidget* w = focus; w && w != window; w = w->parentWidget()) {
-        auto* v = qobject_cast<QAbstractItemView*>(w->parentWidget() ? w->parentWidget()
-                                                                     : nullptr);
+        auto* v = qobject_cast<QAbstractItemView*>(w->parentWidget());
         if (v && w == v->viewport()) {
             view = v;
             break;
