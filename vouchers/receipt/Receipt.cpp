@@ -212,6 +212,8 @@ void Receipt::autofillRemarks()
 
 void Receipt::chequeCheck()
 {
+    if (!grdVvoucher->finishEditing())  // the account or cheque still being typed counts
+        return;
     QModelIndex at = grdVvoucher->currentIndex();
     int row = at.isValid() ? at.row() : form().vvoucher().current();
     auto& lines = form().vvoucher();
