@@ -443,7 +443,7 @@ private:
                 first = e.accode;
         }
         put("billmast", {{"lp", lp}, {"dt", dt}, {"vctype", kind}, {"billtype", billtype},
-                         {"no", no}, {"vcno", vcno}, {"noid", billtype}, {"source", 100},
+                         {"no", no}, {"vcno", vcno}, {"noid", billtype}, {"source", kind == 102 ? 151 : 100},
                          {"elink", elink}, {"totdebit", dr}, {"totcredit", cr},
                          {"naration", narration}, {"userid", 1}, {"aclp", ++m_perDay[dt.days()]},
                          {"location", 25}, {"opbal", opening ? 1 : 0}});

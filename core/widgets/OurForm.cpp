@@ -1,6 +1,7 @@
 #include "widgets/OurForm.h"
 
 #include "widgets/AccessKeys.h"
+#include "widgets/CellEditors.h"
 #include "widgets/Desktop.h"
 #include "widgets/TxtBtns.h"
 
@@ -182,6 +183,10 @@ bool OurForm::eventFilter(QObject* watched, QEvent* e)
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this)
         return false;
+    // a button pressed by its access key: the cell being typed is taken first, or the
+    // button is not pressed when the cell refuses it
+    if (e->type() == QEvent::Shortcut && qobject_cast<QAbstractButton*>(w))
+        return !endOpenCellEditor(this);
     if (e->type() == QEvent::FocusIn) {
         // the field that takes the keyboard is scrolled into view, however it got it
         for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())

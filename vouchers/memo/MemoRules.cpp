@@ -3,6 +3,8 @@
 #include "schema/Record.h"
 #include "types/Text.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace vemora::vouchers {
@@ -24,6 +26,44 @@ std::string legalDateField(int64_t billtype)
     case 106: return "epdt";
     default: return {};
     }
+}
+
+int64_t plainMemoBillType(const std::vector<BillType>& offered)
+{
+    for (const auto& b : offered)
+        if (legalDateField(b.skid).empty())
+            return b.skid;
+    return offered.empty() ? 0 : offered.front().skid;
+}
+
+std::vector<int64_t> loansToDate(Session& s, int64_t billtype, const forms::EditBuffer& lines)
+{
+    std::string field = legalDateField(billtype);
+    std::vector<int64_t> out;
+    if (field.empty())
+        return out;
+    std::set<int64_t> seen;
+    for (int r = 0; r < lines.rowCount(); ++r) {
+        int64_t acno = lines.get(r, "acno").toInt();
+        if (acno == 0 || lines.get(r, "accode").toInt() == 0 || !seen.insert(acno).second)
+            continue;
+        if (s.year()
+                .scalar("SELECT count(*) FROM loan WHERE accode = ? AND " + field + " IS NULL",
+                        {acno})
+                .toInt()
+            > 0)
+            out.push_back(acno);
+    }
+    return out;
+}
+
+std::string legalDateQuestion(int64_t billtype, size_t loans, const Date& dt)
+{
+    const char* action = billtype == 104   ? "arbitration"
+                         : billtype == 105 ? "decree"
+                                           : "execution petition";
+    return fmt::format("Saving this voucher sets the {} date of {} {} to {}. Save it?", action,
+                       loans, loans == 1 ? "loan" : "loans", dt.toDmy());
 }
 
 void giveBackLegalDates(db::Connection& conn, int64_t lp)
@@ -80,6 +120,16 @@ void openMemoForm(VoucherForm& f, const Value& lp, const Value& billtype, const 
             return Refusal{kMemoBlank, kMemoBlankTitle, "vvoucher:0:dr"};
         return std::nullopt;
     };
+    f.confirmSave = [&f] {
+        auto& h = f.ebillmast();
+        int64_t billtype = h.get("billtype").toInt();
+        auto loans = loansToDate(f.session(), billtype, f.vvoucher());
+        return loans.empty()
+            || f.session().msgbox(legalDateQuestion(billtype, loans.size(), h.get("dt").toDate()),
+                                  mb::YesNo | mb::IconQuestion)
+                   == mb::ResultYes;
+    };
+    f.firstBillType = plainMemoBillType;
     f.onWrites = [&f](db::Connection& conn) {
         auto& h = f.ebillmast();
         int64_t key = h.get("lp").toInt();

@@ -23,6 +23,16 @@ int64_t memoSource(const Value& given);
 // The loan field a bill type dates: "arbdt" (104), "decreedt" (105), "epdt" (106); else empty.
 std::string legalDateField(int64_t billtype);
 
+// The plain memo bill type a new voucher starts with: the first of `offered` that sets no
+// legal-action date (the first of all when each does).
+int64_t plainMemoBillType(const std::vector<BillType>& offered);
+// The loans a save of a voucher of `billtype` would date: those named by its lines whose
+// field for the bill type is still empty.
+std::vector<int64_t> loansToDate(Session& s, int64_t billtype, const forms::EditBuffer& lines);
+// The question before such a save: "Saving this voucher sets the decree date of 2 loans to
+// 10/03/2027. Save it?"
+std::string legalDateQuestion(int64_t billtype, size_t loans, const Date& dt);
+
 // Sets a form up as the memo screen and opens it on `lp` (or on none): the kind 102 alone,
 // bill type `billtype` alone when given and every one but 103 otherwise, `validatedrcr`,
 // `elinkno` 1 before every save, no Hold Down, the blank voucher refused, and the legal-action

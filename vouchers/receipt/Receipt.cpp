@@ -4,7 +4,9 @@
 #include "finders/SubList.h"
 #include "receipt/ReceiptRules.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 #include <QStyle>
 #include <QTimer>
 
@@ -51,6 +53,7 @@ Receipt::Receipt(Session& s, const ui::ScreenRegistry& screens, VoucherHandoffs 
         b->setAutoDefault(false);
         actionRow->addWidget(b);
     }
+    buildChequeRow();
     connect(Command1, &QToolButton::clicked, this, &Receipt::fill);
     connect(_commandbutton1, &QPushButton::clicked, this, &Receipt::partyLedger);
     connect(_commandbutton2, &QPushButton::clicked, this, &Receipt::autofillRemarks);
@@ -70,6 +73,41 @@ Receipt::Receipt(Session& s, const ui::ScreenRegistry& screens, VoucherHandoffs 
         Value id = codelists::cnar(session(), Value(kTemplateList), false, transliterate, this);
         return id.kind() == Value::Kind::Int ? id.toInt() : int64_t(0);
     };
+}
+
+void Receipt::buildChequeRow()
+{
+    auto& h = form().ebillmast();
+    auto* row = new QHBoxLayout;
+    txtPartybill = new widgets::TextBox(this);
+    txtPartybill->setObjectName("txtPartybill");
+    txtPartybill->bind(&h, "partybill");
+    txtPartybill->setMaxLength(h.table().field("partybill")->width);
+    txtPartybill->setMaximumWidth(160);
+    Pbilldt = new controls::DateControl(this);
+    Pbilldt->setObjectName("Pbilldt");
+    Pbilldt->txtdt->bind(&h, "pbilldt");
+    Pbilldt->setMaximumWidth(120);
+    txtBank = new widgets::TextBox(this);
+    txtBank->setObjectName("txtBank");
+    txtBank->bind(&form().ebilladd(), "pname");
+    txtBank->setMaxLength(form().ebilladd().table().field("pname")->width);
+    for (widgets::Bound* b : std::initializer_list<widgets::Bound*>{txtPartybill, Pbilldt->txtdt,
+                                                                   txtBank})
+        addBound(b);
+    row->addWidget(widgets::label("Che\\<que No.", txtPartybill, this));
+    row->addWidget(txtPartybill);
+    row->addWidget(new QLabel("Cheque Date", this));  // reached by Tab from the number
+    row->addWidget(Pbilldt);
+    row->addWidget(new QLabel("Bank Name", this));
+    row->addWidget(txtBank, 1);
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
+        box->insertLayout(1, row);  // below the header, above the lines
+    // typed after the narration, before Save: most vouchers have no cheque
+    setTabOrder(kannada->modienglish, txtPartybill);
+    setTabOrder(txtPartybill, Pbilldt->txtdt);
+    setTabOrder(Pbilldt->txtdt, txtBank);
+    setTabOrder(txtBank, Txtbtns1->cmdAdd);
 }
 
 void Receipt::open(const Value& lp, const Value& kind)
@@ -117,7 +155,8 @@ void Receipt::placeFillButton()
 
 void Receipt::fill()
 {
-    grdVvoucher->finishEditing();  // an amount still being typed counts
+    if (!grdVvoucher->finishEditing())  // an amount still being typed counts
+        return;
     QModelIndex at = grdVvoucher->currentIndex();
     int row = at.isValid() ? at.row() : form().vvoucher().current();
     FillOutcome out = fillAction(form(), row);
@@ -173,6 +212,8 @@ void Receipt::autofillRemarks()
 
 void Receipt::chequeCheck()
 {
+    if (!grdVvoucher->finishEditing())  // the account or cheque still being typed counts
+        return;
     QModelIndex at = grdVvoucher->currentIndex();
     int row = at.isValid() ? at.row() : form().vvoucher().current();
     auto& lines = form().vvoucher();

@@ -7,6 +7,7 @@
 #include "receipt/ReceiptRules.h"
 #include "ui/ScreenRegistry.h"
 #include "voucherscreen/VoucherScreen.h"
+#include "widgets/ThinControls.h"
 
 #include <QToolButton>
 
@@ -25,6 +26,11 @@ public:
     QToolButton* Command1;           // the auto-fill button on the current line
     QPushButton* _commandbutton1;    // "Party Ledger"
     QPushButton* _commandbutton2;    // "Autofill  Remarks"
+    // The cheque (or party bill) number and date, and the bank's name and other details,
+    // that the slip prints.
+    widgets::TextBox* txtPartybill;
+    controls::DateControl* Pbilldt;
+    widgets::TextBox* txtBank;
 
     void screenRefresh() override;
 
@@ -53,6 +59,7 @@ protected:
 
 private:
     void placeFillButton();
+    void buildChequeRow();
 
     const ui::ScreenRegistry& m_screens;
 };

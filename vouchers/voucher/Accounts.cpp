@@ -120,4 +120,12 @@ db::Cursor headsNamed(Session& s, const std::string& typed, bool keepingAccounts
     return out;
 }
 
+db::Cursor headsShown(const db::Cursor& heads)
+{
+    db::Cursor out({"Head", "Code"});
+    for (const auto& r : heads.rows())
+        out.append(r);
+    return out;
+}
+
 }  // namespace vemora::vouchers

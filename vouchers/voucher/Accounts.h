@@ -36,5 +36,7 @@ int64_t headByText(Session& s, const std::string& typed);
 // The heads whose name holds `typed` (all heads for an empty text), by name: columns
 // `account` and `accode`; only heads that keep accounts when `keepingAccounts`.
 db::Cursor headsNamed(Session& s, const std::string& typed, bool keepingAccounts = false);
+// The same rows as a clerk's list shows them: the columns captioned "Head" and "Code".
+db::Cursor headsShown(const db::Cursor& heads);
 
 }  // namespace vemora::vouchers

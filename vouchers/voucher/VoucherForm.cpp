@@ -152,7 +152,11 @@ void VoucherForm::chooseKind(int64_t kind)
     for (const auto& b : m_billTypes)
         inList = inList || b.skid == chosen;
     if (!inList)
-        chooseBillType(m_billTypes.empty() ? 0 : m_billTypes.front().skid);
+        chooseBillType(m_billTypes.empty() ? 0
+                       : firstBillType      ? firstBillType(m_billTypes)
+                                            : m_billTypes.front().skid);
+    else if (addmode())
+        chooseBillType(chosen);  // kept from the last voucher: its series comes with it
 }
 
 void VoucherForm::chooseBillType(int64_t skid)
@@ -245,6 +249,8 @@ std::optional<Refusal> VoucherForm::saveRefusal()
                                    t.dr.toIndian(), t.cr.toIndian(),
                                    t.difference().abs().toIndian()),
                        "", focusOnLine(std::max(lines.rowCount() - 1, 0), "dr")};
+    if (confirmSave && !confirmSave())
+        return Refusal{"", "", ""};  // the clerk said no: the voucher stays as typed
     return std::nullopt;
 }
 
@@ -478,6 +484,7 @@ void VoucherForm::insave(db::Connection& conn)
     if (isNew)
         h.set("source", source);
     takeHeader(lines, h, elink);
+    setParticulars(lines);
     if (numberGiven)
         UPDATENOID(s, noid, h.get("pfix").toText(), h.get("vcno").toInt(),
                    h.get("sfix").toText());

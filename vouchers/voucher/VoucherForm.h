@@ -113,6 +113,9 @@ public:
 
     // What the screen adds: its own checks first in a save, its focus, its refresh.
     std::function<std::optional<Refusal>()> screenChecks;
+    // Asked once every check of a save has passed (a question to the clerk); false saves
+    // nothing.
+    std::function<bool()> confirmSave;
     // The screen's part of the save inside its write transaction, after the number and
     // before any row is written; it throws to refuse the save.
     std::function<void(db::Connection&)> screenInsave;
@@ -121,6 +124,9 @@ public:
     // The screen's further writes inside the save's and the delete's transactions; a throw
     // refuses the save or the delete and nothing is written.
     std::function<void(db::Connection&)> onWrites, onDelete;
+    // The bill type a voucher of a kind starts with, from the kind's list (not empty); none
+    // given: the first.
+    std::function<int64_t(const std::vector<BillType>&)> firstBillType;
     // After a bill type was chosen (by the clerk or by the class), with its id.
     std::function<void(int64_t skid)> onBillTypeChosen;
 

@@ -185,12 +185,55 @@ std::string setAmount(forms::EditBuffer& lines, int row, bool debit, const Decim
     if (!hasTwoDecimals(value))
         return "An amount has at most two decimals.";
     Decimal a = value.rounded(2, Rounding::Truncate);
-    lines.set(row, debit ? "dr" : "cr", a);
+    const char* field = debit ? "dr" : "cr";
+    Decimal most = largestAmount(lines, field);
+    if (most < a)
+        return fmt::format("The amount is too large: an amount holds at most {}.",
+                           most.toIndian(2));
+    Decimal side = a;  // the voucher's total of that side is stored in a field as wide
+    for (int r = 0; r < lines.rowCount(); ++r)
+        if (r != row)
+            side += amount(lines, r, field);
+    if (most < side)
+        return fmt::format("The amount is too large: the voucher's {} would come to more "
+                           "than {}.",
+                           debit ? "debits" : "credits", most.toIndian(2));
+    lines.set(row, field, a);
     if (!a.isZero()) {
         lines.set(row, debit ? "cr" : "dr", kZero);
         setSide(lines, row, debit ? kBy : kTo);
     }
     return {};
+}
+
+Decimal largestAmount(const forms::EditBuffer& lines, const char* field)
+{
+    const schema::Field* f = lines.table().field(field);
+    int decimals = f ? f->decimals : 2;
+    int whole = f ? f->width - decimals - (decimals > 0 ? 1 : 0) : 12;
+    return Decimal::fromString(std::string(size_t(std::max(whole, 1)), '9')
+                               + (decimals > 0 ? "." + std::string(size_t(decimals), '9') : ""));
+}
+
+void setParticulars(forms::EditBuffer& lines)
+{
+    int64_t firstDebit = 0, firstCredit = 0;
+    for (int r = 0; r < lines.rowCount(); ++r) {
+        if (!counted(lines, r))
+            continue;
+        bool debit = !amount(lines, r, "dr").isZero();
+        int64_t& first = debit ? firstDebit : firstCredit;
+        if (first == 0 && (debit || !amount(lines, r, "cr").isZero()))
+            first = lines.get(r, "accode").toInt();
+    }
+    for (int r = 0; r < lines.rowCount(); ++r) {
+        if (!counted(lines, r))
+            continue;
+        if (lines.get(r, "pt").toInt() == 1 && lines.get(r, "desccode").toInt() != 0)
+            continue;  // a filler named the line's particular itself
+        bool debit = !amount(lines, r, "dr").isZero();
+        lines.set(r, "desccode", debit ? firstCredit : firstDebit);
+    }
 }
 
 bool counted(const forms::EditBuffer& lines, int row)

@@ -55,6 +55,11 @@ struct LineRefusal {
     std::string message;
 };
 std::optional<LineRefusal> checkLines(Session& s, const forms::EditBuffer& lines);
+// The largest amount the lines' `field` (and the header's total of that side) holds.
+Decimal largestAmount(const forms::EditBuffer& lines, const char* field);
+// Each stored line's particular (`desccode`): the head posted of the first line on the other
+// side, 0 when that side has none ("as per details"); a filler's own choice (`pt` 1) stays.
+void setParticulars(forms::EditBuffer& lines);
 // True for a line that is stored (it has a head posted).
 bool counted(const forms::EditBuffer& lines, int row);
 

@@ -111,8 +111,9 @@ int64_t exactVoucher(Session& s, const FinderEntry& e)
     const std::string typed = compact(trim(e.number));
     if (typed.empty())
         return 0;
-    std::string sql = "SELECT lp, no FROM billmast WHERE noid = ?";
-    db::Params p{e.noid};
+    // vouchers stored in series 0 under a bill type with a series of its own are found too
+    std::string sql = "SELECT lp, no FROM billmast WHERE (noid = ? OR (noid = 0 AND billtype = ?))";
+    db::Params p{e.noid, e.billtype};
     if (!e.from.isEmpty()) {
         sql += " AND dt >= ?";
         p.push_back(e.from);

@@ -83,11 +83,13 @@ bool EntryGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     return opened;
 }
 
-void EntryGrid::finishEditing()
+bool EntryGrid::finishEditing()
 {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (m_editing.isValid() && editor && viewport()->isAncestorOf(editor))
-        closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    if (!m_editing.isValid() || !editor || !viewport()->isAncestorOf(editor))
+        return true;
+    closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    return m_taken;
 }
 
 void EntryGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
@@ -97,11 +99,13 @@ void EntryGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
         text = box->text();
     QPersistentModelIndex at = m_editing;
     QString start = m_editStart;
+    m_taken = true;
     m_editing = QPersistentModelIndex();
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (hint == QAbstractItemDelegate::RevertModelCache || !at.isValid())
         return;
     bool taken = text == start || !enter || enter(at.row(), at.column(), text);
+    m_taken = taken;
     setCurrentIndex(at);
     if (!taken)
         return;

@@ -4,6 +4,8 @@
 // The cells' editors are plain upper-case boxes (`LineDelegate`).
 #pragma once
 
+#include "widgets/CellEditors.h"
+
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -24,7 +26,7 @@ protected:
     bool eventFilter(QObject* editor, QEvent* e) override;
 };
 
-class EntryGrid : public QTableView {
+class EntryGrid : public QTableView, public widgets::EndsCellEditor {
     Q_OBJECT
 public:
     explicit EntryGrid(QWidget* parent = nullptr);
@@ -34,8 +36,9 @@ public:
     // The move after a taken entry or Enter.
     std::function<void()> next;
     // Takes the text of a cell still being typed, without moving on (before an action such as
-    // F2 works on the lines).
-    void finishEditing();
+    // F2 works on the lines); false when the cell refused it.
+    bool finishEditing();
+    bool endCellEditor() override { return finishEditing(); }
 
 signals:
     // An editor was opened on the cell.
@@ -50,6 +53,7 @@ protected:
 private:
     QPersistentModelIndex m_editing;
     QString m_editStart;
+    bool m_taken = true;  // the last closed editor's text was taken
 };
 
 }  // namespace vemora::items

@@ -78,13 +78,14 @@ QModelIndex LinesGrid::nextCell(const QModelIndex& at)
     if (r == rows - 1 && lineEmpty(r) && anyLine
         && (c == LinesModel::Side || c == LinesModel::Head))
         return {};
-    const int sequence[] = {LinesModel::Side, LinesModel::Head, LinesModel::SubHead,
-                            LinesModel::Account, amountColumn(r)};
-    int pos = c == LinesModel::No ? -1 : 5;
-    for (int i = 0; i < 5; ++i)
+    const int sequence[] = {LinesModel::Side,    LinesModel::Head, LinesModel::SubHead,
+                            LinesModel::Account, amountColumn(r),  LinesModel::Remarks};
+    constexpr int steps = int(std::size(sequence));
+    int pos = c == LinesModel::No ? -1 : steps;
+    for (int i = 0; i < steps; ++i)
         if (sequence[i] == c)
             pos = i;
-    for (int i = pos + 1; i < 5; ++i)
+    for (int i = pos + 1; i < steps; ++i)
         if (m_model.editableAt(r, sequence[i]))
             return m_model.index(r, sequence[i]);
     if (r + 1 < rows)

@@ -1,7 +1,7 @@
 // `grdVvoucher`, the line grid of the voucher screens: a table over the lines model that a
 // clerk fills from the keyboard. Enter takes what was typed and moves to the next cell of the
-// line (side, head, sub-account head and account where they apply, then the amount of the
-// line's side) and on to a new line; Enter on the empty last line leaves the grid. F4 lists
+// line (side, head, sub-account head and account where they apply, the amount of the line's
+// side, then its remarks) and on to a new line; Enter on the empty last line leaves the grid. F4 lists
 // the heads or the head's accounts, Ctrl+Delete removes a line.
 #pragma once
 

@@ -170,7 +170,7 @@ int64_t LinesModel::chooseHead(const std::string& typed, bool keepingAccounts)
         refuse(fmt::format("There is no head named {}.", typed));
         return 0;
     }
-    int row = s.prompter().chooseRow("Heads", heads, 0);
+    int row = s.prompter().chooseRow("Heads", headsShown(heads), 0);
     return row >= 0 && row < heads.rowCount() ? heads.at(row, "accode").toInt() : 0;
 }
 
@@ -263,7 +263,7 @@ bool LinesModel::choose(int row, int column)
     std::string refusal;
     if (column == Head || column == SubHead) {
         db::Cursor heads = headsNamed(s, "", column == SubHead);
-        int at = s.prompter().chooseRow("Heads", heads, 0);
+        int at = s.prompter().chooseRow("Heads", headsShown(heads), 0);
         if (at < 0 || at >= heads.rowCount())
             return false;
         int64_t head = heads.at(at, "accode").toInt();

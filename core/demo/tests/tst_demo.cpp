@@ -102,6 +102,10 @@ TEST(DemoSociety, ItsBooksBalance)
     ASSERT_EQ(sb.rowCount(), 5);  // the held deposit of SB-6 is not posted
     EXPECT_EQ(sb.at(0, "name").toText(), "RAMAPPA GOWDA");
     EXPECT_EQ(balances::bal(s, 400).BAL.rowCount(), 10);
+    // the memo voucher belongs to the memo screen's list, not the receipt screen's
+    auto memo = s.year().query("SELECT source FROM billmast WHERE vctype = 102");
+    ASSERT_EQ(memo.rowCount(), 1);
+    EXPECT_EQ(memo.at(0, 0).toInt(), 151);
 }
 
 TEST(DemoSociety, IsTheSameEveryTime)

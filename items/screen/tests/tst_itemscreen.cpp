@@ -3,6 +3,7 @@
 #include "kanpad/transliterate.h"
 #include "screen/ItemSalesK.h"
 #include "screen/TermsDialog.h"
+#include "testkit/AccessKey.h"
 #include "widgets/AccessKeys.h"
 
 #include <QApplication>
@@ -124,6 +125,32 @@ TEST_F(Screen, ASaleTypedAtTheKeyboardIsSaved)
     EXPECT_FALSE(w->form().editmode()) << fx.prompter.shown.back().text;
     int64_t lp = w->bill().header().get("lp").toInt();
     EXPECT_EQ(s.year().scalar("SELECT count(*) FROM itemtran WHERE lp = ?", {lp}).toInt(), 1);
+}
+
+TEST_F(Screen, SaveByItsAccessKeyTakesTheQuantityStillBeingTyped)
+{
+    stockRow(s, kRice, Date(2026, 6, 1), kBranchA, "50", "0", "0", "0");
+    open(Value(kSale));
+    testkit::pressAccessKey(w->Txtbtns1->cmdAdd);
+    ASSERT_TRUE(w->form().addmode());
+    w->bill().header().set("subbranch", kBranchA);
+    w->screenRefresh();
+    if (w->itemsModel().rowCount() == 0)
+        w->itemsModel().appendLine();
+    w->grdItems->setFocus();
+    w->grdItems->setCurrentIndex(w->itemsModel().index(0, 0));
+    type("RICE");
+    key(Qt::Key_Return);
+    ASSERT_EQ(w->grdItems->currentIndex().column(), w->itemsModel().columnOf("strqty"));
+    type("3");
+    ASSERT_NE(QApplication::focusWidget(), w->grdItems);  // the quantity is being typed
+    testkit::pressAccessKey(w->Txtbtns1->cmdAdd);
+    ASSERT_FALSE(w->form().editmode()) << fx.prompter.shown.back().text;
+    int64_t lp = w->bill().header().get("lp").toInt();
+    auto c = s.year().query("SELECT strqty, amount FROM itemtran WHERE lp = ?", {lp});
+    ASSERT_EQ(c.rowCount(), 1);
+    EXPECT_EQ(trim(c.at(0, 0).toText()), "3.000");
+    EXPECT_EQ(Decimal::fromUnits(c.at(0, 1).toInt(), 2), dec("37.50"));
 }
 
 TEST_F(Screen, TheTermsDialogComputesAndTotals)

@@ -3,7 +3,10 @@
 #include "opening/OpeningScreens.h"
 #include "opening/Oplnbalnew.h"
 
+#include "testkit/AccessKey.h"
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace vemora;
@@ -47,6 +50,40 @@ TEST_F(Screen, OpenedForOneAccountItTakesItAndClosesAfterTheSave)
     EXPECT_EQ(year.scalar("SELECT count(*) FROM voucher WHERE acno = 3001 AND elink <> 3")
                   .toInt(),
               2);
+}
+
+TEST_F(Screen, SaveByItsAccessKeyTakesTheLineAmountStillBeingTyped)
+{
+    Oplnbalnew w(s, {Value(false), 3001, 25, d(2026, 4, 1), d(2026, 1, 31)});
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTest::qWait(0);
+    testkit::pressAccessKey(w.toolbar()->cmdAdd);
+    ASSERT_TRUE(w.bar().addmode());
+    w.boxes[Balance]->setText("2000");
+    w.boxLeft(Balance);
+    w.txtcurshdlamt->setText("2000");
+    w.txtFirstDue->setText("01/05/2026");
+    w.generate();
+    // a line of the clerk's own beside the balance: its head, then its amount typed
+    auto& lines = w.entry().st.lines();
+    const int free = lines.appendBlank();
+    w.entry().lineHead(free, 1514);
+    w.grdVOPENING->refresh();
+    const int shown = w.grdVOPENING->model().rowCount() - 1;
+    w.grdVOPENING->setFocus();
+    w.grdVOPENING->setCurrentIndex(w.grdVOPENING->model().index(shown, 1));
+    w.grdVOPENING->edit(w.grdVOPENING->currentIndex());
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClicks(cell, "15");
+    testkit::pressAccessKey(w.toolbar()->cmdAdd);
+    EXPECT_FALSE(w.bar().editmode()) << (fx.prompter.shown.empty() ? ""
+                                                                    : fx.prompter.shown[0].text);
+    auto c = year.query("SELECT dr FROM voucher WHERE acno = 3001 AND accode = 1514 "
+                        "AND elink <> 3");
+    ASSERT_EQ(c.rowCount(), 1);
+    EXPECT_EQ(Decimal::fromUnits(c.at(0, 0).toInt(), 2), money("15.00"));
 }
 
 TEST_F(Screen, TheLoanMastersButtonOpensIt)

@@ -1,4 +1,5 @@
 #include "DialogHelpers.h"
+#include "testkit/AccessKey.h"
 #include "PartyFixture.h"
 #include "controls/FormState.h"
 #include "kanpad/transliterate.h"
@@ -152,6 +153,30 @@ TEST(Nominee, RowsWithoutANameAreNotSavedAndTheKannadaNameFollowsTheWholeText)
     ASSERT_FALSE(c.btns->bar().editmode());
     int64_t code = c.buffer("eacmast").get("accode").toInt();
     EXPECT_EQ(f.count("nominee", code), 1);
+    EXPECT_EQ(f.s.year().scalar("SELECT name FROM nominee WHERE accode = ?", {code}).toText(),
+              "SITA");
+}
+
+TEST(Nominee, CloseByItsAccessKeyTakesTheNameStillBeingTyped)
+{
+    PartyFixture f;
+    Caller c(f.s);
+    c.start();
+    c.startAdd();
+    c.buffer("eacmast").set("name", "RAMA");
+    Engine engine;
+    Nominee dlg(c.workspace(), false, engine.fn(), &c);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QLineEdit* name = openCell(dlg.grid, 0, 0);
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, "sita");
+    testkit::pressAccessKey(dlg.cmdClose);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(c.buffer("vnominee").get(0, "name").toText(), "SITA");
+    c.save();
+    ASSERT_FALSE(c.btns->bar().editmode());
+    int64_t code = c.buffer("eacmast").get("accode").toInt();
     EXPECT_EQ(f.s.year().scalar("SELECT name FROM nominee WHERE accode = ?", {code}).toText(),
               "SITA");
 }

@@ -4,6 +4,7 @@
 
 #include "kanpad/transliterate.h"
 #include "ledger/CashLedger.h"
+#include "testkit/AccessKey.h"
 
 #include <QApplication>
 #include <QTest>
@@ -111,6 +112,33 @@ TEST(CcActionScreen, AnInstrumentIsFoundRealisedAndSaved)
     CcAction& again = t.open(Value(w.form().ebillmast().get("lp")));
     EXPECT_EQ(again.windowTitle(), "REALISED");
     EXPECT_EQ(again.txtNetAmt->text(), "9912.58");
+}
+
+TEST(CcActionScreen, SaveByItsAccessKeyTakesTheRemarkStillBeingTyped)
+{
+    Screen t;
+    instrument(t.s, 1, "OC-1", kOutward, "10000");
+    CcAction& w = t.open();
+    testkit::pressAccessKey(w.Txtbtns1->cmdAdd);
+    ASSERT_TRUE(w.form().addmode());
+    Screen::pick(w.cmbVcType, kOutward);
+    Screen::pick(w.cmbBillTypes, kOutward + 10);
+    Screen::pick(w.cmbCcNo, 1);
+    w.cmdFind->click();
+    w.cmdRealisation->click();
+    ASSERT_GT(w.form().vvoucher().rowCount(), 1) << t.lastMessage();
+    w.grdVvoucher->setFocus();
+    w.grdVvoucher->setCurrentIndex(w.linesModel().index(0, LinesModel::Remarks));
+    for (char c : std::string("CLEARED"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    ASSERT_NE(QApplication::focusWidget(), w.grdVvoucher);  // the remark is being typed
+    testkit::pressAccessKey(w.Txtbtns1->cmdAdd);
+    ASSERT_FALSE(w.form().editmode()) << t.lastMessage();
+    int64_t lp = w.form().ebillmast().get("lp").toInt();
+    EXPECT_EQ(trim(t.s.year()
+                       .scalar("SELECT remarks FROM voucher WHERE lp = ? AND id = 1", {lp})
+                       .toText()),
+              "CLEARED");
 }
 
 TEST(CcActionScreen, ReturnOpensTheDialogForTheFoundInstrumentAndDropsTheEntry)

@@ -95,7 +95,7 @@ TEST_F(Memo, TheMemoKindAloneAndItsBillTypesWithout103UnlessAskedFor)
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(offered, (std::vector<int64_t>{104, 105, 106, 107}));
     EXPECT_TRUE(f->form.billTypeShown());
-    EXPECT_NE(f->header().get("billtype").toInt(), 0);  // the first is taken
+    EXPECT_EQ(f->header().get("billtype").toInt(), 107);  // the plain memo, no legal action
 
     auto one = open(Value(int64_t(104)));
     one->start(kMemoKind, Date(2027, 3, 10));
@@ -228,4 +228,34 @@ TEST_F(Memo, MemoVouchersKeepTheLockDateAndTheRights)
     EXPECT_EQ(lastMessage(), kManagerOnlyEdit);
     EXPECT_FALSE(f->form.clickDelete());
     EXPECT_EQ(lastMessage(), kNoDeletePermission);
+}
+
+TEST_F(Memo, APlainMemoDatesNoLoanAndALegalOneAsksFirst)
+{
+    auto f = open();
+    f->start(kMemoKind, Date(2027, 3, 10));
+    f->line(kLoans, kLoan1, "0", "100.00");
+    size_t before = fx.prompter.shown.size();
+    ASSERT_TRUE(f->save()) << lastMessage();
+    EXPECT_EQ(fx.prompter.shown.size(), before);  // nothing to ask
+    EXPECT_TRUE(loanDate(kLoan1, "arbdt").toDate().isEmpty());
+    EXPECT_EQ(count("SELECT billtype FROM billmast WHERE lp = ?", {f->lp()}), 107);
+
+    // a decree on both loans: only A has no decree date yet
+    f->start(kMemoKind, Date(2027, 3, 10));
+    f->form.chooseBillType(105);
+    f->line(kLoans, kLoan1, "0", "100.00");
+    f->line(kLoans, kLoan2, "0", "40.00");
+    fx.prompter.answers.push_back(mb::ResultNo);
+    EXPECT_FALSE(f->save());
+    EXPECT_EQ(lastMessage(),
+              "Saving this voucher sets the decree date of 1 loan to 10/03/2027. Save it?");
+    EXPECT_TRUE(f->form.addmode());  // nothing saved, the voucher as typed
+    EXPECT_EQ(f->lines().get(1, "acno").toInt(), kLoan2);
+    EXPECT_TRUE(loanDate(kLoan1).toDate().isEmpty());
+    EXPECT_EQ(count("SELECT count(*) FROM billmast"), 1);
+    fx.prompter.answers.push_back(mb::ResultYes);
+    ASSERT_TRUE(f->save()) << lastMessage();
+    EXPECT_EQ(loanDate(kLoan1), Value(Date(2027, 3, 10)));
+    EXPECT_EQ(loanDate(kLoan2), Value(Date(2007, 1, 1)));
 }

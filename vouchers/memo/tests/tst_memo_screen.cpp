@@ -3,8 +3,10 @@
 #include "kanpad/transliterate.h"
 #include "memo/MemoRules.h"
 #include "memo/Memovou.h"
+#include "testkit/AccessKey.h"
 
 #include <QApplication>
+#include <QTest>
 
 using namespace vemora;
 using namespace vemora::vouchers;
@@ -79,4 +81,28 @@ TEST_F(MemoScreen, ALegalActionVoucherOfTheLoanCardKeepsItsSourceAndShowsItsLp)
     Memovou& again = open({Value(lp)});
     EXPECT_EQ(again.form().ebillmast().get("lp").toInt(), lp);
     EXPECT_EQ(again.form().source, kMemoSource);
+}
+
+TEST_F(MemoScreen, SaveByItsAccessKeyTakesTheAmountStillBeingTyped)
+{
+    Memovou& m = open({});
+    testkit::pressAccessKey(m.Txtbtns1->cmdAdd);
+    auto& f = m.form();
+    ASSERT_TRUE(f.addmode());
+    ASSERT_EQ(setHead(s, f.vvoucher(), 0, kLoans), "");
+    ASSERT_EQ(setAccount(s, f.vvoucher(), 0, kLoan1), "");
+    m.screenRefresh();
+    m.grdVvoucher->setFocus();
+    m.grdVvoucher->setCurrentIndex(m.linesModel().index(0, LinesModel::Credit));
+    for (char c : std::string("125.50"))  // each key to the widget that has the focus
+        QTest::keyClick(QApplication::focusWidget(), c);
+    ASSERT_NE(QApplication::focusWidget(), m.grdVvoucher);  // the cell is being typed
+    testkit::pressAccessKey(m.Txtbtns1->cmdAdd);
+    ASSERT_FALSE(f.editmode()) << (fx.prompter.shown.empty() ? "" : fx.prompter.shown.back().text);
+    int64_t lp = f.ebillmast().get("lp").toInt();
+    auto c = s.year().query("SELECT acno, cr, elink FROM voucher WHERE lp = ?", {lp});
+    ASSERT_EQ(c.rowCount(), 1);
+    EXPECT_EQ(c.at(0, 0).toInt(), kLoan1);
+    EXPECT_EQ(Decimal::fromUnits(c.at(0, 1).toInt(), 2), money("125.50"));
+    EXPECT_EQ(c.at(0, 2).toInt(), 1);
 }

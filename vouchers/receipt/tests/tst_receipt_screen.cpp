@@ -1,5 +1,8 @@
 #include "VoucherFixture.h"
 
+#include "balances/Balances.h"
+#include "testkit/AccessKey.h"
+
 #include "kanpad/transliterate.h"
 #include "receipt/Receipt.h"
 #include "receipt/ReceiptRules.h"
@@ -69,6 +72,8 @@ TEST(ReceiptScreen, AReceiptTypedWithTheKeyboardAloneIsSavedAndReopened)
     Screen t;
     Receipt& r = t.open();
     EXPECT_EQ(r.windowTitle(), "RCPT/PAY/ADJ.  VOUCHER ENTRY SCREEN");
+    EXPECT_TRUE(widgets::accessKeyClashes(&r).empty());
+    EXPECT_TRUE(widgets::strayAmpersands(&r).empty());
     EXPECT_EQ(QApplication::focusWidget(), r.Txtbtns1->cmdAdd);
     t.key(Qt::Key_Return);  // Add
     ASSERT_TRUE(r.form().addmode());
@@ -93,6 +98,9 @@ TEST(ReceiptScreen, AReceiptTypedWithTheKeyboardAloneIsSavedAndReopened)
     t.enter("1250.50");
     EXPECT_EQ(r._textbox2->text(), "1,250.50");
     EXPECT_EQ(r.txtDifference->text(), "1,250.50");
+    EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Remarks);
+    t.enter("FIRST DEPOSIT");
+    EXPECT_EQ(t.cell(0, LinesModel::Remarks), "FIRST DEPOSIT");
     ASSERT_EQ(r.grdVvoucher->currentIndex().row(), 1);  // a new line
     EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Side);
     t.enter("B");
@@ -101,11 +109,19 @@ TEST(ReceiptScreen, AReceiptTypedWithTheKeyboardAloneIsSavedAndReopened)
     t.enter();  // the amount offered is the difference
     EXPECT_EQ(t.cell(1, LinesModel::Debit), "1,250.50");
     EXPECT_EQ(r.txtDifference->text(), "0.00");
+    t.enter();  // no remarks
     t.enter();  // the empty new line: on to the narration
     ASSERT_EQ(QApplication::focusWidget(), r.Jeditbox1);
     t.enter("BEING CASH RECEIVED");
     EXPECT_EQ(QApplication::focusWidget(), r.kannada->modienglish);
     t.enter("nagadu");
+    // the cheque's number and date and the bank, which the slip prints
+    ASSERT_EQ(QApplication::focusWidget(), r.txtPartybill);
+    t.enter("004512");
+    ASSERT_EQ(QApplication::focusWidget(), r.Pbilldt->txtdt);
+    t.enter("12/06/2026");
+    ASSERT_EQ(QApplication::focusWidget(), r.txtBank);
+    t.enter("CANARA BANK KERUR");
     ASSERT_EQ(QApplication::focusWidget(), r.Txtbtns1->cmdAdd);
     t.key(Qt::Key_Return);  // Save
     ASSERT_FALSE(r.form().editmode()) << t.lastMessage();
@@ -123,6 +139,16 @@ TEST(ReceiptScreen, AReceiptTypedWithTheKeyboardAloneIsSavedAndReopened)
     EXPECT_EQ(again._textbox1->text(), "1,250.50");
     EXPECT_EQ(again.SLNO1->text(), "1");
     EXPECT_EQ(t.s.year().scalar("SELECT count(*) FROM mwise WHERE lp = ?", {lp}).toInt(), 3);
+    auto cheque = t.s.year().query("SELECT b.partybill, b.pbilldt, a.pname FROM billmast b "
+                                   "JOIN billadd a ON a.lp = b.lp WHERE b.lp = ?",
+                                   {lp});
+    ASSERT_EQ(cheque.rowCount(), 1);
+    EXPECT_EQ(trim(cheque.at(0, 0).toText()), "004512");
+    EXPECT_EQ(cheque.at(0, 1).toText(), "2026-06-12");
+    EXPECT_EQ(trim(cheque.at(0, 2).toText()), "CANARA BANK KERUR");
+    EXPECT_EQ(again.txtPartybill->text(), "004512");
+    EXPECT_EQ(again.Pbilldt->txtdt->text(), "12/06/2026");
+    EXPECT_EQ(again.txtBank->text(), "CANARA BANK KERUR");
 }
 
 TEST(ReceiptScreen, APaymentWithALinkHeadAndARefusedLine)
@@ -148,6 +174,7 @@ TEST(ReceiptScreen, APaymentWithALinkHeadAndARefusedLine)
     EXPECT_EQ(t.lastMessage(), "An amount is never negative: enter it on the other side.");
     EXPECT_EQ(r.grdVvoucher->currentIndex().column(), LinesModel::Debit);  // stays
     t.enter("75");
+    t.enter();  // no remarks
     t.enter("T");
     t.enter("CASH");
     t.enter();
@@ -298,4 +325,155 @@ TEST(ReceiptScreen, F6ChecksTheChequeOfTheCurrentLine)
     r.grdVvoucher->setCurrentIndex(r.linesModel().index(1, LinesModel::Head));
     t.key(Qt::Key_F6);
     EXPECT_EQ(checkedRow, 1);
+}
+
+namespace {
+
+// A line's stored figures, as "accode acno dr cr remarks".
+std::vector<std::string> storedLines(Session& s, int64_t lp)
+{
+    std::vector<std::string> out;
+    auto c = s.year().query("SELECT accode, acno, dr, cr, remarks FROM voucher WHERE lp = ? "
+                            "ORDER BY id",
+                            {lp});
+    for (const auto& r : c.rows())
+        out.push_back(fmt::format("{} {} {} {} {}", r[0].toInt(), r[1].toInt(),
+                                  Decimal::fromUnits(r[2].toInt(), 2).toString(2),
+                                  Decimal::fromUnits(r[3].toInt(), 2).toString(2),
+                                  trim(r[4].toText())));
+    return out;
+}
+
+}  // namespace
+
+TEST(ReceiptScreen, FiveReceiptsInARowSavedByTheAccessKeyWhileACellIsOpen)
+{
+    Screen t;
+    t.s.setGlobal("dintcalsys", 1);
+    // the auto-fill of a loan: the principal due on the line and the interest beside it
+    t.handoffs.autofillnew = [&](VoucherForm& f, const AutoFillCall& call) {
+        auto& l = f.vvoucher();
+        int loan = call.vrecno - 1;
+        EXPECT_EQ(setAmount(l, loan, false, money("400.00")), "");
+        l.set(loan, "pt", 1);
+        int interest = l.appendBlank();
+        EXPECT_EQ(setHead(t.s, l, interest, kLoanInterest), "");
+        EXPECT_EQ(setSubHead(t.s, l, interest, kLoans), "");
+        EXPECT_EQ(setAccount(t.s, l, interest, kLoan1), "");
+        EXPECT_EQ(setAmount(l, interest, false, money("35.50")), "");
+        l.set(interest, "pt", 1);
+    };
+    Receipt& r = t.open();
+    QPushButton* save = r.Txtbtns1->cmdAdd;
+    std::vector<int64_t> saved;
+    auto begin = [&] {
+        testkit::pressAccessKey(save);  // Add
+        ASSERT_TRUE(r.form().addmode());
+        t.enter();  // the kind
+        t.enter();  // the date
+        t.enter();  // the branch
+        ASSERT_EQ(QApplication::focusWidget(), r.grdVvoucher);
+    };
+    auto end = [&] {
+        ASSERT_NE(QApplication::focusWidget(), r.grdVvoucher) << "no cell is being typed";
+        testkit::pressAccessKey(save);
+        ASSERT_FALSE(r.form().editmode()) << t.lastMessage();
+        saved.push_back(r.form().ebillmast().get("lp").toInt());
+    };
+    auto line = [&](const char* side, const char* head, const char* account) {
+        t.enter(side);
+        t.enter(head);
+        if (account)
+            t.enter(account);
+    };
+
+    // 1: the balancing cash amount offered in its open cell
+    begin();
+    line("T", "SAVINGS", "1");
+    t.enter("300");
+    t.enter();  // no remarks
+    line("B", "CASH", nullptr);
+    ASSERT_EQ(r.txtDifference->text(), "300.00");  // the offer is not taken yet
+    end();
+    // 2: three lines, the last amount typed over the offer
+    begin();
+    line("T", "SAVINGS", "2");
+    t.enter("150");
+    t.enter();
+    line("T", "FIXED", "1");
+    t.enter("250.75");
+    t.enter();
+    line("B", "CASH", nullptr);
+    t.type("400.75");
+    end();
+    // 3: the fill of a loan by F2, then a remark typed into the cash line
+    begin();
+    line("T", "SURETY", "1");
+    t.key(Qt::Key_F2);
+    ASSERT_EQ(r.form().vvoucher().get(2, "accode").toInt(), kCash);
+    ASSERT_EQ(r.grdVvoucher->currentIndex().row(), 2);
+    while (r.grdVvoucher->currentIndex().column() < LinesModel::Remarks)
+        t.key(Qt::Key_Right);
+    t.type("PAID AT COUNTER");
+    end();
+    // 4 and 5: two lines each, the last one a debit to cash typed without Enter
+    begin();
+    line("B", "CASH", nullptr);
+    t.enter("75.25");
+    t.enter();
+    line("T", "SAVINGS", "1");
+    end();
+    begin();
+    line("T", "SAVINGS", "2");
+    t.enter("20");
+    t.enter();
+    line("B", "CASH", nullptr);
+    t.type("20");
+    end();
+
+    ASSERT_EQ(saved.size(), 5u);
+    std::vector<std::vector<std::string>> expected = {
+        {"2001 3001 0.00 300.00 ", "100 0 300.00 0.00 "},
+        {"2001 3002 0.00 150.00 ", "2004 3201 0.00 250.75 ", "100 0 400.75 0.00 "},
+        {"2002 3101 0.00 400.00 ", "606 3101 0.00 35.50 ", "100 0 435.50 0.00 PAID AT COUNTER"},
+        {"100 0 75.25 0.00 ", "2001 3001 0.00 75.25 "},
+        {"2001 3002 0.00 20.00 ", "100 0 20.00 0.00 "},
+    };
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_EQ(storedLines(t.s, saved[i]), expected[i]) << "voucher " << i + 1;
+    // distinct numbers, following on in the receipt bill type's own series
+    auto numbers = t.s.year().query("SELECT lp, noid, vcno, totdebit FROM billmast ORDER BY lp");
+    ASSERT_EQ(numbers.rowCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(numbers.at(i, 0).toInt(), saved[size_t(i)]);
+        EXPECT_EQ(numbers.at(i, 1).toInt(), 11) << "voucher " << i + 1;
+        EXPECT_EQ(numbers.at(i, 2).toInt(), i + 1) << "voucher " << i + 1;
+    }
+    EXPECT_EQ(Decimal::fromUnits(numbers.at(2, 3).toInt(), 2), money("435.50"));
+
+    // the second voucher's cash amount edited the same way: both sides, the last left open
+    Receipt& again = t.open(Value(saved[1]));
+    testkit::pressAccessKey(again.Txtbtns1->cmdEdit);
+    ASSERT_TRUE(again.form().editmode());
+    ASSERT_EQ(QApplication::focusWidget(), again.grdVvoucher);
+    again.grdVvoucher->setCurrentIndex(again.linesModel().index(1, LinesModel::Credit));
+    t.enter("300");
+    again.grdVvoucher->setCurrentIndex(again.linesModel().index(2, LinesModel::Debit));
+    t.type("450");
+    testkit::pressAccessKey(again.Txtbtns1->cmdAdd);
+    ASSERT_FALSE(again.form().editmode()) << t.lastMessage();
+    EXPECT_EQ(storedLines(t.s, saved[1]),
+              (std::vector<std::string>{"2001 3002 0.00 150.00 ", "2004 3201 0.00 300.00 ",
+                                        "100 0 450.00 0.00 "}));
+    EXPECT_EQ(t.s.year().scalar("SELECT vcno FROM billmast WHERE lp = ?", {saved[1]}).toInt(),
+              2);  // an edit keeps its number
+
+    // the balance rows follow every saved line
+    const Date after(2026, 6, 16);
+    EXPECT_EQ(balances::clsubbal(t.s, kSb1, after, kSavings), money("375.25"));
+    EXPECT_EQ(balances::clsubbal(t.s, kSb2, after, kSavings), money("170.00"));
+    EXPECT_EQ(balances::clsubbal(t.s, kFd1, after, kFixed), money("300.00"));
+    EXPECT_EQ(balances::clsubbal(t.s, kLoan1, after, kLoans), money("400.00"));
+    EXPECT_EQ(balances::clsubbal(t.s, kLoan1, after, kLoanInterest), money("35.50"));
+    EXPECT_EQ(balances::opbal(t.s, kCash, after), money("-1280.75"));
 }

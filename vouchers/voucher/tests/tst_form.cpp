@@ -93,6 +93,12 @@ TEST_F(Vouchers, AReceiptIsSavedWholeAndReopenedExactly)
     EXPECT_EQ(l.get(1, "cr").toDecimal(), money("50.25"));
     EXPECT_EQ(l.get(2, "dr").toDecimal(), money("500.25"));
     EXPECT_EQ(l.get(2, "cprefix").toText(), "BY");
+    // each line's particular is the other side's head, as the ledgers show it
+    auto contras = s.year().query("SELECT desccode FROM voucher WHERE lp = ? ORDER BY id", {lp});
+    ASSERT_EQ(contras.rowCount(), 3);
+    EXPECT_EQ(contras.at(0, 0).toInt(), kCash);
+    EXPECT_EQ(contras.at(1, 0).toInt(), kCash);
+    EXPECT_EQ(contras.at(2, 0).toInt(), kSavings);
     EXPECT_EQ(again.form.enar().get("naration").toText(), "BEING CASH RECEIVED");
     EXPECT_EQ(again.form.enar().get("enaration").toText(), "nagadu");
     EXPECT_EQ(again.form.ebilladd().get("pname").toText(), "CANARA BANK");
@@ -433,12 +439,25 @@ TEST_F(Vouchers, TheNextNewVoucherTakesTheLastDateAndKindWithSpeedEntry)
     f.line(kSalaries, 0, "10.00", "0");
     f.line(kCash, 0, "0", "10.00");
     ASSERT_TRUE(f.save()) << lastMessage();
+    int64_t first = f.lp();
     ASSERT_TRUE(f.form.clickAdd());
     EXPECT_EQ(f.header().get("dt").toDate(), Date(2026, 6, 20));
     EXPECT_EQ(f.header().get("vctype").toInt(), 2);
     EXPECT_EQ(f.header().get("subbranch").toInt(), 55);
     EXPECT_EQ(f.header().get("aclp").toInt(), 0);
     EXPECT_EQ(f.lines().rowCount(), 1);
+    // the bill type kept from the last voucher brings its number series
+    EXPECT_EQ(f.header().get("billtype").toInt(), 12);
+    EXPECT_EQ(f.header().get("noid").toInt(), 12);
+    f.line(kSalaries, 0, "20.00", "0");
+    f.line(kCash, 0, "0", "20.00");
+    ASSERT_TRUE(f.save()) << lastMessage();
+    auto stored = s.year().query("SELECT noid, vcno FROM billmast WHERE lp IN (?, ?) ORDER BY lp",
+                                 {first, f.lp()});
+    ASSERT_EQ(stored.rowCount(), 2);
+    EXPECT_EQ(stored.at(1, 0).toInt(), 12);
+    EXPECT_EQ(stored.at(1, 1).toInt(), stored.at(0, 1).toInt() + 1);
+    ASSERT_TRUE(f.form.clickAdd());
     f.bar->clickEdit();
     f.form.speedentry = false;
     ASSERT_TRUE(f.form.clickAdd());

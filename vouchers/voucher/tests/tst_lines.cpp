@@ -160,3 +160,45 @@ TEST_F(Lines, EveryLineThatMayNotBeSavedIsNamed)
         EXPECT_EQ(r->field, c.field) << c.what;
     }
 }
+
+TEST_F(Lines, AnAmountBeyondItsFieldIsRefusedWithTheLimit)
+{
+    int row = add(kSavings, kSb1, "0", "0");
+    EXPECT_EQ(setAmount(l, row, false, money("1000000000000.00")),
+              "The amount is too large: an amount holds at most 99999,99,99,999.99.");
+    EXPECT_TRUE(l.get(row, "cr").toDecimal().isZero());  // nothing taken
+    ASSERT_EQ(setAmount(l, row, false, money("999999999999.99")), "");
+    int other = add(kFixed, kFd1, "0", "0");
+    EXPECT_EQ(setAmount(l, other, false, money("0.01")),
+              "The amount is too large: the voucher's credits would come to more than "
+              "99999,99,99,999.99.");
+    EXPECT_EQ(setAmount(l, other, true, money("0.01")), "");  // the other side has room
+}
+
+TEST_F(Lines, EachLinesParticularIsTheFirstHeadOnTheOtherSide)
+{
+    int sb = add(kSavings, kSb1, "0", "300.00");
+    int loan = add(kLoans, kLoan1, "0", "200.00");
+    int cash = add(kCash, 0, "500.00", "0");
+    int filled = add(kLoanInterest, 0, "0", "0");
+    l.set(filled, "pt", 1);
+    l.set(filled, "desccode", kSalaries);  // a filler's own particular
+    add(0, 0, "0", "0");                   // the empty last line
+    setParticulars(l);
+    EXPECT_EQ(l.get(sb, "desccode").toInt(), kCash);
+    EXPECT_EQ(l.get(loan, "desccode").toInt(), kCash);
+    EXPECT_EQ(l.get(cash, "desccode").toInt(), kSavings);
+    EXPECT_EQ(l.get(filled, "desccode").toInt(), kSalaries);
+    // the other side changed on an edit: the particulars follow it
+    ASSERT_EQ(setHead(s, l, cash, kSalaries), "");
+    setParticulars(l);
+    EXPECT_EQ(l.get(sb, "desccode").toInt(), kSalaries);
+    // a one-sided voucher (a memo) has no other side: "as per details"
+    forms::EditBuffer& memo = ws.openView("memo", "vvoucher");
+    int only = memo.appendBlank();
+    ASSERT_EQ(setHead(s, memo, only, kSalaries), "");
+    memo.set(only, "cr", money("10.00"));
+    memo.set(only, "desccode", kCash);
+    setParticulars(memo);
+    EXPECT_EQ(memo.get(only, "desccode").toInt(), 0);
+}

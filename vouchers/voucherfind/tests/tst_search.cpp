@@ -52,6 +52,19 @@ TEST_F(Search, AnExactNumberWithinTheDatesIsFoundWhateverTheTick)
     EXPECT_EQ(numbers(browseRows(s, filterOf(e, true))), "120 12 1234 ");
 }
 
+TEST_F(Search, AVoucherStoredInSeriesZeroUnderItsBillTypeIsFound)
+{
+    // earlier program versions stored later vouchers of a screen's opening in series 0
+    const Date dt(2026, 6, 5);
+    int64_t lp = receipt("7", "10", dt);
+    s.year().execute("UPDATE billmast SET noid = 0 WHERE lp = ?", {lp});
+    EXPECT_EQ(exactVoucher(s, entry("7", Date(2026, 6, 1), Date(2026, 6, 30))), lp);
+    auto other = entry("7", Date(2026, 6, 1), Date(2026, 6, 30));
+    other.billtype = 12;
+    other.noid = 12;
+    EXPECT_EQ(exactVoucher(s, other), 0);  // another bill type's series 0 is not this one
+}
+
 TEST_F(Search, AnAmountListsOnlyVouchersOfThatTotalToThePaisa)
 {
     const Date dt(2026, 6, 5);
