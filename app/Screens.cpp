@@ -24,6 +24,7 @@
 #include "invoice/PrintBill.h"
 #include "posting/Posting.h"
 #include "receipt/Receipt.h"
+#include "reference/ReferenceScreens.h"
 #include "slips/PrintSlip.h"
 #include "templates/TemplateHandoffs.h"
 #include "screen/ExportDialog.h"
@@ -125,6 +126,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     vouchers::registerCollectionScreens(r, voucherHandoffs(), getbashe);
     vouchers::registerVoucherFinderScreens(r);
     items::registerItemScreens(r, voucherHandoffs(), itemBillHandoffs(), getbashe);
+    items::reference::registerReferenceScreens(r);
     migration::registerExportScreen(r);
 }
 
