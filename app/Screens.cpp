@@ -21,6 +21,7 @@
 #include "memo/Memovou.h"
 #include "opening/OpeningScreens.h"
 #include "pickers/PickerScreens.h"
+#include "instruments/InstrumentScreens.h"
 #include "invoice/PrintBill.h"
 #include "posting/Posting.h"
 #include "receipt/Receipt.h"
@@ -124,6 +125,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
     vouchers::registerMemoScreen(r, voucherHandoffs(), getbashe);
     vouchers::registerCollectionScreens(r, voucherHandoffs(), getbashe);
+    vouchers::instruments::registerInstrumentScreen(r);
     vouchers::registerVoucherFinderScreens(r);
     items::registerItemScreens(r, voucherHandoffs(), itemBillHandoffs(), getbashe);
     items::reference::registerReferenceScreens(r);
