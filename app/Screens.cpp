@@ -20,6 +20,7 @@
 #include "member/MemberScreens.h"
 #include "memo/Memovou.h"
 #include "opening/OpeningScreens.h"
+#include "paydemand/PayDemandScreens.h"
 #include "pickers/PickerScreens.h"
 #include "instruments/InstrumentScreens.h"
 #include "invoice/PrintBill.h"
@@ -124,6 +125,7 @@ void registerAllScreens(ui::ScreenRegistry& r)
     codelists::registerCodeListScreens(r, getbashe);
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
     vouchers::registerMemoScreen(r, voucherHandoffs(), getbashe);
+    paydemand::registerPayDemandScreen(r);
     vouchers::registerCollectionScreens(r, voucherHandoffs(), getbashe);
     vouchers::instruments::registerInstrumentScreen(r);
     vouchers::registerVoucherFinderScreens(r);
