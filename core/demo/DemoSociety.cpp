@@ -750,7 +750,8 @@ private:
                 2001);
             std::string name = upper(t->name);
             c.execute("DELETE FROM control WHERE key_name = ?", {name});
-            schema::insertRow(c, control, {{"key_name", name}, {"key_code", next}});
+            schema::insertRow(c, control,
+                              {{"key_name", name}, {"key_code", next}, {"upkept", next}});
         }
         tx.commit();
     }
