@@ -51,6 +51,8 @@ enum : int64_t {
     kCommission = 2050, kPostage = 2051, kServiceTax = 2052, kReserve = 2060,
     kSales = 2070, kPurchases = 2071, kVatPayable = 2072, kFreight = 2073,
     kClearingHouse = 2074,
+    kCurrent = 2012, kRecurring = 2013, kCertificates = 2014, kDaily = 2015, kPermanent = 2016,
+    kCashCredit = 2022, kMkcc = 2023, kEmiLoans = 2024, kFlatLoans = 2025, kBorrowings = 2026,
     kBranch = 2001,  // skmast
     kCash = 100, kDividend = 400, kPenal = 605, kLoanInterest = 606, kNotice = 608,
     kInterestPaid = 650, kMembersA = 8, kOtherCharges = 1514,
@@ -97,7 +99,7 @@ const std::vector<Member>& members()
 }
 
 constexpr int64_t kFirstMember = 2101, kFirstSavings = 2201, kFirstFixed = 2211,
-                  kFirstLoan = 2221;
+                  kFirstLoan = 2221, kFirstOther = 2231, kFirstEmi = 2241;
 
 struct Item {
     int64_t id;
@@ -209,6 +211,7 @@ private:
                        {"f2auto4dr", h.supergrp == 50 ? 1 : 0},
                        {"f2auto4cr", h.supergrp == 101 ? 1 : 0}, {"entrydt", kYearStart}});
         m_linksub[h.code] = false;
+        m_pfix[h.code] = h.pfix;
     }
 
     void groupsAndHeads()
@@ -230,6 +233,16 @@ private:
             {kPostage, kIncome, 0, 0, "POSTAGE RECOVERED", "", 0, 0, 0},
             {kServiceTax, kLiabilities, 0, 0, "SERVICE TAX PAYABLE", "", 1, 0, 0},
             {kReserve, kLiabilities, 0, 0, "RESERVE FUND", "", 1, 0, 0},
+            {kCurrent, 50, 57, 50, "CURRENT DEPOSITS (MEMBERS)", "CA-", 1, 1, 0},
+            {kRecurring, 50, 53, 50, "RECURRING DEPOSITS (MEMBERS)", "RD-", 1, 1, 0},
+            {kCertificates, 50, 56, 50, "CASH CERTIFICATES (MEMBERS)", "CC-", 1, 1, 0},
+            {kDaily, 50, 54, 50, "PIGMY DAILY DEPOSITS", "DD-", 1, 1, 0},
+            {kPermanent, 50, 1503, 50, "PERMANENT DEPOSITS (MEMBERS)", "PD-", 1, 1, 0},
+            {kCashCredit, 101, 326, 101, "CASH CREDIT LOANS", "CCL-", 1, 1, 1},
+            {kMkcc, 101, 319, 101, "MKCC CROP LOANS", "KCC-", 1, 1, 1},
+            {kEmiLoans, 101, 324, 101, "HOUSING LOANS (EMI)", "HL-", 1, 1, 1},
+            {kFlatLoans, 101, 324, 101, "CONSUMER LOANS (FLAT INTEREST)", "CL-", 1, 1, 1},
+            {kBorrowings, 515, 515, 515, "DCC BANK BORROWINGS", "BR-", 1, 1, 0},
             {kSales, kIncome, 519, 0, "SALES OF GOODS", "", 0, 0, 0},
             {kPurchases, kExpenditure, 519, 0, "PURCHASE OF GOODS", "", 0, 0, 1},
             {kVatPayable, kLiabilities, 0, 0, "VAT PAYABLE", "", 1, 0, 0},
@@ -361,6 +374,17 @@ private:
         put("loan", {{"accode", kSuretyLoans}, {"intrate", money("12.000")},
                      {"pintrate", money("2.000")}, {"inttype", 1502}, {"lnprd", 3},
                      {"lnprdid", 116}});
+        for (auto [head, rate] : {std::pair{kCurrent, "0.000"}, {kRecurring, "7.000"},
+                                  {kCertificates, "8.000"}, {kDaily, "3.000"},
+                                  {kPermanent, "6.000"}})
+            put("deposit", {{"accode", head}, {"intrate", money(rate)}, {"inttype", 1502},
+                            {"intprdmm", 3}, {"intdecimal", 2}, {"prdtype", 1814}});
+        for (auto [head, rate] : {std::pair{kCashCredit, "11.000"}, {kMkcc, "7.000"},
+                                  {kEmiLoans, "9.500"}, {kFlatLoans, "14.000"},
+                                  {kBorrowings, "8.500"}})
+            put("loan", {{"accode", head}, {"intrate", money(rate)}, {"pintrate", money("2.000")},
+                         {"inttype", head == kFlatLoans ? 1600 : 1502}, {"lnprd", 1},
+                         {"lnprdid", 116}, {"emi", head == kEmiLoans ? 1 : 0}});
         put("loan", {{"accode", kGoldLoans}, {"intrate", money("10.500")},
                      {"pintrate", money("2.000")}, {"inttype", 1502}, {"minint", money("50.00")},
                      {"minintd", 30}, {"lnprd", 12}, {"lnprdid", 117}});
@@ -397,6 +421,36 @@ private:
         deposit(kFirstFixed + 1, Date(2026, 4, 15), "7.250", "50000.00", 1, 0, "53625.00", "0");
         account(kFirstFixed + 2, kFixed, "FD-", 3, kFirstMember + 4, Date(2026, 9, 30));
         deposit(kFirstFixed + 2, Date(2026, 9, 30), "7.000", "25000.00", 0, 6, "25875.00", "0");
+        // FD-1 pays its interest each quarter, as its schedule says
+        for (auto due : {Date(2026, 1, 1), Date(2026, 4, 1), Date(2026, 7, 1), Date(2026, 10, 1)})
+            put("intshdl", {{"accode", kFirstFixed}, {"dt", due}, {"amt", money("1875.00")}});
+        // one account of each other kind, the older ones with an opening balance
+        struct Other {
+            int64_t code, head;
+            const char* pfix;
+            int64_t member;
+            Date opened;
+            const char *rate, *amount;
+            int years, months;
+            const char *maturity, *opening;
+        };
+        const Other others[] = {
+            {kFirstOther, kCurrent, "CA-", kFirstMember + 7, {2025, 5, 10}, "0.000", "0", 0, 0,
+             "0", "18500.00"},
+            {kFirstOther + 1, kRecurring, "RD-", kFirstMember + 1, {2025, 8, 1}, "7.000",
+             "500.00", 2, 0, "12915.00", "4000.00"},
+            {kFirstOther + 2, kCertificates, "CC-", kFirstMember + 3, {2025, 12, 1}, "8.000",
+             "10000.00", 5, 0, "14859.00", "10000.00"},
+            {kFirstOther + 3, kDaily, "DD-", kFirstMember + 5, {2026, 1, 1}, "3.000", "50.00",
+             1, 0, "0", "4500.00"},
+            {kFirstOther + 4, kPermanent, "PD-", kFirstMember + 8, {2024, 4, 1}, "6.000", "0", 0,
+             0, "0", "2000.00"},
+        };
+        for (const auto& o : others) {
+            account(o.code, o.head, o.pfix, 1, o.member, o.opened);
+            deposit(o.code, o.opened, o.rate, o.amount, o.years, o.months, o.maturity,
+                    o.opening);
+        }
     }
 
     void loan(int64_t code, int64_t head, const char* pfix, int64_t vcno, int64_t member,
@@ -445,6 +499,60 @@ private:
                         {"rupees", money("108000.00")}, {"caret", money("22.00")}});
         put("ccloan", {{"accode", kFirstLoan + 2}, {"achead", kFixed},
                        {"acno", kFirstFixed + 1}, {"remarks", "LIEN ON FD-2"}});
+        otherLoans();
+    }
+
+    // A schedule header of a loan (`billmast`, source 3) with its rows of principal due.
+    void schedule(int64_t account, int64_t head, Date issued, Date first, int count,
+                  const char* each)
+    {
+        const int64_t lp = m_nextLp++;
+        put("billmast", {{"lp", lp}, {"dt", issued}, {"vctype", 0}, {"source", 3},
+                         {"elink", 3}, {"accode", account}, {"opaccode", account},
+                         {"userid", 1}, {"location", 25}});
+        for (int i = 0; i < count; ++i)
+            put("voucher", {{"lp", lp}, {"id", i + 1}, {"dt", first.addMonths(i)},
+                            {"accode", head}, {"achead", head}, {"acno", account},
+                            {"dr", money(each)}, {"cr", money("0")}, {"elink", 3},
+                            {"location", 25}});
+    }
+
+    void setLoan(int64_t code, const Row& values)
+    {
+        const auto& t = table("loan");
+        auto before = *schema::readRow(m_y, t, {code});
+        auto after = before;
+        for (const auto& [field, value] : values.items())
+            after.set(field, value);
+        schema::updateRow(m_y, t, before, after);
+    }
+
+    // Term loans with instalments, EMI and flat interest, cash credit and MKCC with their
+    // limits, and a borrowing from the central bank.
+    void otherLoans()
+    {
+        schedule(kFirstLoan, kSuretyLoans, Date(2025, 6, 1), Date(2025, 7, 1), 12, "5000.00");
+        loan(kFirstEmi, kEmiLoans, "HL-", 1, kFirstMember + 8, Date(2025, 11, 1), "300000.00",
+             "9.500", 2018);
+        schedule(kFirstEmi, kEmiLoans, Date(2025, 11, 1), Date(2025, 12, 1), 36, "8333.00");
+        setLoan(kFirstEmi, {{"emi", 1}, {"emiamt", money("9610.00")}});
+        loan(kFirstEmi + 1, kFlatLoans, "CL-", 1, kFirstMember + 9, Date(2026, 2, 1), "24000.00",
+             "14.000", 2019);
+        schedule(kFirstEmi + 1, kFlatLoans, Date(2026, 2, 1), Date(2026, 3, 1), 12, "2000.00");
+        setLoan(kFirstEmi + 1, {{"inttype", 1600}});
+        loan(kFirstEmi + 2, kCashCredit, "CCL-", 1, kFirstMember + 4, Date(2025, 4, 1),
+             "100000.00", "11.000", 2015);
+        loan(kFirstEmi + 3, kMkcc, "KCC-", 1, kFirstMember + 6, Date(2025, 6, 1), "50000.00",
+             "7.000", 2017);
+        for (auto [account, sanction, due, limit] :
+             {std::tuple{kFirstEmi + 2, Date(2025, 4, 1), Date(2027, 3, 31), "100000.00"},
+              std::tuple{kFirstEmi + 3, Date(2025, 6, 1), Date(2026, 5, 31), "50000.00"},
+              std::tuple{kFirstEmi + 3, Date(2026, 6, 1), Date(2027, 5, 31), "60000.00"}})
+            put("rshdlccl", {{"accode", account}, {"sancdt", sanction}, {"amt", money(limit)},
+                             {"duedt", due}});
+        loan(kFirstEmi + 4, kBorrowings, "BR-", 1, kFirstMember, Date(2025, 3, 15), "500000.00",
+             "8.500", 2015);
+        surety(kFirstEmi, kFirstMember + 7);
     }
 
     // A voucher with its header, lines and narration. Lines on a link head take the
@@ -501,6 +609,19 @@ private:
         for (int i = 0; i < 10; ++i)
             open.push_back({kMembersA, m + i, "0", "1000.00", "SHARE CAPITAL"});
         voucher(kYearStart.addDays(-1), 7, 17, "OPENING BALANCES", open, 0, true);
+        voucher(kYearStart.addDays(-1), 7, 17, "OPENING BALANCES OF THE OTHER KINDS",
+                {{kCurrent, kFirstOther, "0", "18500.00"},
+                 {kRecurring, kFirstOther + 1, "0", "4000.00"},
+                 {kCertificates, kFirstOther + 2, "0", "10000.00"},
+                 {kDaily, kFirstOther + 3, "0", "4500.00"},
+                 {kPermanent, kFirstOther + 4, "0", "2000.00"},
+                 {kEmiLoans, kFirstEmi, "266664.00", "0"},
+                 {kFlatLoans, kFirstEmi + 1, "22000.00", "0"},
+                 {kCashCredit, kFirstEmi + 2, "65000.00", "0"},
+                 {kMkcc, kFirstEmi + 3, "45000.00", "0"},
+                 {kBorrowings, kFirstEmi + 4, "0", "450000.00"},
+                 {kBank, 0, "90336.00", "0"}},
+                0, true);
 
         voucher({2026, 4, 2}, 1, 11, "BEING CASH DEPOSITED",
                 {{kCash, 0, "6000.00", "0"}, {kSavings, sb, "0", "5000.00"},
@@ -704,6 +825,9 @@ private:
         series(kFixed, "FD-", 3);
         series(kSuretyLoans, "SL-", 3);
         series(kGoldLoans, "GL-", 1);
+        for (int64_t head : {kCurrent, kRecurring, kCertificates, kDaily, kPermanent,
+                             kCashCredit, kMkcc, kEmiLoans, kFlatLoans, kBorrowings})
+            series(head, m_pfix[head].c_str(), 1);
         for (const auto& [billtype, last] : m_lastNumber)
             series(billtype, "", last);
     }
@@ -759,6 +883,7 @@ private:
     Session& m_s;
     db::Connection& m_y;
     std::map<int64_t, bool> m_linksub;      // head -> is a link head
+    std::map<int64_t, std::string> m_pfix;  // head -> its number prefix
     std::map<int64_t, int64_t> m_parent;    // account -> its head
     std::map<int64_t, int64_t> m_lastNumber;  // bill type -> last voucher number
     std::map<long, int> m_perDay;           // date -> vouchers so far

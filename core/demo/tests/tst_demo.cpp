@@ -69,11 +69,11 @@ TEST(DemoSociety, IsMadeWithoutAQuestionAndHasSomethingToShow)
     EXPECT_EQ(y.scalar("SELECT count(*) FROM acmast a JOIN deposit d ON d.accode = a.accode "
                        "WHERE a.type = 3")
                   .toInt(),
-              11);
+              16);  // savings, fixed and one of each other kind
     EXPECT_EQ(y.scalar("SELECT count(*) FROM loan l JOIN acmast a ON a.accode = l.accode "
                        "WHERE a.type = 3 AND a.supergrp = 101")
                   .toInt(),
-              4);
+              8);
     EXPECT_GT(y.scalar("SELECT count(*) FROM billmast").toInt(), 15);
     EXPECT_EQ(s.text("dmailname"), "VEMORA DEMO CO-OPERATIVE SOCIETY");
     // counters start above the demo's own rows
@@ -150,6 +150,19 @@ TEST(DemoSociety, ShowsItemsInstrumentsDemandsAndAmendments)
     Demo d;
     auto& y = d.session->year();
     auto count = [&](const char* sql) { return y.scalar(sql).toInt(); };
+    // every kind of deposit and loan has an account, the borrowing too
+    EXPECT_EQ(count("SELECT count(DISTINCT h.mastergrp) FROM acmast a JOIN acmast h ON "
+                    "h.accode = a.groupcode JOIN deposit d ON d.accode = a.accode WHERE "
+                    "a.type = 3"),
+              7);
+    EXPECT_EQ(count("SELECT count(DISTINCT h.mastergrp) FROM acmast a JOIN acmast h ON "
+                    "h.accode = a.groupcode JOIN loan l ON l.accode = a.accode WHERE "
+                    "a.type = 3 AND h.supergrp IN (101, 515)"),
+              5);  // surety (term, EMI, flat), jewel, cash credit, MKCC, borrowing
+    EXPECT_EQ(count("SELECT count(*) FROM loan WHERE emi = 1 AND accode > 2240"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM rshdlccl"), 3);
+    EXPECT_EQ(count("SELECT count(*) FROM intshdl"), 4);
+    EXPECT_EQ(count("SELECT count(*) FROM billmast WHERE source = 3"), 3);  // schedules
     EXPECT_EQ(count("SELECT count(*) FROM imaster"), 3);
     EXPECT_EQ(count("SELECT count(*) FROM imaster WHERE vatid <> 0 AND sacc <> 0 AND pacc <> 0"),
               3);
