@@ -19,7 +19,7 @@ Vatmast::Vatmast(Session& s, QWidget* parent) : OurForm(s, parent), m_rec(worksp
     txtTax->setObjectName("tax");
     txtTax->bind(&r, "tax");
     addBound(txtTax);
-    form->addWidget(widgets::label("Tax \\<%", txtTax, this), 0, 0);
+    form->addWidget(widgets::label("\\<Tax %", txtTax, this), 0, 0);
     form->addWidget(txtTax, 0, 1);
     int row = 1;
     auto head = [&](const char* field, const char* caption) {
@@ -36,7 +36,7 @@ Vatmast::Vatmast(Session& s, QWidget* parent) : OurForm(s, parent), m_rec(worksp
     cboSales = head("svtcode", "Tax head of \\<sales");
     cboSalesReturn = head("srvtcode", "Tax head of sales \\<returns");
     cboPurchase = head("pvtcode", "Tax head of p\\<urchases");
-    cboPurchaseReturn = head("prvtcode", "Tax head of purchase re\\<turns");
+    cboPurchaseReturn = head("prvtcode", "Tax head of purchase retur\\<ns");
     form->setColumnStretch(1, 1);
     layout->addStretch();
 
