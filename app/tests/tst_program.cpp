@@ -249,6 +249,28 @@ TEST_F(Program, EveryScreenKeepsTheRulesAndLosesNothingTyped)
     EXPECT_GE(editing, 3);  // the member master, groups and heads, non accounting heads
 }
 
+TEST_F(Program, EveryMenuEntryOpensOnTheDemo)
+{
+    // what an entry asks first (the period of a ledger) is answered as Enter gives it
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            if (QWidget* at = d->focusWidget() ? d->focusWidget() : d)
+                QTest::keyClick(at, Qt::Key_Return);
+    });
+    answer.start(50);
+    for (const auto& e : screens.menuEntries()) {
+        SCOPED_TRACE(e.caption.toStdString());
+        prompter.shown.clear();
+        std::unique_ptr<QWidget> w(screens.open(e.screen, *s, nullptr, e.args));
+        ASSERT_NE(w, nullptr);
+        w->show();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+        w->close();
+    }
+}
+
 namespace {
 
 // Records what the report output is asked to show, as the text draft of its pages.
