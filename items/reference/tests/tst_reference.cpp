@@ -159,6 +159,19 @@ TEST_F(Reference, ItemChecksAndDeletes)
     const Value added = screen.record().item().get("itcode");
     EXPECT_EQ(count("SELECT count(*) FROM ratetran WHERE itcode = ?", {added}), 1);
 
+    // edited: a second rate of a later date, the name changed
+    screen.toolbar()->cmdEdit->click();
+    ASSERT_TRUE(screen.bar().editmode());
+    screen.txtName->setText("SECOND RICE 10 KG");
+    int later = rates.appendBlank();
+    rates.set(later, "bltype", 9201);
+    rates.set(later, "dt", Date(2026, 5, 1));
+    rates.set(later, "rate", Decimal::fromString("12"));
+    EXPECT_EQ(save(), std::vector<std::string>{});
+    EXPECT_EQ(year.scalar("SELECT itname FROM imaster WHERE itcode = ?", {added}).toText(),
+              "SECOND RICE 10 KG");
+    EXPECT_EQ(count("SELECT count(*) FROM ratetran WHERE itcode = ?", {added}), 2);
+
     // an item on bills stays; one without goes with its rates
     ASSERT_TRUE(screen.bar().seek(Value(3002)));
     screen.toolbar()->Refresh();

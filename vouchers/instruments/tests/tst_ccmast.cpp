@@ -184,6 +184,21 @@ TEST_F(Instruments, ActedOnOrPassedOnStays)
     screen.toolbar()->cmdEdit->click();
     EXPECT_EQ(shown(), std::vector<std::string>{kActedOn});
     EXPECT_FALSE(screen.bar().editmode());
+    // one never acted on is edited, its entry row following the amount and the date
+    ASSERT_TRUE(screen.bar().seek(Value(clearing)));
+    screen.toolbar()->Refresh();
+    screen.toolbar()->cmdEdit->click();
+    ASSERT_TRUE(screen.bar().editmode());
+    screen.txtAmount->setText("75");
+    screen.txtDate->setText("12/06/2026");
+    fx.prompter.shown.clear();
+    screen.toolbar()->cmdAdd->click();
+    EXPECT_EQ(shown(), std::vector<std::string>{});
+    auto entry = year.query("SELECT amt, dt, slno FROM cctrack WHERE ccmastid = ?", {clearing});
+    ASSERT_EQ(entry.rowCount(), 1);
+    EXPECT_EQ(entry.at(0, 0).toInt(), 7500);
+    EXPECT_EQ(entry.at(0, 1).toDate(), Date(2026, 6, 12));
+    EXPECT_EQ(entry.at(0, 2).toInt(), 1);
     // one never acted on goes with its entry row
     EXPECT_EQ(tryDelete(clearing), std::vector<std::string>{forms::kDeleteQuestion});
     EXPECT_EQ(year.scalar("SELECT count(*) FROM ccmast WHERE ccmastid = ?", {clearing}).toInt(),
