@@ -877,6 +877,8 @@ private:
             schema::insertRow(c, control,
                               {{"key_name", name}, {"key_code", next}, {"upkept", next}});
         }
+        // the seeded counters too: the first start finds nothing handed out
+        c.execute("UPDATE control SET upkept = key_code");
         tx.commit();
     }
 

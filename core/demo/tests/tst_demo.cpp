@@ -187,6 +187,12 @@ TEST(DemoSociety, ShowsItemsInstrumentsDemandsAndAmendments)
     EXPECT_EQ(count("SELECT count(*) FROM paydmdet WHERE paydmdid = 2001"), 2);
     EXPECT_EQ(settingNumber(*d.session, 1766), Decimal(1));  // the adjustment is offered
 
+    // the start-up upkeep will leave every counter as the demo made it
+    EXPECT_EQ(d.session->control()
+                  .scalar("SELECT count(*) FROM control WHERE upkept IS NULL OR upkept <> "
+                          "key_code")
+                  .toInt(),
+              0);
     // the first amendment, return, instrument, item or demand of a clerk finds its counter
     d.prompter.shown.clear();
     for (const char* table : {"intmast", "ccreturn", "ccmast", "imaster", "vatmast", "paydmd",
