@@ -20,10 +20,13 @@
 #include "member/MemberScreens.h"
 #include "memo/Memovou.h"
 #include "opening/OpeningScreens.h"
+#include "paydemand/PayDemandScreens.h"
 #include "pickers/PickerScreens.h"
+#include "instruments/InstrumentScreens.h"
 #include "invoice/PrintBill.h"
 #include "posting/Posting.h"
 #include "receipt/Receipt.h"
+#include "reference/ReferenceScreens.h"
 #include "slips/PrintSlip.h"
 #include "templates/TemplateHandoffs.h"
 #include "screen/ExportDialog.h"
@@ -122,9 +125,12 @@ void registerAllScreens(ui::ScreenRegistry& r)
     codelists::registerCodeListScreens(r, getbashe);
     vouchers::registerReceiptScreen(r, voucherHandoffs(), getbashe);
     vouchers::registerMemoScreen(r, voucherHandoffs(), getbashe);
+    paydemand::registerPayDemandScreen(r);
     vouchers::registerCollectionScreens(r, voucherHandoffs(), getbashe);
+    vouchers::instruments::registerInstrumentScreen(r);
     vouchers::registerVoucherFinderScreens(r);
     items::registerItemScreens(r, voucherHandoffs(), itemBillHandoffs(), getbashe);
+    items::reference::registerReferenceScreens(r);
     migration::registerExportScreen(r);
 }
 

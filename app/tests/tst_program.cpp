@@ -6,6 +6,11 @@
 #include "app/Demo.h"
 #include "app/Screens.h"
 #include "codelists/NewItem.h"
+#include "instruments/Ccmast.h"
+#include "paydemand/Paydmd.h"
+#include "reference/Imaster.h"
+#include "reference/Skterm.h"
+#include "reference/Vatmast.h"
 #include "member/Sharemast.h"
 #include "report/SendPrn.h"
 #include "report/TextDraft.h"
@@ -94,6 +99,45 @@ const std::map<std::string, Recipe>& recipes()
         {"newitem",
          {{}, [](widgets::OurForm& f) {
               static_cast<codelists::NewItem&>(f).txtName->setText("NEW VILLAGE");
+          }}},
+        {"imaster",
+         {{}, [](widgets::OurForm& f) {
+              auto& m = static_cast<items::reference::Imaster&>(f);
+              m.txtCode->setText("SALT");
+              m.txtName->setText("SALT 1 KG");
+          }}},
+        {"vatmast",
+         {{}, [](widgets::OurForm& f) {
+              static_cast<items::reference::Vatmast&>(f).txtTax->setText("0");
+          }}},
+        {"skterm",
+         {{}, [](widgets::OurForm& f) {
+              auto& m = static_cast<items::reference::Skterm&>(f);
+              m.cboKind->setValue(Value(3));
+              m.cboKind->writeToBuffer();
+              m.txtName->setText("CREDIT SALE");
+          }}},
+        {"ccmast",
+         {{}, [](widgets::OurForm& f) {
+              auto& m = static_cast<vouchers::instruments::Ccmast&>(f);
+              m.cboKind->setValue(Value(351));
+              m.cboKind->writeToBuffer();
+              m.cboBillType->setValue(Value(361));
+              m.cboBillType->writeToBuffer();
+              m.txtNo->setText("CLG 9001");
+              m.txtAmount->setText("750");
+              m.debit->head->setValue(Value(2010));  // the savings deposits
+              m.debit->head->writeToBuffer();
+              m.txtDate->setText("01/12/2026");
+          }}},
+        {"paydmd",
+         {{}, [](widgets::OurForm& f) {
+              auto& m = static_cast<paydemand::Paydmd&>(f);
+              auto& rec = m.record();
+              rec.setMember(0, 8, "A-2");
+              rec.setHead(0, 2020);  // the surety loans
+              rec.setAccount(0, "SL-1");
+              rec.rows().set(0, "dr", Decimal::fromString("2500"));
           }}},
     };
     return r;
@@ -203,6 +247,28 @@ TEST_F(Program, EveryScreenKeepsTheRulesAndLosesNothingTyped)
         prompter.answers.clear();
     }
     EXPECT_GE(editing, 3);  // the member master, groups and heads, non accounting heads
+}
+
+TEST_F(Program, EveryMenuEntryOpensOnTheDemo)
+{
+    // what an entry asks first (the period of a ledger) is answered as Enter gives it
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            if (QWidget* at = d->focusWidget() ? d->focusWidget() : d)
+                QTest::keyClick(at, Qt::Key_Return);
+    });
+    answer.start(50);
+    for (const auto& e : screens.menuEntries()) {
+        SCOPED_TRACE(e.caption.toStdString());
+        prompter.shown.clear();
+        std::unique_ptr<QWidget> w(screens.open(e.screen, *s, nullptr, e.args));
+        ASSERT_NE(w, nullptr);
+        w->show();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+        w->close();
+    }
 }
 
 namespace {

@@ -8,7 +8,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace vemora::demo {
@@ -18,6 +21,13 @@ namespace {
 using schema::Row;
 
 Decimal money(const char* text) { return Decimal::fromString(text); }
+
+std::string upper(std::string t)
+{
+    for (char& ch : t)
+        ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    return t;
+}
 
 // The Roman letters typed for an English text, and the Kannada glyph codes they give; the
 // English text itself and no Kannada when the demo has no name for it.
@@ -39,6 +49,10 @@ enum : int64_t {
     kSavings = 2010, kFixed = 2011, kSuretyLoans = 2020, kGoldLoans = 2021,
     kBank = 2030, kFurniture = 2031, kSalaries = 2040, kStationery = 2041,
     kCommission = 2050, kPostage = 2051, kServiceTax = 2052, kReserve = 2060,
+    kSales = 2070, kPurchases = 2071, kVatPayable = 2072, kFreight = 2073,
+    kClearingHouse = 2074,
+    kCurrent = 2012, kRecurring = 2013, kCertificates = 2014, kDaily = 2015, kPermanent = 2016,
+    kCashCredit = 2022, kMkcc = 2023, kEmiLoans = 2024, kFlatLoans = 2025, kBorrowings = 2026,
     kBranch = 2001,  // skmast
     kCash = 100, kDividend = 400, kPenal = 605, kLoanInterest = 606, kNotice = 608,
     kInterestPaid = 650, kMembersA = 8, kOtherCharges = 1514,
@@ -85,7 +99,7 @@ const std::vector<Member>& members()
 }
 
 constexpr int64_t kFirstMember = 2101, kFirstSavings = 2201, kFirstFixed = 2211,
-                  kFirstLoan = 2221;
+                  kFirstLoan = 2221, kFirstOther = 2231, kFirstEmi = 2241;
 
 struct Item {
     int64_t id;
@@ -138,6 +152,11 @@ public:
         depositAccounts();
         loanAccounts();
         vouchers();
+        trade();
+        instruments();
+        standingInstructions();
+        amendments();
+        payDemands();
         numberSeries();
         tx.commit();
         settings();
@@ -192,6 +211,7 @@ private:
                        {"f2auto4dr", h.supergrp == 50 ? 1 : 0},
                        {"f2auto4cr", h.supergrp == 101 ? 1 : 0}, {"entrydt", kYearStart}});
         m_linksub[h.code] = false;
+        m_pfix[h.code] = h.pfix;
     }
 
     void groupsAndHeads()
@@ -213,6 +233,21 @@ private:
             {kPostage, kIncome, 0, 0, "POSTAGE RECOVERED", "", 0, 0, 0},
             {kServiceTax, kLiabilities, 0, 0, "SERVICE TAX PAYABLE", "", 1, 0, 0},
             {kReserve, kLiabilities, 0, 0, "RESERVE FUND", "", 1, 0, 0},
+            {kCurrent, 50, 57, 50, "CURRENT DEPOSITS (MEMBERS)", "CA-", 1, 1, 0},
+            {kRecurring, 50, 53, 50, "RECURRING DEPOSITS (MEMBERS)", "RD-", 1, 1, 0},
+            {kCertificates, 50, 56, 50, "CASH CERTIFICATES (MEMBERS)", "CC-", 1, 1, 0},
+            {kDaily, 50, 54, 50, "PIGMY DAILY DEPOSITS", "DD-", 1, 1, 0},
+            {kPermanent, 50, 1503, 50, "PERMANENT DEPOSITS (MEMBERS)", "PD-", 1, 1, 0},
+            {kCashCredit, 101, 326, 101, "CASH CREDIT LOANS", "CCL-", 1, 1, 1},
+            {kMkcc, 101, 319, 101, "MKCC CROP LOANS", "KCC-", 1, 1, 1},
+            {kEmiLoans, 101, 324, 101, "HOUSING LOANS (EMI)", "HL-", 1, 1, 1},
+            {kFlatLoans, 101, 324, 101, "CONSUMER LOANS (FLAT INTEREST)", "CL-", 1, 1, 1},
+            {kBorrowings, 515, 515, 515, "DCC BANK BORROWINGS", "BR-", 1, 1, 0},
+            {kSales, kIncome, 519, 0, "SALES OF GOODS", "", 0, 0, 0},
+            {kPurchases, kExpenditure, 519, 0, "PURCHASE OF GOODS", "", 0, 0, 1},
+            {kVatPayable, kLiabilities, 0, 0, "VAT PAYABLE", "", 1, 0, 0},
+            {kFreight, kIncome, 0, 0, "FREIGHT CHARGES", "", 0, 0, 0},
+            {kClearingHouse, kAssets, 0, 0, "CLEARING HOUSE ACCOUNT", "", 1, 0, 1},
         };
         for (const auto& h : heads)
             head(h);
@@ -339,6 +374,17 @@ private:
         put("loan", {{"accode", kSuretyLoans}, {"intrate", money("12.000")},
                      {"pintrate", money("2.000")}, {"inttype", 1502}, {"lnprd", 3},
                      {"lnprdid", 116}});
+        for (auto [head, rate] : {std::pair{kCurrent, "0.000"}, {kRecurring, "7.000"},
+                                  {kCertificates, "8.000"}, {kDaily, "3.000"},
+                                  {kPermanent, "6.000"}})
+            put("deposit", {{"accode", head}, {"intrate", money(rate)}, {"inttype", 1502},
+                            {"intprdmm", 3}, {"intdecimal", 2}, {"prdtype", 1814}});
+        for (auto [head, rate] : {std::pair{kCashCredit, "11.000"}, {kMkcc, "7.000"},
+                                  {kEmiLoans, "9.500"}, {kFlatLoans, "14.000"},
+                                  {kBorrowings, "8.500"}})
+            put("loan", {{"accode", head}, {"intrate", money(rate)}, {"pintrate", money("2.000")},
+                         {"inttype", head == kFlatLoans ? 1600 : 1502}, {"lnprd", 1},
+                         {"lnprdid", 116}, {"emi", head == kEmiLoans ? 1 : 0}});
         put("loan", {{"accode", kGoldLoans}, {"intrate", money("10.500")},
                      {"pintrate", money("2.000")}, {"inttype", 1502}, {"minint", money("50.00")},
                      {"minintd", 30}, {"lnprd", 12}, {"lnprdid", 117}});
@@ -375,6 +421,36 @@ private:
         deposit(kFirstFixed + 1, Date(2026, 4, 15), "7.250", "50000.00", 1, 0, "53625.00", "0");
         account(kFirstFixed + 2, kFixed, "FD-", 3, kFirstMember + 4, Date(2026, 9, 30));
         deposit(kFirstFixed + 2, Date(2026, 9, 30), "7.000", "25000.00", 0, 6, "25875.00", "0");
+        // FD-1 pays its interest each quarter, as its schedule says
+        for (auto due : {Date(2026, 1, 1), Date(2026, 4, 1), Date(2026, 7, 1), Date(2026, 10, 1)})
+            put("intshdl", {{"accode", kFirstFixed}, {"dt", due}, {"amt", money("1875.00")}});
+        // one account of each other kind, the older ones with an opening balance
+        struct Other {
+            int64_t code, head;
+            const char* pfix;
+            int64_t member;
+            Date opened;
+            const char *rate, *amount;
+            int years, months;
+            const char *maturity, *opening;
+        };
+        const Other others[] = {
+            {kFirstOther, kCurrent, "CA-", kFirstMember + 7, {2025, 5, 10}, "0.000", "0", 0, 0,
+             "0", "18500.00"},
+            {kFirstOther + 1, kRecurring, "RD-", kFirstMember + 1, {2025, 8, 1}, "7.000",
+             "500.00", 2, 0, "12915.00", "4000.00"},
+            {kFirstOther + 2, kCertificates, "CC-", kFirstMember + 3, {2025, 12, 1}, "8.000",
+             "10000.00", 5, 0, "14859.00", "10000.00"},
+            {kFirstOther + 3, kDaily, "DD-", kFirstMember + 5, {2026, 1, 1}, "3.000", "50.00",
+             1, 0, "0", "4500.00"},
+            {kFirstOther + 4, kPermanent, "PD-", kFirstMember + 8, {2024, 4, 1}, "6.000", "0", 0,
+             0, "0", "2000.00"},
+        };
+        for (const auto& o : others) {
+            account(o.code, o.head, o.pfix, 1, o.member, o.opened);
+            deposit(o.code, o.opened, o.rate, o.amount, o.years, o.months, o.maturity,
+                    o.opening);
+        }
     }
 
     void loan(int64_t code, int64_t head, const char* pfix, int64_t vcno, int64_t member,
@@ -423,12 +499,67 @@ private:
                         {"rupees", money("108000.00")}, {"caret", money("22.00")}});
         put("ccloan", {{"accode", kFirstLoan + 2}, {"achead", kFixed},
                        {"acno", kFirstFixed + 1}, {"remarks", "LIEN ON FD-2"}});
+        otherLoans();
+    }
+
+    // A schedule header of a loan (`billmast`, source 3) with its rows of principal due.
+    void schedule(int64_t account, int64_t head, Date issued, Date first, int count,
+                  const char* each)
+    {
+        const int64_t lp = m_nextLp++;
+        put("billmast", {{"lp", lp}, {"dt", issued}, {"vctype", 0}, {"source", 3},
+                         {"elink", 3}, {"accode", account}, {"opaccode", account},
+                         {"userid", 1}, {"location", 25}});
+        for (int i = 0; i < count; ++i)
+            put("voucher", {{"lp", lp}, {"id", i + 1}, {"dt", first.addMonths(i)},
+                            {"accode", head}, {"achead", head}, {"acno", account},
+                            {"dr", money(each)}, {"cr", money("0")}, {"elink", 3},
+                            {"location", 25}});
+    }
+
+    void setLoan(int64_t code, const Row& values)
+    {
+        const auto& t = table("loan");
+        auto before = *schema::readRow(m_y, t, {code});
+        auto after = before;
+        for (const auto& [field, value] : values.items())
+            after.set(field, value);
+        schema::updateRow(m_y, t, before, after);
+    }
+
+    // Term loans with instalments, EMI and flat interest, cash credit and MKCC with their
+    // limits, and a borrowing from the central bank.
+    void otherLoans()
+    {
+        schedule(kFirstLoan, kSuretyLoans, Date(2025, 6, 1), Date(2025, 7, 1), 12, "5000.00");
+        loan(kFirstEmi, kEmiLoans, "HL-", 1, kFirstMember + 8, Date(2025, 11, 1), "300000.00",
+             "9.500", 2018);
+        schedule(kFirstEmi, kEmiLoans, Date(2025, 11, 1), Date(2025, 12, 1), 36, "8333.00");
+        setLoan(kFirstEmi, {{"emi", 1}, {"emiamt", money("9610.00")}});
+        loan(kFirstEmi + 1, kFlatLoans, "CL-", 1, kFirstMember + 9, Date(2026, 2, 1), "24000.00",
+             "14.000", 2019);
+        schedule(kFirstEmi + 1, kFlatLoans, Date(2026, 2, 1), Date(2026, 3, 1), 12, "2000.00");
+        setLoan(kFirstEmi + 1, {{"inttype", 1600}});
+        loan(kFirstEmi + 2, kCashCredit, "CCL-", 1, kFirstMember + 4, Date(2025, 4, 1),
+             "100000.00", "11.000", 2015);
+        loan(kFirstEmi + 3, kMkcc, "KCC-", 1, kFirstMember + 6, Date(2025, 6, 1), "50000.00",
+             "7.000", 2017);
+        for (auto [account, sanction, due, limit] :
+             {std::tuple{kFirstEmi + 2, Date(2025, 4, 1), Date(2027, 3, 31), "100000.00"},
+              std::tuple{kFirstEmi + 3, Date(2025, 6, 1), Date(2026, 5, 31), "50000.00"},
+              std::tuple{kFirstEmi + 3, Date(2026, 6, 1), Date(2027, 5, 31), "60000.00"}})
+            put("rshdlccl", {{"accode", account}, {"sancdt", sanction}, {"amt", money(limit)},
+                             {"duedt", due}});
+        loan(kFirstEmi + 4, kBorrowings, "BR-", 1, kFirstMember, Date(2025, 3, 15), "500000.00",
+             "8.500", 2015);
+        surety(kFirstEmi, kFirstMember + 7);
     }
 
     // A voucher with its header, lines and narration. Lines on a link head take the
     // sub-account's own head as `achead`; each line's particular is the first contra head.
-    void voucher(Date dt, int64_t kind, int64_t billtype, const char* narration,
-                 const std::vector<Entry>& lines, int elink = 0, bool opening = false)
+    int64_t voucher(Date dt, int64_t kind, int64_t billtype, const char* narration,
+                    const std::vector<Entry>& lines, int elink = 0, bool opening = false,
+                    int64_t source = 100)
     {
         int64_t lp = m_nextLp++;
         int64_t vcno = ++m_lastNumber[billtype];
@@ -443,7 +574,7 @@ private:
                 first = e.accode;
         }
         put("billmast", {{"lp", lp}, {"dt", dt}, {"vctype", kind}, {"billtype", billtype},
-                         {"no", no}, {"vcno", vcno}, {"noid", billtype}, {"source", kind == 102 ? 151 : 100},
+                         {"no", no}, {"vcno", vcno}, {"noid", billtype}, {"source", kind == 102 ? 151 : source},
                          {"elink", elink}, {"totdebit", dr}, {"totcredit", cr},
                          {"naration", narration}, {"userid", 1}, {"aclp", ++m_perDay[dt.days()]},
                          {"location", 25}, {"opbal", opening ? 1 : 0}});
@@ -461,6 +592,7 @@ private:
                             {"desccode", debit ? firstCredit : firstDebit}, {"location", 25}});
         }
         put("nar", {{"lp", lp}, {"naration", narration}});
+        return lp;
     }
 
     void vouchers()
@@ -477,6 +609,19 @@ private:
         for (int i = 0; i < 10; ++i)
             open.push_back({kMembersA, m + i, "0", "1000.00", "SHARE CAPITAL"});
         voucher(kYearStart.addDays(-1), 7, 17, "OPENING BALANCES", open, 0, true);
+        voucher(kYearStart.addDays(-1), 7, 17, "OPENING BALANCES OF THE OTHER KINDS",
+                {{kCurrent, kFirstOther, "0", "18500.00"},
+                 {kRecurring, kFirstOther + 1, "0", "4000.00"},
+                 {kCertificates, kFirstOther + 2, "0", "10000.00"},
+                 {kDaily, kFirstOther + 3, "0", "4500.00"},
+                 {kPermanent, kFirstOther + 4, "0", "2000.00"},
+                 {kEmiLoans, kFirstEmi, "266664.00", "0"},
+                 {kFlatLoans, kFirstEmi + 1, "22000.00", "0"},
+                 {kCashCredit, kFirstEmi + 2, "65000.00", "0"},
+                 {kMkcc, kFirstEmi + 3, "45000.00", "0"},
+                 {kBorrowings, kFirstEmi + 4, "0", "450000.00"},
+                 {kBank, 0, "90336.00", "0"}},
+                0, true);
 
         voucher({2026, 4, 2}, 1, 11, "BEING CASH DEPOSITED",
                 {{kCash, 0, "6000.00", "0"}, {kSavings, sb, "0", "5000.00"},
@@ -521,6 +666,155 @@ private:
                 {{kCash, 0, "1000.00", "0"}, {kSavings, sb + 5, "0", "1000.00"}}, 7);
     }
 
+    // Items with their tax rates, rates by bill type and opening stock; default terms of the
+    // sales and purchase bills.
+    void trade()
+    {
+        put("vatmast", {{"id", 2001}, {"tax", money("5.000")}, {"svtcode", kVatPayable},
+                        {"srvtcode", kVatPayable}, {"pvtcode", kVatPayable},
+                        {"prvtcode", kVatPayable}});
+        put("vatmast", {{"id", 2002}, {"tax", money("0.000")}});
+        struct Goods {
+            int64_t itcode;
+            const char *code, *name;
+            int64_t vatid;
+            const char *sale, *purchase, *stock;
+        };
+        const Goods goods[] = {
+            {2001, "RICE", "RICE 25 KG BAG", 2002, "1250.000", "1150.000", "40.000"},
+            {2002, "SUGAR", "SUGAR 1 KG", 2001, "44.000", "40.000", "500.000"},
+            {2003, "UREA", "UREA FERTILISER 50 KG", 2001, "290.000", "266.500", "120.000"},
+        };
+        const int64_t lp = m_nextLp++;
+        put("billmast", {{"lp", lp}, {"dt", kYearStart.addDays(-1)}, {"vctype", 50},
+                         {"billtype", 15}, {"no", number("", 1)}, {"vcno", 1}, {"noid", 15},
+                         {"source", 506}, {"elink", 6}, {"naration", "OPENING STOCK"},
+                         {"userid", 1}, {"location", 25}, {"opbal", 1}});
+        put("nar", {{"lp", lp}, {"naration", "OPENING STOCK"}});
+        m_lastNumber[15] = 1;
+        int64_t line = 0, rate = 0;
+        for (const auto& g : goods) {
+            put("imaster", {{"itcode", g.itcode}, {"citcode", g.code}, {"itname", g.name},
+                            {"groupcode", 1}, {"vatid", g.vatid}, {"salrate", money(g.sale)},
+                            {"purrate", money(g.purchase)}, {"sacc", kSales},
+                            {"pacc", kPurchases}, {"srtnac", kSales}, {"prtnac", kPurchases},
+                            {"tsac", kSales}, {"tpac", kPurchases}});
+            put("itmast", {{"itcode", g.itcode}, {"citcode", g.code}, {"itname", g.name},
+                           {"groupcode", 1}});
+            for (auto [billtype, from, price] :
+                 {std::tuple{13, kYearStart, g.sale}, std::tuple{14, kYearStart, g.purchase}})
+                put("ratetran", {{"id", ++rate}, {"itcode", g.itcode}, {"bltype", billtype},
+                                 {"dt", from}, {"rate", money(price)}});
+            Decimal value = (money(g.stock) * money(g.purchase)).rounded(2, Rounding::HalfAwayFromZero);
+            put("itemtran", {{"lp", lp}, {"id", ++line}, {"itcode", g.itcode},
+                             {"citcode", g.code}, {"itname", g.name}, {"qty", money(g.stock)},
+                             {"strqty", g.stock}, {"rate", money(g.purchase)},
+                             {"strrate", g.purchase}, {"amount", value}, {"cost", value},
+                             {"accode", kPurchases}, {"itemaccode", kPurchases},
+                             {"tradeac", "PURCHASE OF GOODS"}, {"location", 25},
+                             {"dt", kYearStart.addDays(-1)}, {"vctype", 50},
+                             {"salespurch", 50}, {"purchqty", money(g.stock)}, {"sdr", value},
+                             {"elink", 6}});
+        }
+        for (int64_t billtype : {13, 14})
+            put("skterm", {{"skid", billtype}, {"accode", kFreight},
+                           {"account", "FREIGHT CHARGES"}, {"typeofterm", ""}});
+    }
+
+    // Instruments in collection and clearing in each state: pending, passed on from an
+    // inward one, realised by a collection voucher, and returned.
+    void instruments()
+    {
+        const int64_t sb = kFirstSavings;
+        struct Instrument {
+            int64_t id, kind, billtype;
+            const char* no;
+            int64_t dr, dracno, cr, cracno;
+            const char* amount;
+            int64_t parent;
+            Date entered;
+        };
+        const Instrument list[] = {
+            {2001, 353, 363, "CHQ 110021 SBI", 0, 0, kSavings, sb, "15000.00", 0, {2026, 11, 2}},
+            {2002, 354, 364, "OUT 110021 SBI", 0, 0, kSavings, sb, "15000.00", 2001,
+             {2026, 11, 3}},
+            {2003, 351, 361, "CLG 550112", kSavings, sb + 1, 0, 0, "2500.00", 0, {2026, 11, 5}},
+            {2004, 352, 362, "CLG OUT 7781", 0, 0, kSavings, sb + 2, "8000.00", 0, {2026, 11, 5}},
+            {2005, 356, 366, "DISC 4410", 0, 0, kSavings, sb + 3, "12000.00", 0, {2026, 11, 6}},
+            {2006, 357, 367, "OWN 9012", kSavings, sb + 1, kSavings, sb, "1800.00", 0,
+             {2026, 11, 6}},
+            {2007, 351, 361, "CLG 550090", kSavings, sb + 2, 0, 0, "3000.00", 0, {2026, 10, 20}},
+            {2008, 351, 361, "CLG 550095", kSavings, sb + 3, 0, 0, "4500.00", 0, {2026, 10, 21}},
+        };
+        for (const auto& i : list) {
+            int64_t base = i.parent ? i.parent : i.id;
+            put("ccmast", {{"ccmastid", i.id}, {"no", i.no}, {"vctype", i.kind},
+                           {"billtype", i.billtype}, {"draccode", i.dr}, {"dracno", i.dracno},
+                           {"craccode", i.cr}, {"cracno", i.cracno}, {"amount", money(i.amount)},
+                           {"ccbaseid", base}, {"ccparid", i.parent}});
+            put("cctrack", {{"ccmastid", i.id}, {"ccbaseid", base}, {"ccparnid", i.parent},
+                            {"dt", i.entered}, {"slno", 1}, {"actionid", 0},
+                            {"amt", money(i.amount)}});
+        }
+        // CLG 550090 realised: its account debited against the clearing house
+        const Date realised{2026, 10, 22};
+        int64_t lp = voucher(realised, 7, 30, "BEING CLEARING CHEQUE CLG 550090 REALISED",
+                             {{kSavings, sb + 2, "3000.00", "0"},
+                              {kClearingHouse, 0, "0", "3000.00"}},
+                             0, false, 1906);
+        put("cctrack", {{"ccmastid", 2007}, {"ccbaseid", 2007}, {"dt", realised}, {"slno", 1},
+                        {"lp", lp}, {"actionid", 13}, {"ccout", 1}, {"draccode", kSavings},
+                        {"drachead", kSavings}, {"dracno", sb + 2},
+                        {"craccode", kClearingHouse}, {"crachead", kClearingHouse},
+                        {"amt", money("3000.00")}, {"netamt", money("3000.00")},
+                        {"realisdt", realised}});
+        // CLG 550095 returned unpaid
+        const Date returned{2026, 10, 23};
+        put("ccreturn", {{"returnid", 2001}, {"dt", returned}, {"reason", "FUNDS INSUFFICIENT"},
+                         {"ccmastid", 2008}});
+        put("cctrack", {{"ccmastid", 2008}, {"ccbaseid", 2008}, {"dt", returned}, {"slno", 1},
+                        {"actionid", 12}, {"ccout", 1}, {"returnid", 2001},
+                        {"amt", money("4500.00")}, {"realisdt", returned},
+                        {"retreasn", "FUNDS INSUFFICIENT"}});
+    }
+
+    // A monthly transfer from a savings account, in the newer register.
+    void standingInstructions()
+    {
+        put("stdinst", {{"stdid", 2001}, {"source", 1504}, {"achead", kSavings},
+                        {"acno", kFirstSavings}, {"description",
+                                                  "TRANSFER RS 500 TO THE RECURRING DEPOSIT"},
+                        {"fromdt", Date(2026, 5, 5)}, {"intmonth", 117}, {"intno", 1}});
+    }
+
+    // The surety loans' normal rate raised for two accounts from 1 October.
+    void amendments()
+    {
+        put("intmast", {{"intid", 2001}, {"ref", "2001"}, {"dt", Date(2026, 10, 1)},
+                        {"entrydt", Date(2026, 9, 25)}, {"remarks", "BOARD RESOLUTION 14"},
+                        {"type", 0}, {"accode", kSuretyLoans}, {"madeby", 1}});
+        int64_t id = 0;
+        for (int64_t account : {kFirstLoan, kFirstLoan + 1})
+            put("inttran", {{"id", ++id}, {"intid", 2001}, {"accode", account},
+                            {"intrate", money("12.500")}, {"dt", Date(2026, 10, 1)},
+                            {"type", 0}});
+    }
+
+    // The town council's salary deductions of July: the loan instalments of two members.
+    void payDemands()
+    {
+        put("paycmp", {{"paycmpid", 2001}, {"name", "TOWN MUNICIPAL COUNCIL"}});
+        put("paydisp", {{"paydspid", 2001}, {"paycmpid", 2001}, {"name", "TOWN HALL OFFICE"}});
+        put("paydmd", {{"paydmdid", 2001}, {"dt", Date(2026, 7, 1)}, {"paycmpid", 2001},
+                       {"paydspid", 2001}, {"remarks", "JULY 2026"}});
+        for (auto [member, loan, amount] : {std::tuple{kFirstMember + 1, kFirstLoan, "2500.00"},
+                                            std::tuple{kFirstMember + 3, kFirstLoan + 1,
+                                                       "1800.00"}})
+            put("paydmdet", {{"paydmdid", 2001}, {"mno", member}, {"memhead", kMembersA},
+                             {"accode", kSuretyLoans}, {"achead", kSuretyLoans},
+                             {"acno", loan}, {"dr", money(amount)}});
+    }
+
     void numberSeries()
     {
         auto series = [&](int64_t noid, const char* pfix, int64_t vcno) {
@@ -531,6 +825,9 @@ private:
         series(kFixed, "FD-", 3);
         series(kSuretyLoans, "SL-", 3);
         series(kGoldLoans, "GL-", 1);
+        for (int64_t head : {kCurrent, kRecurring, kCertificates, kDaily, kPermanent,
+                             kCashCredit, kMkcc, kEmiLoans, kFlatLoans, kBorrowings})
+            series(head, m_pfix[head].c_str(), 1);
         for (const auto& [billtype, last] : m_lastNumber)
             series(billtype, "", last);
     }
@@ -549,32 +846,46 @@ private:
         storeSetting(m_s, 1776, 'N', kPostage);
         storeSetting(m_s, 1777, 'N', kOtherCharges);
         storeSetting(m_s, 1773, 'N', 1);  // the member master prints the member sheet
+        storeSetting(m_s, 1778, 'N', kClearingHouse);
+        storeSetting(m_s, 1766, 'N', 1);  // the template list offers the pay-demand adjustment
         publishSettings(m_s);
     }
 
-    // The id counters of the tables filled here start above their highest keys, so that the
-    // first new row of a clerk meets no missing counter.
+    // The id counters of every table keyed by one number start above its highest key (and
+    // at 2001 at least, as a counter made on first use would), so that the first new row of
+    // a clerk meets no missing counter.
     void counters()
     {
-        const auto& control = *schema::Catalogue::instance().table("control");
+        const auto& catalogue = schema::Catalogue::instance();
+        const auto& control = *catalogue.table("control");
         auto& c = m_s.control();
         db::Transaction tx(c);
-        for (auto [name, key] : std::vector<std::pair<const char*, const char*>>{
-                 {"ACMAST", "accode"}, {"ALLMAST", "id"}, {"BILLMAST", "lp"},
-                 {"SKMAST", "skid"}}) {
-            int64_t next = m_y.scalar(fmt::format("SELECT max({}) FROM {}", key,
-                                                  db::lower(name)))
-                               .toInt()
-                + 1;
+        for (const schema::Table* t : catalogue.tablesOf(schema::Home::Year)) {
+            if (t->rowIds || t->primaryKey.size() != 1)
+                continue;
+            const schema::Field* key = t->field(t->primaryKey[0]);
+            if (!key || key->type != schema::Type::N || key->decimals != 0)
+                continue;
+            int64_t next = std::max<int64_t>(
+                m_y.scalar(fmt::format("SELECT max({}) FROM {}", schema::ident(key->name),
+                                       schema::ident(t->name)))
+                        .toInt()
+                    + 1,
+                2001);
+            std::string name = upper(t->name);
             c.execute("DELETE FROM control WHERE key_name = ?", {name});
-            schema::insertRow(c, control, {{"key_name", name}, {"key_code", next}});
+            schema::insertRow(c, control,
+                              {{"key_name", name}, {"key_code", next}, {"upkept", next}});
         }
+        // the seeded counters too: the first start finds nothing handed out
+        c.execute("UPDATE control SET upkept = key_code");
         tx.commit();
     }
 
     Session& m_s;
     db::Connection& m_y;
     std::map<int64_t, bool> m_linksub;      // head -> is a link head
+    std::map<int64_t, std::string> m_pfix;  // head -> its number prefix
     std::map<int64_t, int64_t> m_parent;    // account -> its head
     std::map<int64_t, int64_t> m_lastNumber;  // bill type -> last voucher number
     std::map<long, int> m_perDay;           // date -> vouchers so far

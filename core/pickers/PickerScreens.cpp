@@ -34,6 +34,8 @@ void registerPickerScreens(ui::ScreenRegistry& r, OpeningBalance opening)
     r.add("replist", [&r, opening](Session& s, QWidget* p, const Args& a) -> QWidget* {
         auto* l = new RepList(s, r, arg(a, 0), arg(a, 1), arg(a, 2), p);
         l->openingBalance = opening;
+        if (a.size() > 3)
+            l->ledgerOptions.assign(a.begin() + 3, a.end());
         l->start();
         return l;
     });

@@ -116,8 +116,9 @@ void RepList::openLedger(int64_t head, const std::string& condition)
         return;
     Decimal opening = openingBalance ? openingBalance(session(), head, session().mfdt())
                                      : Decimal(0);
-    QWidget* w = m_screens.open("cash", session(), parentWidget(),
-                                {Value(head), Value(condition), Value(opening)});
+    std::vector<Value> args{Value(head), Value(condition), Value(opening)};
+    args.insert(args.end(), ledgerOptions.begin(), ledgerOptions.end());
+    QWidget* w = m_screens.open("cash", session(), parentWidget(), args);
     if (auto* d = qobject_cast<QDialog*>(w); d && d->isModal()) {
         d->exec();
         delete d;

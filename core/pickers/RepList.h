@@ -36,6 +36,10 @@ public:
     // The date question; the dialog of the report screens unless replaced.
     std::function<int(int mode)> askPeriod;
     OpeningBalance openingBalance;
+    // The ledger's further arguments after its account, filter and opening balance (by
+    // account, view only, caption mode, report format, language, pass book, memo lines), as
+    // the menu entry that opened the list gives them.
+    std::vector<Value> ledgerOptions;
 
     controls::AcList* aclist;
     QPushButton *cmdOk, *cmdCancel;

@@ -115,6 +115,7 @@ void declareAccountTables(Catalogue& c)
     c.add(table("paydmd")
               .f("paydmdid", N(15)).f("dt", D()).f("paycmpid", N(15)).f("paydspid", N(15))
               .f("remarks", C(100))
+              .versioned()
               .key({"paydmdid"}));
     c.add(table("paydmdet")
               .f("paydmdid", N(15)).f("mno", N(15)).f("memhead", N(15)).f("accode", N(15))

@@ -28,8 +28,10 @@ void declareFoundationTables(Catalogue& c)
               .key({"userid"})
               .index("USERNAME", {"username"}, true));
 
+    // `upkept`: the key_code the last start-up upkeep left, so that the upkeep raises only
+    // the counters that handed out ids since.
     c.add(table("control", Home::Company)
-              .f("key_name", C(30)).f("key_code", N(15))
+              .f("key_name", C(30)).f("key_code", N(15)).f("upkept", N(15))
               .key({"key_name"})
               .index("KEY_NAME", {"key_name"}));
 

@@ -24,6 +24,7 @@ void declareCodeTables(Catalogue& c)
               .f("repname", C(40)).f("manuno", N(1)).f("acpost", N(1)).f("acposttype", N(1))
               .f("itemacpost", N(1)).f("fixdrate", N(1)).f("roundoff", N(15, 2))
               .f("lockaprint", N(1)).f("vfuserid", N(15)).f("subbegindt", D())
+              .versioned()
               .key({"skid"})
               .index("SKID", {"skid"})
               .index("MASTERGRP", {"type", "mastergrp"}));

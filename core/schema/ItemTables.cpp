@@ -32,6 +32,7 @@ void declareItemTables(Catalogue& c)
               .f("srtnac", code()).f("srtnacno", code()).f("prtnac", code())
               .f("prtnacno", code()).f("tsac", code()).f("tsacno", code())
               .f("tpac", code()).f("tpacno", code())
+              .versioned()
               .key({"itcode"})
               .index("ITCODE", {"itcode"})
               .index("CITCODE", {"citcode"}));
@@ -39,6 +40,7 @@ void declareItemTables(Catalogue& c)
     c.add(table("vatmast")
               .f("id", code()).f("tax", N(7, 3)).f("svtcode", code()).f("srvtcode", code())
               .f("pvtcode", code()).f("prvtcode", code())
+              .versioned()
               .key({"id"}));
 
     c.add(table("ratetran")
@@ -94,6 +96,7 @@ void declareItemTables(Catalogue& c)
               .f("draccode", code()).f("dracno", code()).f("craccode", code())
               .f("cracno", code()).f("amount", amount()).f("ccbaseid", code())
               .f("ccparid", code())
+              .versioned()
               .key({"ccmastid"})
               .index("NO", {"no"}));
 

@@ -107,7 +107,11 @@ bool counterUpkeep(Session& s, std::unique_ptr<CounterLock> lock, bool exclusive
             auto& conn = s.control();
             db::Transaction tx(conn);
             conn.reindex("control");
-            conn.execute("UPDATE control SET key_code = key_code + 2");
+            // only the counters that handed out an id since the last upkeep (or were made
+            // since): a start with nothing created leaves every counter as it was
+            conn.execute("UPDATE control SET key_code = key_code + 2 WHERE upkept IS NULL OR "
+                         "key_code <> upkept");
+            conn.execute("UPDATE control SET upkept = key_code");
             tx.commit();
             ran = true;
         } else {

@@ -1,6 +1,6 @@
 // Id counters of the company folder: NewID hands out the next id of a counter inside one
-// write transaction, and the start-up upkeep raises every counter by two when no other run
-// has the company open.
+// write transaction, and the start-up upkeep raises by two every counter that handed out an
+// id since the last upkeep, when no other run has the company open.
 #pragma once
 
 #include "session/CounterLock.h"
@@ -39,7 +39,7 @@ private:
 };
 
 // The start-up upkeep: takes the company's counter lock; when no other run holds it, rebuilds
-// the counter index and adds 2 to every counter. Returns true when the upkeep ran. The lock
+// the counter index and adds 2 to every counter that handed out an id since the last upkeep. Returns true when the upkeep ran. The lock
 // is then held shared by the session for the rest of the run.
 bool counterUpkeep(Session& s);
 // The same with the company's lock made beforehand (CounterLock::forCompany).

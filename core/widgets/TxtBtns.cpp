@@ -1,5 +1,8 @@
 #include "widgets/TxtBtns.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+
 #include <QHBoxLayout>
 
 namespace vemora::widgets {
@@ -50,6 +53,21 @@ void TxtBtns::Init()
     Refresh();
 }
 
+void TxtBtns::takeOpenCell()
+{
+    QWidget* at = QApplication::focusWidget();
+    if (!at || !m_form.isAncestorOf(at))
+        return;
+    for (QWidget* up = at->parentWidget(); up; up = up->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(up)) {
+            if (up == at)
+                return;
+            // the cell's editor gives its text to the row as leaving it would
+            view->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 void TxtBtns::go(forms::Direction d)
 {
     m_bar.navigate(d);
@@ -59,9 +77,11 @@ void TxtBtns::go(forms::Direction d)
 void TxtBtns::add()
 {
     bool wasEditing = m_bar.editmode();
-    if (wasEditing)  // what is still being typed counts
+    if (wasEditing) {  // what is still being typed counts
+        takeOpenCell();
         for (Bound* b : m_form.boundControls())
             b->takeTyped();
+    }
     bool done = m_bar.clickAdd();
     if (done && wasEditing)  // a record saved: whoever shows it is out of date
         m_form.dirty = true;

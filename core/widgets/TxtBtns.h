@@ -50,6 +50,8 @@ protected:
 
 private:
     void go(forms::Direction d);
+    // An open cell editor of a grid of the screen hands its text to the row.
+    void takeOpenCell();
     void showActions();
 
     OurForm& m_form;

@@ -4,6 +4,7 @@
 // choose from a list, and the hook of a cell left.
 #pragma once
 
+#include "controls/ChoiceCells.h"
 #include "controls/Choices.h"
 #include "controls/GridEntry.h"
 #include "party/UpperCase.h"
@@ -47,25 +48,7 @@ private:
     QVBoxLayout* m_box;
 };
 
-// A column chosen from a list: a combo box of the choices; the choice goes to `chosen`
-// (the row and the index into the list, -1 for none). With `byCode` the cell holds the code
-// and shows the choice's text.
-class ChoiceCells : public QStyledItemDelegate {
-public:
-    using Chosen = std::function<void(int row, int index)>;
-    ChoiceCells(controls::Choices choices, Chosen chosen, bool byCode, QObject* parent);
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex&) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel*,
-                      const QModelIndex& index) const override;
-    QString displayText(const QVariant& value, const QLocale& locale) const override;
-
-private:
-    controls::Choices m_choices;
-    Chosen m_chosen;
-    bool m_byCode;
-};
+using controls::ChoiceCells;
 
 // An upper-case column whose typed text goes to `left` when the cell is left, in place of being
 // stored as typed (a number looked up under the row's head).

@@ -69,13 +69,13 @@ CcAction::CcAction(Session& s, const ui::ScreenRegistry& screens, VoucherHandoff
     setWindowTitle(kCollectionCaption);
     m_cc.configure();
     buildBlock();
-    // what the receipt screen has and this one does not
+    // what the receipt screen has and this one does not (its template button stays)
     txtNoid->hide();
     for (QLabel* l : findChildren<QLabel*>())
         if (l->text() == "Series")
             l->hide();
     _commandbutton2->hide();
-    cmdTemplate->hide();
+    yieldAccessKey(cmdTemplate);  // Realisation keeps its "t"
     openReturn = [this](const ActionIds& ids) {
         CcReturn dialog(session(), 0, ids, this);
         dialog.runModal();

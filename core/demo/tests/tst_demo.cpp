@@ -7,6 +7,7 @@
 #include "kanpad/glyph_decoder.h"
 #include "kanpad/transliterate.h"
 #include "schema/Record.h"
+#include "settings/Counters.h"
 #include "settings/Settings.h"
 #include "testkit/Fixture.h"
 
@@ -68,11 +69,11 @@ TEST(DemoSociety, IsMadeWithoutAQuestionAndHasSomethingToShow)
     EXPECT_EQ(y.scalar("SELECT count(*) FROM acmast a JOIN deposit d ON d.accode = a.accode "
                        "WHERE a.type = 3")
                   .toInt(),
-              11);
+              16);  // savings, fixed and one of each other kind
     EXPECT_EQ(y.scalar("SELECT count(*) FROM loan l JOIN acmast a ON a.accode = l.accode "
                        "WHERE a.type = 3 AND a.supergrp = 101")
                   .toInt(),
-              4);
+              8);
     EXPECT_GT(y.scalar("SELECT count(*) FROM billmast").toInt(), 15);
     EXPECT_EQ(s.text("dmailname"), "VEMORA DEMO CO-OPERATIVE SOCIETY");
     // counters start above the demo's own rows
@@ -146,4 +147,68 @@ TEST(DemoSociety, ItsKannadaNamesSayWhatTheyMean)
                   y.scalar("SELECT kname FROM allmast WHERE id = 2024").toBytes().data),
               "ಸಾಮಾನ್ಯ");
     EXPECT_EQ(settingNumber(*d.session, 1773), Decimal(1));  // the member sheet prints
+}
+
+TEST(DemoSociety, ShowsItemsInstrumentsDemandsAndAmendments)
+{
+    Demo d;
+    auto& y = d.session->year();
+    auto count = [&](const char* sql) { return y.scalar(sql).toInt(); };
+    // every kind of deposit and loan has an account, the borrowing too
+    EXPECT_EQ(count("SELECT count(DISTINCT h.mastergrp) FROM acmast a JOIN acmast h ON "
+                    "h.accode = a.groupcode JOIN deposit d ON d.accode = a.accode WHERE "
+                    "a.type = 3"),
+              7);
+    EXPECT_EQ(count("SELECT count(DISTINCT h.mastergrp) FROM acmast a JOIN acmast h ON "
+                    "h.accode = a.groupcode JOIN loan l ON l.accode = a.accode WHERE "
+                    "a.type = 3 AND h.supergrp IN (101, 515)"),
+              5);  // surety (term, EMI, flat), jewel, cash credit, MKCC, borrowing
+    EXPECT_EQ(count("SELECT count(*) FROM loan WHERE emi = 1 AND accode > 2240"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM rshdlccl"), 3);
+    EXPECT_EQ(count("SELECT count(*) FROM intshdl"), 4);
+    EXPECT_EQ(count("SELECT count(*) FROM billmast WHERE source = 3"), 3);  // schedules
+    EXPECT_EQ(count("SELECT count(*) FROM imaster"), 3);
+    EXPECT_EQ(count("SELECT count(*) FROM imaster WHERE vatid <> 0 AND sacc <> 0 AND pacc <> 0"),
+              3);
+    EXPECT_EQ(count("SELECT count(*) FROM vatmast"), 2);
+    EXPECT_EQ(count("SELECT count(*) FROM ratetran"), 6);
+    EXPECT_EQ(count("SELECT count(*) FROM skterm"), 2);
+    // the opening stock moves the stock rows: 40 bags of rice
+    EXPECT_EQ(count("SELECT sum(purchqty) FROM mitwise WHERE itcode = 2001"), 40000);
+    // instruments of every kind: six pending, one realised by its voucher, one returned
+    auto latest = y.query("SELECT t.actionid, count(*) FROM cctrack t WHERE NOT EXISTS "
+                          "(SELECT 1 FROM cctrack u WHERE u.ccmastid = t.ccmastid AND "
+                          "(u.dt > t.dt OR (u.dt = t.dt AND u.slno > t.slno))) "
+                          "GROUP BY t.actionid ORDER BY t.actionid");
+    ASSERT_EQ(latest.rowCount(), 3);
+    EXPECT_EQ(latest.at(0, 1).toInt(), 6);
+    EXPECT_EQ(latest.at(1, 0).toInt(), 12);
+    EXPECT_EQ(latest.at(2, 0).toInt(), 13);
+    EXPECT_EQ(count("SELECT count(DISTINCT vctype) FROM ccmast"), 6);
+    EXPECT_EQ(count("SELECT count(*) FROM billmast WHERE source = 1906"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM stdinst"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM inttran WHERE intid = 2001"), 2);
+    EXPECT_EQ(count("SELECT count(*) FROM paydmdet WHERE paydmdid = 2001"), 2);
+    EXPECT_EQ(settingNumber(*d.session, 1766), Decimal(1));  // the adjustment is offered
+
+    // the start-up upkeep will leave every counter as the demo made it
+    EXPECT_EQ(d.session->control()
+                  .scalar("SELECT count(*) FROM control WHERE upkept IS NULL OR upkept <> "
+                          "key_code")
+                  .toInt(),
+              0);
+    // the first amendment, return, instrument, item or demand of a clerk finds its counter
+    d.prompter.shown.clear();
+    for (const char* table : {"intmast", "ccreturn", "ccmast", "imaster", "vatmast", "paydmd",
+                              "stdinst"}) {
+        SCOPED_TRACE(table);
+        int64_t id = NewID(*d.session, table);
+        EXPECT_GT(id, y.scalar(fmt::format("SELECT coalesce(max({}), 0) FROM {}",
+                                           schema::Catalogue::instance()
+                                               .table(table)
+                                               ->primaryKey[0],
+                                           table))
+                          .toInt());
+    }
+    EXPECT_TRUE(d.prompter.shown.empty());
 }

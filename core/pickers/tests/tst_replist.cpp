@@ -134,6 +134,17 @@ TEST_F(RepListTest, TypeThreeListsHeadsWithSubAccountsAndOpensTheLedgerByName)
     EXPECT_EQ(opened[0], Value(6001));
     EXPECT_EQ(opened[1].toText(), "accode = 6001 AND dt BETWEEN {2026-07-01} {2026-07-31}");
     EXPECT_EQ(opened[2].toDecimal(), Decimal::fromString("1500.75"));
+
+    // a menu entry's further ledger arguments (here the pass book's) follow the three
+    RepList book(s, screens, Value("TYPE3"), Value(2));
+    book.askPeriod = [](int) { return 1; };
+    book.ledgerOptions = {Value(), Value(), Value(), Value(), Value(), Value(1)};
+    book.start();
+    book.aclist->typeKey("SAVINGS");
+    book.cmdOk->click();
+    ASSERT_EQ(opened.size(), 9u);
+    EXPECT_EQ(opened[0], Value(6001));
+    EXPECT_EQ(opened[8], Value(1));
 }
 
 }  // namespace

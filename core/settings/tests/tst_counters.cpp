@@ -85,6 +85,26 @@ TEST_F(CounterTest, UpkeepRaisesByTwoWhenNoOtherRunHasTheCompany)
     EXPECT_EQ(NewID(*third, "ISDLTRANID"), 2504);
 }
 
+TEST_F(CounterTest, UpkeepLeavesCountersThatHandedOutNothing)
+{
+    setCounter("ISDLTRANID", 2500);
+    setCounter("DEPOCTRL", 3000);
+    s.closeCompany();
+    // each start alone runs the upkeep; only a counter used since it rises
+    for (int start = 0; start < 3; ++start) {
+        ScriptedPrompter p;
+        auto run = fx.newSession(p);
+        ASSERT_EQ(std::count(p.notes.begin(), p.notes.end(), "Checking Data..."), 1);
+        if (start == 1)
+            EXPECT_EQ(NewID(*run, "ISDLTRANID"), 2502);
+        run->closeCompany();
+    }
+    ScriptedPrompter p;
+    auto last = fx.newSession(p);
+    EXPECT_EQ(NewID(*last, "DEPOCTRL"), 3002);    // raised once, at the first start
+    EXPECT_EQ(NewID(*last, "ISDLTRANID"), 2505);  // and again after the id it gave
+}
+
 TEST_F(CounterTest, MissingCounterStartsAboveTheHighestKey)
 {
     // A table of the year's database with a numeric key stands in for any keyed table.

@@ -66,6 +66,7 @@ TEST(CcActionScreen, AnInstrumentIsFoundRealisedAndSaved)
     EXPECT_TRUE(t.fx.prompter.shown.empty()) << t.lastMessage();  // every head is set
     EXPECT_FALSE(w.txtNoid->isVisible());
     EXPECT_FALSE(w._commandbutton2->isVisible());
+    EXPECT_TRUE(w.cmdTemplate->isVisible());  // the toolbar's template button stays
 
     w.Txtbtns1->cmdAdd->click();
     ASSERT_TRUE(w.form().addmode());

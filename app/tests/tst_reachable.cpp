@@ -1,0 +1,89 @@
+// docs/screens.md says how a clerk reaches every registered screen and every report layout:
+// each registered screen and each layout in reports/ has a row there, each row names a screen
+// or layout that exists, and a screen said to be on a menu has that menu entry.
+#include "app/Screens.h"
+#include "ui/ScreenRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+using namespace vemora;
+
+namespace {
+
+std::string lower(std::string t)
+{
+    for (char& c : t)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+// The rows "| `name`, `name` | way in |" of a section of docs/screens.md: each name of the
+// first cell (lower case) with the row's way in.
+std::map<std::string, std::string> rowsOf(const std::string& section)
+{
+    std::ifstream in(std::filesystem::path(VEMORA_SOURCE_DIR) / "docs" / "screens.md");
+    std::map<std::string, std::string> rows;
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0)
+            inside = line == "## " + section;
+        if (!inside || line.rfind("| `", 0) != 0)
+            continue;
+        size_t bar = line.find('|', 1);
+        if (bar == std::string::npos)
+            continue;
+        const std::string cell = line.substr(1, bar - 1), way = line.substr(bar + 1);
+        for (size_t open = cell.find('`'); open != std::string::npos;) {
+            size_t close = cell.find('`', open + 1);
+            if (close == std::string::npos)
+                break;
+            rows[lower(cell.substr(open + 1, close - open - 1))] = way;
+            open = cell.find('`', close + 1);
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(Reachable, EveryScreenHasAWayIn)
+{
+    ui::ScreenRegistry r;
+    app::registerAllScreens(r);
+    auto rows = rowsOf("Screens");
+    std::set<std::string> onMenu;
+    for (const auto& e : r.menuEntries())
+        onMenu.insert(lower(e.screen));
+    for (const std::string& name : r.names()) {
+        SCOPED_TRACE(name);
+        auto at = rows.find(name);
+        ASSERT_TRUE(at != rows.end()) << "docs/screens.md does not say how to reach " << name;
+        if (at->second.rfind(" Menu ", 0) == 0)
+            EXPECT_TRUE(onMenu.count(name)) << name << " is said to be on a menu";
+    }
+    for (const auto& [name, way] : rows)
+        EXPECT_TRUE(r.has(name)) << name << " is listed but not registered";
+}
+
+TEST(Reachable, EveryLayoutHasAWayIn)
+{
+    auto rows = rowsOf("Layouts");
+    std::set<std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(VEMORA_SOURCE_DIR)
+                                                             / "reports"))
+        if (f.path().extension() == ".vrl")
+            files.insert(lower(f.path().stem().string()));
+    for (const std::string& name : files)
+        EXPECT_TRUE(rows.count(name)) << "docs/screens.md does not say how to print " << name;
+    for (const auto& [name, way] : rows)
+        EXPECT_TRUE(files.count(name)) << name << " is listed but not in reports/";
+}
