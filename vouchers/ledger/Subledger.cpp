@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,7 +55,13 @@ Subledger::Subledger(Session& s, const ui::ScreenRegistry& screens, int64_t head
     txtClosing->setAlignment(Qt::AlignRight);
     txtClosing->setFixedWidth(txtClosing->fontMetrics().horizontalAdvance("-99,99,99,999.99")
                               + 16);
-    cmdFind->setShortcut(QKeySequence("Alt+F"));  // the caption changes; the key stays
+    // the caption changes, and a button's new caption drops its shortcut: the key belongs to
+    // the window
+    connect(new QShortcut(QKeySequence("Alt+F"), this), &QShortcut::activated, cmdFind,
+            [this] {
+                if (cmdFind->isEnabled())
+                    cmdFind->click();
+            });
     cboHead->rowsource = [](Session& ses) {
         controls::HeadFilter f;
         f.withSubAccounts = true;
