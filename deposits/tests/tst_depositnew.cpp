@@ -845,7 +845,12 @@ TEST(Depositnew, ABlankOrBareNumberTakesTheHeadsPrefix)
         m.clickAdd();
         Screen::put(m.party->name, "HOLDER");
         Screen::put(m.terms->intlamt, "100.00");
-        Screen::put(m.txtaccount, c.typed);
+        if (*c.typed) {  // typed and left, the box shows the prefix the number takes
+            m.txtaccount->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(m.txtaccount, c.typed);
+            QTest::keyClick(m.txtaccount, Qt::Key_Tab);
+            EXPECT_EQ(m.txtaccount->text().toStdString(), c.shown);
+        }
         m.clickAdd();
         ASSERT_TRUE(t.saved()) << t.last();
         const int64_t code = t.e().get("accode").toInt();

@@ -186,6 +186,7 @@ void AccountMaster::startOn(const AccountOpening& opening)
     supergrp = h.supergrp;
     para1 = Value(h.name);
     txtaccount->jnoid = h.noid;
+    txtaccount->jhead = h.accode;
     setWindowTitle(QString::fromStdString("Master entry for :" + h.name));
     bar().config().masterTerms = {{"groupcode", Value(h.accode)}, {"type", Value(3)}};
     btns->Init();

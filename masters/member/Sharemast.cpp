@@ -384,6 +384,7 @@ bool Sharemast::chooseHead(int64_t code)
     cboHead->setValue(Value(h.accode));
     cboHead->noid = h.noid;
     txtaccount->jnoid = h.noid;
+    txtaccount->jhead = h.accode;
     noid = h.noid;
     achead = h.accode;
     mastergrp = h.mastergrp;
