@@ -46,7 +46,8 @@ struct Bonds : ::testing::Test {
                            {"name", "SALIGRAMA"}});
         insert("acmast", {{"accode", kLoanHead}, {"type", 2}, {"supergrp", 101},
                           {"mastergrp", 324}, {"account", "SURETY LOANS"}});
-        insert("acmast", {{"accode", kMember}, {"groupcode", 8}, {"type", 3}, {"account", stored("M-15")},
+        insert("acmast", {{"accode", kMember}, {"groupcode", 8}, {"type", 3},
+                          {"account", stored("M-15")},
                           {"name", "RAMA"}});
         insert("acmast", {{"accode", kLoan}, {"groupcode", kLoanHead}, {"type", 3},
                           {"account", stored("SL-7")}, {"name", "RAMA"}, {"pname", "KRISHNA"},
