@@ -24,14 +24,33 @@ int64_t accountUnderHead(Session& s, int64_t head, const std::string& typed)
         return 0;
     const auto& t = declared("acmast");
     int width = t.field("account")->width;
-    std::string canonical = rtrim(splitNumber(plain, width).text());
-    Value found = s.year().scalar(
-        fmt::format("SELECT {} FROM {} WHERE {} = ? AND (rtrim({}) = ? OR rtrim({}) = ?) "
-                    "ORDER BY {}",
-                    col(t, "accode"), tab(t), col(t, "groupcode"), col(t, "account"),
-                    col(t, "account"), col(t, "accode")),
-        {head, plain, canonical});
-    return found.toInt();
+    NumberParts parts = splitNumber(plain, width);
+    auto seek = [&](const std::string& canonical) {
+        return s.year()
+            .scalar(fmt::format("SELECT {} FROM {} WHERE {} = ? AND (rtrim({}) = ? OR rtrim({}) "
+                                "= ?) ORDER BY {}",
+                                col(t, "accode"), tab(t), col(t, "groupcode"), col(t, "account"),
+                                col(t, "account"), col(t, "accode")),
+                    {head, plain, canonical})
+            .toInt();
+    };
+    if (int64_t found = seek(rtrim(parts.text())))
+        return found;
+    if (!parts.pfix.empty() || parts.vcno == 0)
+        return 0;
+    // typed without its prefix: the head's prefix is known ("1" finds A-1)
+    NumberParts prefixed = withHeadPrefix(parts, headPrefix(s, head));
+    if (prefixed.pfix != parts.pfix)
+        if (int64_t found = seek(rtrim(prefixed.text())))
+            return found;
+    // else the one account of the head with that number, whatever its prefix
+    auto same = s.year().query(
+        fmt::format("SELECT {} FROM {} WHERE {} = ? AND {} = ? AND coalesce({}, '') = ? AND "
+                    "{} = 3",
+                    col(t, "accode"), tab(t), col(t, "groupcode"), col(t, "vcno"),
+                    col(t, "sfix"), col(t, "type")),
+        {head, parts.vcno, parts.sfix});
+    return same.rowCount() == 1 ? same.at(0, 0).toInt() : 0;
 }
 
 std::string accountText(Session& s, int64_t accode)

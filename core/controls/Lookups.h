@@ -7,7 +7,8 @@
 namespace vemora::controls {
 
 // The `accode` of the account numbered `typed` under head `head` (0 when there is none).
-// The number matches as typed or in its canonical form.
+// The number matches as typed or in its canonical form; one typed without a prefix ("1") also
+// with the head's prefix, else as the one account of the head with that number.
 int64_t accountUnderHead(Session& s, int64_t head, const std::string& typed);
 // The printed number (`account`) of an account; empty when there is none.
 std::string accountText(Session& s, int64_t accode);

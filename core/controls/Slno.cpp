@@ -21,6 +21,11 @@ std::string Slno::lostFocusStep()
     int plen = f ? f->width : 0;
     // The next number of an empty entry is given by the save, inside its transaction.
     NumberParts parts = splitNumber(text().toStdString(), plen);
+    // a number typed without a prefix under a head with one takes the head's prefix
+    const bool typedNow =
+        b && b->current() >= 0 && (b->isNew(b->current()) || text() != m_shown);
+    if (typedNow && jhead != 0 && parts.vcno != 0)
+        parts = withHeadPrefix(parts, headPrefix(m_s, jhead));
     bool given = parts.vcno != 0 || parts.isPlain();
     show(given || !parts.pfix.empty() ? parts.text() : "");
     Value ownKey;

@@ -1,8 +1,9 @@
 // `slno`: the number box of an account or voucher, bound to its number text. Leaving it
 // splits the typed text into prefix, number and suffix, writes the parts and the stored (padded)
 // text into the row, shows the number as clerks read it ("A-10"), and checks that no other row
-// of the series holds a typed number. An empty number stays empty here: the save gives it the
-// next of the series (takeNumber).
+// of the series holds a typed number; a bare number typed under a head with a prefix takes it
+// (FD-5 for "5"). An empty number stays empty here: the save gives it the next of the series
+// (takeAccountNumber, takeNumber).
 #pragma once
 
 #include "library/NumberSeries.h"
@@ -18,6 +19,7 @@ public:
     Slno(Session& s, NumberedTable table, QWidget* parent = nullptr);
 
     int64_t jnoid = 0;  // the series; screens set it from the chosen head
+    int64_t jhead = 0;  // the chosen head: a number typed without a prefix takes the head's
     NumberedTable jsearchalias;
 
     // The lost-focus step: empty when the number is acceptable, else the message. The

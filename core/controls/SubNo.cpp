@@ -18,6 +18,11 @@ QString shownAccount(Session& s, int64_t accode)
 
 }  // namespace
 
+std::string noSuchAccount(const std::string& typed)
+{
+    return "There is no account numbered " + trim(typed) + " under this head.";
+}
+
 SubNo::SubNo(Session& s, QWidget* parent) : QLineEdit(parent), m_s(s) {}
 
 void SubNo::setValue(const Value& v)
@@ -42,6 +47,15 @@ void SubNo::lostFocus(bool downclk)
     if (usermethod)
         usermethod();
     emit programmaticChange();
+    if (!downclk && notFound()) {
+        ++refusals;
+        m_s.msgbox(noSuchAccount(typed), mb::IconInformation);
+    }
+}
+
+bool SubNo::notFound() const
+{
+    return rcode == 0 && !text().trimmed().isEmpty();
 }
 
 void SubNo::clearAccount()

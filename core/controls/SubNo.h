@@ -1,6 +1,6 @@
 // `subno`: the number of a sub-account typed under a head (`searchprefix`); on leaving the
 // box the account is looked up by head and number, `rcode` is set (0 when not found) and
-// written to the bound code field (`linkedcode`).
+// written to the bound code field (`linkedcode`); a number that fits no account is said so.
 #pragma once
 
 #include "session/Session.h"
@@ -11,6 +11,9 @@
 #include <functional>
 
 namespace vemora::controls {
+
+// The message for a typed number that is no account of the head.
+std::string noSuchAccount(const std::string& typed);
 
 class SubNo : public QLineEdit, public widgets::Bound {
     Q_OBJECT
@@ -27,6 +30,10 @@ public:
 
     // The lost-focus step: looks the typed number up under the head.
     void lostFocus(bool downclk = false);
+    // A number is typed that is no account of the head; `refusals` counts the times the box
+    // said so.
+    bool notFound() const;
+    int refusals = 0;
     // Clears the account (its head changed).
     void clearAccount();
 

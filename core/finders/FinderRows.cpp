@@ -3,6 +3,7 @@
 #include "balances/Balances.h"
 #include "controls/Choices.h"
 #include "controls/Lookups.h"
+#include "library/ShownNumber.h"
 #include "schema/Record.h"
 #include "settings/Settings.h"
 #include "types/Text.h"
@@ -93,21 +94,14 @@ std::string parentText(int64_t prelation, const std::string& pname)
 
 std::string shownAccount(const std::string& account)
 {
-    if (account.size() <= 15)
-        return trim(account);
-    std::string shown = trim(account.substr(0, 15));
-    shown += trim(account.substr(15, 15));
-    if (account.size() > 30)
-        shown += rtrim(account.substr(30));
-    return shown;
+    return trim(shownNumber(account));
 }
 
 bool accountBegins(const std::string& account, const std::string& typed)
 {
     if (typed.empty())
         return true;
-    return shownAccount(account).starts_with(typed)
-           || trim(account).starts_with(typed);
+    return shownBegins(shownAccount(account), typed) || trim(account).starts_with(typed);
 }
 
 std::optional<std::string> headName(Session& s, int64_t head)

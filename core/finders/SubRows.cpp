@@ -2,6 +2,7 @@
 
 #include "controls/Choices.h"
 #include "finders/FinderRows.h"
+#include "library/ShownNumber.h"
 #include "schema/Record.h"
 #include "types/Text.h"
 
@@ -45,7 +46,7 @@ SubChoice narrowSubAccounts(const db::Cursor& accounts, const std::string& typed
     const std::string key = db::upper(trim(typed));
     SubChoice out;
     for (int r = 0; r < accounts.rowCount(); ++r)
-        if (accounts.at(r, "account").toText().starts_with(key))
+        if (shownBegins(accounts.at(r, "account").toText(), key))
             out.rows.push_back(r);
     if (!key.empty() && out.rows.empty() && leadingNumber(key) == 0) {
         out.byName = true;

@@ -288,6 +288,44 @@ NumberParts takeNumber(Session& s, const std::string& typed, int64_t noid, int p
     return parts;
 }
 
+std::string headPrefix(Session& s, int64_t head)
+{
+    auto& conn = s.year();
+    std::string own = normalPrefix(conn.scalar("SELECT pfix FROM acmast WHERE accode = ?", {head})
+                                       .toText());
+    if (!own.empty())
+        return own;
+    return normalPrefix(conn.scalar("SELECT pfix FROM acmast WHERE groupcode = ? AND type = 3 "
+                                    "AND pfix <> '' ORDER BY vcno DESC, accode DESC LIMIT 1",
+                                    {head})
+                            .toText());
+}
+
+NumberParts withHeadPrefix(const NumberParts& typed, const std::string& prefix)
+{
+    const std::string p = normalPrefix(prefix);
+    if (p.empty() || !typed.pfix.empty() || typed.isPlain() || typed.tooManyDigits)
+        return typed;
+    NumberParts out = typed;
+    out.pfix = p;
+    return out;
+}
+
+NumberParts takeAccountNumber(Session& s, const std::string& typed, int64_t head, int64_t noid,
+                              int plen, const Value& ownKey, const std::string& stored)
+{
+    NumberParts parts = splitNumber(typed, plen);
+    const bool asStored = !ownKey.isNull() && !rtrim(stored).empty()
+                          && rtrim(parts.text()) == rtrim(splitNumber(stored, plen).text());
+    std::string number = typed;
+    if (!asStored) {
+        NumberParts prefixed = withHeadPrefix(parts, headPrefix(s, head));
+        if (prefixed.pfix != parts.pfix)
+            number = prefixed.text();
+    }
+    return takeNumber(s, number, noid, plen, NumberedTable::Accounts, ownKey);
+}
+
 void UPDATENOID(Session& s, int64_t noid, const std::string& pfix, int64_t vcno,
                 const std::string& sfix)
 {

@@ -64,6 +64,22 @@ public:
 NumberParts takeNumber(Session& s, const std::string& typed, int64_t noid, int plen,
                        NumberedTable table, const Value& ownKey);
 
+// The prefix the numbers of accounts under `head` carry: the head's own `pfix`, else the
+// prefix of the head's highest-numbered account that has one; empty when neither has one.
+std::string headPrefix(Session& s, int64_t head);
+
+// A number typed without a prefix (blank, or a bare number such as "5" or "5/A") under a head
+// whose accounts carry the prefix `prefix`, with that prefix ("FD-", "FD-5", "FD-5/A"); any
+// other number, and any number under a head without a prefix, as it was split.
+NumberParts withHeadPrefix(const NumberParts& typed, const std::string& prefix);
+
+// The number of an account being saved under `head` (series `noid`), inside the save's write
+// transaction: a blank or bare number takes the head's prefix (a blank one the next number of
+// that prefix), then takeNumber. `stored` is the number as the account was read: a number
+// left as it was stored is kept as it is, so that nothing stored is renumbered.
+NumberParts takeAccountNumber(Session& s, const std::string& typed, int64_t head, int64_t noid,
+                              int plen, const Value& ownKey, const std::string& stored);
+
 // UPDATENOID: records prefix, number and suffix as the last number of series `noid`. The
 // recorded number never goes back (a lower number records nothing), a bare number keeps the
 // recorded prefix, and a plain text (number 0) records its prefix and suffix only.

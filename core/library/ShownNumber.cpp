@@ -30,4 +30,14 @@ std::string shownNumber(const std::string& stored)
     return prefix + number.substr(digits) + rtrim(stored.substr(30));
 }
 
+bool shownBegins(const std::string& shown, const std::string& typed)
+{
+    if (shown.starts_with(typed))
+        return true;
+    if (typed[0] < '0' || typed[0] > '9')
+        return false;
+    size_t dash = shown.find('-');
+    return dash != std::string::npos && shown.compare(dash + 1, typed.size(), typed) == 0;
+}
+
 }  // namespace vemora

@@ -9,4 +9,9 @@ namespace vemora {
 
 std::string shownNumber(const std::string& stored);
 
+// Whether a number as clerks read it ("A-12") begins with what was typed, upper-cased: the
+// whole number, or for a typed text that begins with a digit the number after its prefix
+// ("1" fits, the head's prefix being known).
+bool shownBegins(const std::string& shown, const std::string& typed);
+
 }  // namespace vemora

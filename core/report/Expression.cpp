@@ -372,8 +372,8 @@ Value callFunction(const Node& n, const Scope& scope, int line)
     }
     if (f == "str")
         return displayText(a);
-    if (f == "number")  // an account or voucher number as clerks read it
-        return shownNumber(a.toText());
+    if (f == "number")  // an account or voucher number as clerks read it; glyph text stays
+        return a.kind() == Value::Kind::Bytes ? a : Value(shownNumber(a.toText()));
     std::string s = a.toText();
     if (f == "trim") {
         s = trim(s);

@@ -8,6 +8,7 @@
 #include "joint/AddMembers.h"
 #include "kanpad/kannada_box.h"
 #include "ledger/SubLedgerRows.h"
+#include "library/ShownNumber.h"
 #include "party/Nominee.h"
 #include "photos/PhotoSheet.h"
 #include "pickers/Cheque.h"
@@ -434,7 +435,7 @@ QString cellOf(const db::Cursor& c, int row, int column, const char* particular,
         return q(trim(c.at(row, "remarks").toText()) + " "
                  + trim(c.at(row, "naration").toText()));
     case 4: return q(c.at(row, "vct").toText());
-    case 5: return q(trim(c.at(row, "no").toText()));
+    case 5: return q(trim(shownNumber(c.at(row, "no").toText())));
     case 6: return amount(c.at(row, "dr"));
     case 7: return amount(c.at(row, "cr"));
     case 8: return q(ledger::subBalanceText(c.at(row, balance).toDecimal()));

@@ -863,3 +863,38 @@ TEST(Depositnew, AMembersDepositTakesItsPicturesUnderTheMembersCode)
     EXPECT_FALSE(m.pictures->cmdScanPhoto->isEnabled());
     EXPECT_FALSE(m.pictures->cmdCapture->isEnabled());
 }
+
+TEST(Depositnew, ABlankOrBareNumberTakesTheHeadsPrefix)
+{
+    Screen t;
+    const int64_t head = headOf(51);
+    for (int i = 1; i <= 3; ++i)
+        insert(t.s, "acmast", {{"accode", 6600 + i}, {"groupcode", head}, {"type", 3},
+                               {"noid", head}, {"pfix", "FD-"}, {"vcno", i}, {"name", "OLDER"},
+                               {"account", NumberParts{"FD-", i, ""}.text()}});
+    Depositnew& m = t.open(Value(head));
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    // several accounts in one opening of the screen
+    for (const Case& c : {Case{"", "FD-4"}, Case{"7", "FD-7"}, Case{"", "FD-8"}}) {
+        SCOPED_TRACE(c.typed);
+        m.clickAdd();
+        Screen::put(m.party->name, "HOLDER");
+        Screen::put(m.terms->intlamt, "100.00");
+        if (*c.typed) {  // typed and left, the box shows the prefix the number takes
+            m.txtaccount->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(m.txtaccount, c.typed);
+            QTest::keyClick(m.txtaccount, Qt::Key_Tab);
+            EXPECT_EQ(m.txtaccount->text().toStdString(), c.shown);
+        }
+        m.clickAdd();
+        ASSERT_TRUE(t.saved()) << t.last();
+        const int64_t code = t.e().get("accode").toInt();
+        EXPECT_EQ(t.stored("acmast", code).get("account").toText(),
+                  splitNumber(c.shown).text());
+        EXPECT_EQ(t.stored("acmast", code).get("pfix").toText(), "FD-");
+        EXPECT_EQ(m.txtaccount->text().toStdString(), c.shown);
+    }
+}

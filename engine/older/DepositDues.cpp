@@ -4,6 +4,7 @@
 #include "older/DepositWork.h"
 #include "period/MonthDay.h"
 #include "schema/OpenView.h"
+#include "library/ShownNumber.h"
 #include "types/Text.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void balancesAndLiens(DepositWork& w)
             if (bal.sign() <= 0)
                 continue;
             const std::string lien = "Leaned to " + trim(liens.at(r, "lhead").toText()) + ","
-                + trim(liens.at(r, "lcacno").toText()) + " :Bal. ";
+                + trim(shownNumber(liens.at(r, "lcacno").toText())) + " :Bal. ";
             w.out.add("3", 0, lien, bal);
             w.out.remark("  " + lien + whole(bal) + ",  ");
         }

@@ -1,7 +1,9 @@
 #include "period/InterestPayable.h"
 
+#include "library/ShownNumber.h"
 #include "period/Interest.h"
 #include "period/MonthDay.h"
+#include "types/Text.h"
 
 namespace vemora::period {
 
@@ -102,7 +104,8 @@ Decimal intpaybl(Session& s, const IntPayblArgs& a)
 
     if ((kind == kFixed || kind == kCumulative || kind == kCashCertificate)
         && (t.intrate.isZero() || t.intdt.isEmpty())) {
-        std::string number = ac.empty() ? std::string() : ac.at(0, 2).toText();
+        const std::string number =
+            ac.empty() ? std::string() : trim(shownNumber(ac.at(0, 2).toText()));
         s.msgbox(blankTermsMessage(number, t.intrate.isZero(), t.intdt.isEmpty()));
         return {};
     }

@@ -4,6 +4,7 @@
 #include "controls/AcList.h"
 #include "controls/Lookups.h"
 #include "controls/RowSources.h"
+#include "library/ShownNumber.h"
 #include "types/Text.h"
 #include "widgets/Bound.h"
 
@@ -225,7 +226,7 @@ QVariant TermsModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case Account: return q(trim(r.get(row, "account").toText()));
     case CtrlAc: return q(trim(r.get(row, "cachead").toText()));
-    case Acno: return q(trim(r.get(row, "cacno").toText()));
+    case Acno: return q(trim(shownNumber(r.get(row, "cacno").toText())));
     case Percent: {
         Decimal p = r.get(row, "percent").toDecimal();
         return p.isZero() ? QString() : q(p.toString(2));

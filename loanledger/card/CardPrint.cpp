@@ -76,16 +76,20 @@ void putSureties(Session& s, const LoanCard& card, report::ReportVariables& v)
     v["msuriacno"] = Value(acnos);
     v["msuritye"] = Value(eng);
 
-    std::string dk, de;
+    // the Kannada block keeps the numbers in a text of their own: in glyph codes their
+    // letters would be drawn as Kannada letters
+    std::string dk, dno, de;
     auto liens = schema::openView(y, "vcloan", {{"paramcode", card.account}});
     for (int r = 0; r < liens.rowCount(); ++r) {
         const std::string cacno = trim(shownNumber(liens.at(r, "cacno").toText()));
         auto h = typedQuery(s, "acmast", "SELECT accountk FROM acmast WHERE accode = ?",
                             {liens.at(r, "achead")});
-        dk += cacno + " " + (h.empty() ? std::string() : trimmed(h.at(0, "accountk"))) + kCr;
+        dk += (h.empty() ? std::string() : trimmed(h.at(0, "accountk"))) + kCr;
+        dno += cacno + kCr;
         de += cacno + " " + trimmed(liens.at(r, "cachead")) + kCr;
     }
     v["mdlean"] = Value(Bytes{dk});
+    v["mdleanno"] = Value(dno);
     v["mdleane"] = Value(de);
 }
 

@@ -1,6 +1,7 @@
 #include "lien/Lien.h"
 
 #include "balances/Balances.h"
+#include "library/ShownNumber.h"
 #include "schema/Record.h"
 #include "types/Text.h"
 
@@ -46,7 +47,7 @@ std::vector<LeanedLoan> leanedLoans(Session& s, int64_t deposit)
         l.outstanding = -balances::subbal(s, l.loan);
         if (l.outstanding <= Decimal())
             continue;
-        l.number = trim(loan.at(0, 0).toText());
+        l.number = trim(shownNumber(loan.at(0, 0).toText()));
         l.head = trim(loan.at(0, 1).toText());
         l.remark = trim(rows.at(r, 1).toText());
         out.push_back(std::move(l));

@@ -22,7 +22,7 @@ int64_t isleaned(Session& s, int64_t deposit);
 struct LeanedLoan {
     int64_t loan = 0;
     std::string head;    // the loan's head, by name
-    std::string number;  // the loan's number
+    std::string number;  // the loan's number as clerks read it
     Decimal outstanding;
     std::string remark;
 };

@@ -1,5 +1,6 @@
 #include "securities/Bonds.h"
 
+#include "library/ShownNumber.h"
 #include "report/SendPrn.h"
 #include "schema/Record.h"
 #include "settings/Settings.h"
@@ -95,7 +96,7 @@ std::array<std::string, 9> suretyElements(Session& s, const db::Cursor& c, int r
         address += (address.empty() ? "" : " , ") + col("sadd1");
     std::string relation = col("surityRelation");
     std::string parent = col("SPNAME");
-    return {col("CSMNO"),
+    return {trim(shownNumber(c.at(r, "CSMNO").toText())),
             col("SNAME"),
             relation.empty() ? parent : parent.empty() ? relation : relation + " " + parent,
             col("AGE"),
@@ -201,7 +202,7 @@ report::ReportVariables bondVariables(const BondData& d, int64_t accode,
 {
     report::ReportVariables v;
     v["maccode"] = Value(accode);
-    v["hmno"] = Value(hmno);
+    v["hmno"] = Value(trim(shownNumber(hmno)));
     const bool any = d.loanbond.rowCount() > 0;
     v["hname"] = any ? d.loanbond.at(0, "kname") : Value(Bytes{});
     v["hsancamt"] = any ? d.loanbond.at(0, "sancamt") : Value(Decimal());

@@ -186,6 +186,7 @@ void AccountMaster::startOn(const AccountOpening& opening)
     supergrp = h.supergrp;
     para1 = Value(h.name);
     txtaccount->jnoid = h.noid;
+    txtaccount->jhead = h.accode;
     setWindowTitle(QString::fromStdString("Master entry for :" + h.name));
     bar().config().masterTerms = {{"groupcode", Value(h.accode)}, {"type", Value(3)}};
     btns->Init();
@@ -356,9 +357,12 @@ void AccountMaster::insave(db::Connection&)
     if (!m_rec.hasRow())
         return;
     const schema::Field* f = e.table().field("account");
-    Value own = e.isNew(e.current()) ? Value() : e.get("accode");
-    NumberParts p = takeNumber(session(), txtaccount->text().toStdString(), m_rec.head().noid,
-                               f ? f->width : 0, NumberedTable::Accounts, own);
+    const bool added = e.isNew(e.current());
+    Value own = added ? Value() : e.get("accode");
+    std::string stored = added ? std::string() : e.original(e.current()).get("account").toText();
+    NumberParts p = takeAccountNumber(session(), txtaccount->text().toStdString(),
+                                      m_rec.head().accode, m_rec.head().noid, f ? f->width : 0,
+                                      own, stored);
     e.set("pfix", p.pfix);
     e.set("vcno", p.vcno);
     e.set("sfix", p.sfix);

@@ -1,6 +1,7 @@
 #include "member/MemberRules.h"
 
 #include "account/AccountRecord.h"
+#include "library/ShownNumber.h"
 #include "party/AddressRules.h"
 #include "party/KannadaTwin.h"
 #include "settings/Settings.h"
@@ -14,7 +15,7 @@ namespace vemora::member {
 
 namespace {
 
-// A number text as clerks read it: its parts with single blanks between them.
+// A head's name with single blanks between its words.
 std::string readable(const std::string& s)
 {
     std::istringstream in(s);
@@ -217,7 +218,7 @@ std::string MemberRecord::deleteRefusal()
         return {};
     int64_t code = e.get("accode").toInt();
     auto accounts = session().year().query(
-        "SELECT g.account, a.account, a.pfix, a.vcno, a.sfix FROM acmast a "
+        "SELECT g.account, a.account FROM acmast a "
         "LEFT JOIN acmast g ON g.accode = a.groupcode "
         "WHERE a.mno = ? AND a.accode <> ? ORDER BY a.accode",
         {code, code});
@@ -231,11 +232,7 @@ std::string MemberRecord::deleteRefusal()
     if (!accounts.empty()) {
         std::string list;
         for (int r = 0; r < accounts.rowCount(); ++r) {
-            int64_t vcno = accounts.at(r, 3).toInt();
-            std::string number = vcno == 0 ? readable(accounts.at(r, 1).toText())
-                                           : trim(accounts.at(r, 2).toText())
-                                                 + std::to_string(vcno)
-                                                 + trim(accounts.at(r, 4).toText());
+            std::string number = trim(shownNumber(accounts.at(r, 1).toText()));
             list += (r ? ", " : "") + readable(accounts.at(r, 0).toText()) + " " + number;
         }
         held.push_back((accounts.rowCount() == 1 ? "the account " : "the accounts ") + list);

@@ -384,6 +384,7 @@ bool Sharemast::chooseHead(int64_t code)
     cboHead->setValue(Value(h.accode));
     cboHead->noid = h.noid;
     txtaccount->jnoid = h.noid;
+    txtaccount->jhead = h.accode;
     noid = h.noid;
     achead = h.accode;
     mastergrp = h.mastergrp;
@@ -615,10 +616,12 @@ void Sharemast::insave(db::Connection&)
     if (!m_rec.head() || e.current() < 0)
         return;
     const schema::Field* f = e.table().field("account");
-    Value own = e.isNew(e.current()) ? Value() : e.get("accode");
-    NumberParts p = takeNumber(session(), txtaccount->text().toStdString(),
-                               m_rec.head()->noid, f ? f->width : 0, NumberedTable::Accounts,
-                               own);
+    const bool added = e.isNew(e.current());
+    Value own = added ? Value() : e.get("accode");
+    std::string stored = added ? std::string() : e.original(e.current()).get("account").toText();
+    NumberParts p = takeAccountNumber(session(), txtaccount->text().toStdString(),
+                                      m_rec.head()->accode, m_rec.head()->noid,
+                                      f ? f->width : 0, own, stored);
     e.set("pfix", p.pfix);
     e.set("vcno", p.vcno);
     e.set("sfix", p.sfix);

@@ -1,5 +1,6 @@
 #include "ledger/Cash.h"
 
+#include "library/ShownNumber.h"
 #include "settings/Settings.h"
 #include "types/Text.h"
 #include "ui/Navform.h"
@@ -187,7 +188,7 @@ QString Cash::cell(int row, int column)
         case 2: return d.hide == 0 ? q(d.headPrefix) : QString();
         case 3: return d.hide == 0 ? q(d.accountNo) : QString();
         case 4: return q(d.voucherType);
-        case 5: return q(trim(d.no));
+        case 5: return q(trim(shownNumber(d.no)));
         default: return {};
         }
     } catch (const std::exception&) {  // the data could not be read: the cell stays blank

@@ -3,6 +3,7 @@
 #include "controls/RowSources.h"
 #include "finders/SubList.h"
 #include "ledger/LedgerDetails.h"
+#include "library/ShownNumber.h"
 #include "types/Text.h"
 #include "ui/Navform.h"
 #include "widgets/Bound.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -53,7 +55,13 @@ Subledger::Subledger(Session& s, const ui::ScreenRegistry& screens, int64_t head
     txtClosing->setAlignment(Qt::AlignRight);
     txtClosing->setFixedWidth(txtClosing->fontMetrics().horizontalAdvance("-99,99,99,999.99")
                               + 16);
-    cmdFind->setShortcut(QKeySequence("Alt+F"));  // the caption changes; the key stays
+    // the caption changes, and a button's new caption drops its shortcut: the key belongs to
+    // the window
+    connect(new QShortcut(QKeySequence("Alt+F"), this), &QShortcut::activated, cmdFind,
+            [this] {
+                if (cmdFind->isEnabled())
+                    cmdFind->click();
+            });
     cboHead->rowsource = [](Session& ses) {
         controls::HeadFilter f;
         f.withSubAccounts = true;
@@ -189,7 +197,16 @@ void Subledger::clearParty()
 
 void Subledger::find()
 {
+    const int refusals = txtAcno->refusals;
     cmdClose->setFocus();  // a pending change of the account box completes first
+    if (cmdFind->text() == kFindNow && txtAcno->notFound()) {
+        // a number that is no account: never a ledger of nothing with a balance of 0
+        if (txtAcno->refusals == refusals)
+            session().msgbox(controls::noSuchAccount(txtAcno->text().toStdString()),
+                             mb::IconInformation);
+        txtAcno->setFocus();
+        return;
+    }
     if (cmdFind->text() == kFindNow)
         findNow();
     else
@@ -251,7 +268,7 @@ QString Subledger::cell(int row, int column) const
     case 0: return q(c.at(row, "dt").toDate().toDmy());
     case 1: return q(m_ledger.particular.at(size_t(row)));
     case 2: return q(c.at(row, "vct").toText());
-    case 3: return q(trim(m_ledger.voucherNo.at(size_t(row))));
+    case 3: return q(trim(shownNumber(m_ledger.voucherNo.at(size_t(row)))));
     case 4: return money("cr");
     case 5: return money("dr");
     case 6: return q(subBalanceText(c.at(row, "BAL").toDecimal()));

@@ -1,5 +1,6 @@
 #include "voucher/Accounts.h"
 
+#include "library/ShownNumber.h"
 #include "types/Text.h"
 #include "controls/Lookups.h"
 #include "schema/Record.h"
@@ -46,11 +47,7 @@ std::optional<AccountRow> readAccount(Session& s, int64_t accode)
 
 std::string shortNumber(const std::string& account)
 {
-    std::string out;
-    for (char ch : account)
-        if (ch != ' ')
-            out += ch;
-    return out;
+    return trim(shownNumber(account));
 }
 
 int64_t accountByNumber(Session& s, int64_t head, const std::string& typed)

@@ -1,5 +1,6 @@
 #include "voucherfind/VoucherSearch.h"
 
+#include "library/ShownNumber.h"
 #include "schema/Record.h"
 #include "types/Text.h"
 #include "voucher/Accounts.h"
@@ -154,7 +155,7 @@ db::Cursor browseRows(Session& s, const VoucherFilter& f)
                 "LEFT JOIN skmast k ON k.skid = b.vctype"),
         billmast());
     for (int r = 0; r < c.rowCount(); ++r) {
-        c.set(r, "no", compact(c.at(r, "no").toText()));
+        c.set(r, "no", trim(shownNumber(c.at(r, "no").toText())));
         c.set(r, "abrv", trim(c.at(r, "abrv").toText()));
         c.set(r, "account", c.at(r, "desccode").toInt() == 0
                                 ? std::string(kAsPerDetails)

@@ -232,16 +232,25 @@ TEST(SubNo, IsLookedUpUnderItsHeadAndANewHeadClearsIt)
     choose(head, "SB DEPOSITS");
     ASSERT_EQ(screen.rows->get("head").toInt(), 2101);
     sub->searchprefix = 2101;
+    // a number typed without the head's prefix finds the account; one that fits none is
+    // said so
     struct Case {
         const char* typed;
         int64_t rcode;
-    } cases[] = {{"SB-13", 3102}, {"sb 12", 3101}, {"99", 0}, {"12", 0}};
+    } cases[] = {{"SB-13", 3102}, {"sb 12", 3101}, {"99", 0}, {"12", 3101}, {"13", 3102}};
     for (const auto& c : cases) {
+        f.fx.prompter.shown.clear();
         sub->setFocus();
         sub->setText(c.typed);
         head->setFocus();  // leaves the box
         EXPECT_EQ(sub->rcode, c.rcode) << c.typed;
         EXPECT_EQ(screen.rows->get("sub").toInt(), c.rcode) << c.typed;
+        ASSERT_EQ(f.fx.prompter.shown.size(), c.rcode ? 0u : 1u) << c.typed;
+        if (c.rcode == 0)
+            EXPECT_EQ(f.fx.prompter.shown[0].text,
+                      "There is no account numbered 99 under this head.");
+        else
+            EXPECT_EQ(sub->text().toStdString(), c.rcode == 3101 ? "SB-12" : "SB-13");
     }
     sub->setFocus();
     sub->setText("sb 12");

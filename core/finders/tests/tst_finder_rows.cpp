@@ -71,6 +71,7 @@ TEST_F(Rows, TypedTextsMatchTheValuesThatBeginWithThem)
         {Filter::typed("12", "RAMA", ""), kMembers, kMemberHead, {20102}},
         {Filter::typed("fd-", "", ""), kDeposits, kDepositHead, {20202, 20201, 20204}},
         {Filter::typed("FD-2", "", ""), kDeposits, kDepositHead, {20201}},
+        {Filter::typed("2", "", ""), kDeposits, kDepositHead, {20201}},  // without the prefix
         {Filter::typed("", "' OR '1'='1", ""), kMembers, kMemberHead, {}},
         {Filter::typed("", "%", ""), kMembers, kMemberHead, {}},
     };
@@ -187,6 +188,8 @@ TEST_F(Rows, AnExactNumberFindsItsAccountUnderTheHeadOnly)
     EXPECT_EQ(exactAccount(s, kMemberHead, "12"), 0);
     EXPECT_EQ(exactAccount(s, kDepositHead, "FD-2"), 20201);
     EXPECT_EQ(exactAccount(s, kDepositHead, "120"), 0);
+    EXPECT_EQ(exactAccount(s, kDepositHead, "2"), 20201);  // the head's prefix is known
+    EXPECT_EQ(exactAccount(s, kDepositHead, "fd 4"), 20204);
     EXPECT_EQ(headName(s, kMemberHead).value_or("?"), "MEMBERS");
     EXPECT_FALSE(headName(s, 20101).has_value());  // an account, not a head
 }
@@ -215,6 +218,13 @@ TEST_F(Rows, PickerNarrowsByNumberOrElseByName)
     EXPECT_FALSE(nine.byName);
     EXPECT_TRUE(nine.rows.empty());
     EXPECT_EQ(shown(narrowSubAccounts(all, "12")), (std::vector<int64_t>{20102, 20101}));
+    // a number typed without the head's prefix
+    db::Cursor deposits = subAccounts(s, kDepositHead);
+    SubChoice one = narrowSubAccounts(deposits, "1");
+    EXPECT_FALSE(one.byName);
+    ASSERT_EQ(one.rows.size(), 1u);
+    EXPECT_EQ(deposits.at(one.rows[0], "accode").toInt(), 20202);
+    EXPECT_EQ(deposits.at(one.rows[0], "account").toText(), "FD-1");
 }
 
 TEST_F(Rows, MemberFilterFindsTheMemberByNumber)

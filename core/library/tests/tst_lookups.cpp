@@ -1,5 +1,6 @@
 #include "library/Lookups.h"
 #include "library/NumberSeries.h"
+#include "library/ShownNumber.h"
 #include "schema/Record.h"
 #include "testkit/Fixture.h"
 #include "testkit/Processes.h"
@@ -191,4 +192,64 @@ TEST_F(LookupTest, TwoProcessesNumberingOneSeriesNeverShareANumber)
     }
     EXPECT_EQ(numbers.size(), size_t(workers * each));
     EXPECT_EQ(*numbers.rbegin(), workers * each);
+}
+
+TEST_F(LookupTest, ANewAccountUnderAHeadWithAPrefixKeepsThePrefix)
+{
+    const auto& acmast = *cat.table("acmast");
+    auto headRow = [&](int64_t code, const char* name, const char* pfix) {
+        s.year().execute("DELETE FROM acmast WHERE accode = ?", {code});
+        put("acmast", {{"accode", code}, {"groupcode", 1}, {"type", 2}, {"noid", code - 6024},
+                       {"account", name}, {"pfix", pfix}});
+    };
+    auto account = [&](int64_t code, int64_t head, const char* pfix, int64_t no) {
+        schema::insertRow(s.year(), acmast,
+                          {{"accode", code}, {"groupcode", head}, {"type", 3},
+                           {"noid", head - 6024}, {"pfix", pfix}, {"vcno", no},
+                           {"account", NumberParts{pfix, no, ""}.text()}});
+    };
+    // heads 6101 and 6102 number series 77 and 78
+    headRow(6101, "FIXED DEPOSITS", "");  // the prefix only on its accounts
+    headRow(6102, "EMERGENCY LOANS", "EM");  // the head's own prefix
+    for (int i = 1; i <= 3; ++i)
+        account(8200 + i, 6101, "FD-", i);
+    account(8210, 6102, "", 4);  // stored without a prefix: it stays so
+    EXPECT_EQ(headPrefix(s, 6101), "FD-");
+    EXPECT_EQ(headPrefix(s, 6102), "EM-");
+
+    struct Case {
+        const char* typed;
+        int64_t head;
+        Value own;
+        const char* stored;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"", 6101, {}, "", "FD-4"},          // blank: the prefix and the head's next number
+        {"5", 6101, {}, "", "FD-5"},         // bare: the prefix
+        {"7/A", 6101, {}, "", "FD-7/A"},
+        {"SB-9", 6101, {}, "", "SB-9"},      // a prefix typed stays
+        {"", 6102, {}, "", "EM-1"},          // EM-1 beside the bare 4, not 5
+        {"4", 6102, Value(8210), "4", "4"},  // a stored number kept as it was stored
+        {"6", 6102, Value(8210), "4", "EM-6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        db::Transaction save(s.year());
+        std::string stored = c.stored[0] ? splitNumber(c.stored, 60).text() : "";
+        NumberParts p = takeAccountNumber(s, c.typed, c.head, c.head - 6024, 60, c.own, stored);
+        EXPECT_EQ(shownNumber(p.text()), c.saved);
+    }
+    {
+        db::Transaction save(s.year());
+        try {
+            takeAccountNumber(s, "3", 6101, 77, 60, {}, "");
+            ADD_FAILURE() << "3 was given beside FD-3";
+        } catch (const NumberRefused& e) {
+            EXPECT_STREQ(e.what(), kNumberTaken);
+        }
+    }
+    EXPECT_EQ(s.year().scalar("SELECT count(*) FROM acmast WHERE noid = 78 AND pfix = ''")
+                  .toInt(),
+              1);  // nothing stored is renumbered
 }

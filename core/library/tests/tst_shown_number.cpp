@@ -30,3 +30,21 @@ TEST(ShownNumber, OtherTextsStayAsTheyAre)
                              "A-             X2"})
         EXPECT_EQ(shownNumber(text), text);
 }
+
+TEST(ShownNumber, ATypedNumberWithoutItsPrefixBeginsTheNumber)
+{
+    struct Case {
+        const char* shown;
+        const char* typed;
+        bool begins;
+    };
+    const Case cases[] = {
+        {"A-1", "1", true},   {"A-12", "1", true}, {"A-21", "1", false}, {"A-1", "A-", true},
+        {"A-1", "", true},    {"12", "1", true},   {"A-1", "B", false},  {"RAMA", "1", false},
+        {"A-12", "A-2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " / " + c.typed);
+        EXPECT_EQ(shownBegins(c.shown, c.typed), c.begins);
+    }
+}

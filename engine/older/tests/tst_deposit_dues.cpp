@@ -3,6 +3,7 @@
 // maturity, recurring deposits (refusals, instalment dates, irregular instalments), daily
 // collection (waiting months, product, commission) and the refusals of the start.
 #include "LoanDuesBooks.h"
+#include "library/NumberSeries.h"
 #include "older/DepositDues.h"
 
 using namespace vemora;
@@ -284,6 +285,9 @@ TEST_F(DepositDues, LiensMinimumBalanceAndRefusals)
     // A loan of 5,000 holds the deposit; 1,000 repaid after the as-on date is not counted.
     fixedDeposit(4001);
     loan(3001, kSuretyHead, {{"intrate", money("12.000")}});
+    // the loan's number as the loan master stores it, read as "LN-3001"
+    year.execute("UPDATE acmast SET account = ? WHERE accode = 3001",
+                 {splitNumber("LN-3001").text()});
     issue(3001, d(2026, 4, 1), "5000.00");
     repay(3001, d(2026, 9, 1), "1000.00");
     schema::insertRow(year, table("ccloan"), {{"accode", 3001}, {"acno", 4001}});

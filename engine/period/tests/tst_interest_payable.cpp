@@ -1,5 +1,6 @@
 // Interest payable on deposits: fixed, permanent and cumulative deposits and cash certificates,
 // the end-day switch, interest paid, the opening interest rules and the blank-terms message.
+#include "library/NumberSeries.h"
 #include "period/InterestPayable.h"
 #include "schema/Record.h"
 #include "testkit/Fixture.h"
@@ -44,7 +45,7 @@ struct DepositBooks : ::testing::Test {
     {
         schema::insertRow(s.year(), *cat.table("acmast"),
                           {{"accode", code}, {"groupcode", head}, {"type", 3},
-                           {"account", number}});
+                           {"account", splitNumber(number).text()}});  // as stored
     }
     void terms(int64_t accode, const char* rate, Date intdt, Date matdt, const char* amount,
                Date opened = Date(2026, 4, 1), const char* opintpaid = "0")

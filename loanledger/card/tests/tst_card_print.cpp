@@ -3,6 +3,7 @@
 #include "LoanBooks.h"
 #include "card/CardLedger.h"
 #include "card/CardPrint.h"
+#include "library/NumberSeries.h"
 #include "report/Layout.h"
 #include "report/TextDraft.h"
 
@@ -219,4 +220,19 @@ TEST_F(Print, EveryLayoutDrawsTheCard)
             EXPECT_NE(out.str().find("TEST SOCIETY"), std::string::npos) << p.layout;
             EXPECT_NE(out.str().find("2,000.00"), std::string::npos) << p.layout;
         }
+}
+
+TEST_F(Print, PledgedDepositsShowTheirNumbersInDigitsBesideTheKannadaHeads)
+{
+    loan(3001, kSuretyHead, {{"issuedt", d(2026, 5, 1)}, {"intrate", money("12.000")}});
+    head(6250, 50, 50, "PLEDGED FIXED DEPOSITS");
+    account(4201, 6250, splitNumber("FD-2").text());  // as the deposit master stores it
+    schema::insertRow(year, table("ccloan"), {{"accode", 3001}, {"achead", 6250}, {"acno", 4201}});
+
+    LoanCard card = loadCard(s, kSuretyHead, 3001);
+    CardPrint p = buildPrint(s, card, {d(2026, 9, 30), false, false});
+    EXPECT_EQ(p.values.at("mdleanno").toText(), "FD-2\r");  // drawn in the Latin font
+    EXPECT_EQ(p.values.at("mdleane").toText(), "FD-2 PLEDGED FIXED DEPOSITS\r");
+    // the glyph text holds the heads' Kannada names only: letters in it would be glyphs
+    EXPECT_EQ(p.values.at("mdlean").toBytes().data.find("FD"), std::string::npos);
 }

@@ -113,7 +113,7 @@ TEST_F(Liens, TheThreeTestsEachTakeTheirOwnBalance)
     ASSERT_EQ(loans.size(), 2u);
     EXPECT_EQ(loans[0].loan, kLater);
     EXPECT_EQ(loans[0].head, "SURETY LOANS");
-    EXPECT_EQ(loans[0].number, "SL-                          6");
+    EXPECT_EQ(loans[0].number, "SL-6");  // as clerks read it
     EXPECT_EQ(loans[0].outstanding, money("750.50"));
     EXPECT_EQ(loans[0].remark, "SECOND");
     EXPECT_EQ(loans[1].loan, kRunning);

@@ -764,3 +764,32 @@ TEST(Loanmast, EscAsksEachTimeWhileAnEditIsOpen)
     EXPECT_EQ(t.f.shown().size(), before + 2);
     EXPECT_TRUE(m.bar().editmode());
 }
+
+TEST(Loanmast, ABlankOrBareNumberTakesTheHeadsPrefix)
+{
+    Screen t;
+    // the head names its prefix; another head of its series holds SL-3
+    t.s.year().execute("UPDATE acmast SET pfix = 'EM-' WHERE accode = ?", {kBorrowHead});
+    insert(t.s, "acmast", {{"accode", 6901}, {"groupcode", headOf(324)}, {"type", 3},
+                           {"noid", kBorrowHead}, {"pfix", "SL-"}, {"vcno", 3},
+                           {"name", "OLDER"}, {"account", NumberParts{"SL-", 3, ""}.text()}});
+    Loanmast& m = t.open(Value(kBorrowHead));
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"", "EM-1"}, Case{"5", "EM-5"}, Case{"", "EM-6"}}) {
+        SCOPED_TRACE(c.typed);
+        m.clickAdd();
+        ASSERT_TRUE(m.bar().addmode());
+        t.fillCommon();
+        Screen::put(m.txtaccount, c.typed);
+        m.clickAdd();
+        ASSERT_TRUE(t.saved()) << t.last();
+        const int64_t code = t.e().get("accode").toInt();
+        schema::Row a = t.stored("acmast", "accode", code);
+        EXPECT_EQ(a.get("account").toText(), splitNumber(c.shown).text());
+        EXPECT_EQ(a.get("pfix").toText(), "EM-");
+        EXPECT_EQ(m.txtaccount->text().toStdString(), c.shown);
+    }
+}

@@ -3,12 +3,16 @@
 #include "securities/Bonds.h"
 
 #include "report/Layout.h"
+#include "library/NumberSeries.h"
 #include "report/Paginator.h"
+#include "report/TextDraft.h"
 #include "schema/Record.h"
 #include "settings/Settings.h"
 #include "testkit/Fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using namespace vemora;
 using namespace vemora::securities;
@@ -17,6 +21,12 @@ namespace {
 
 constexpr int64_t kLoanHead = 95100, kLoan = 95101, kMember = 95201;
 constexpr int64_t kFather = 95501, kVillage = 95601, kPost = 95602;
+
+// A number as the masters store it: the prefix in 15 characters, the number in 15.
+std::string stored(const std::string& number)
+{
+    return splitNumber(number).text();
+}
 
 struct Bonds : ::testing::Test {
     testkit::CompanyFixture fx;
@@ -36,10 +46,11 @@ struct Bonds : ::testing::Test {
                            {"name", "SALIGRAMA"}});
         insert("acmast", {{"accode", kLoanHead}, {"type", 2}, {"supergrp", 101},
                           {"mastergrp", 324}, {"account", "SURETY LOANS"}});
-        insert("acmast", {{"accode", kMember}, {"groupcode", 8}, {"type", 3}, {"account", "M-15"},
+        insert("acmast", {{"accode", kMember}, {"groupcode", 8}, {"type", 3},
+                          {"account", stored("M-15")},
                           {"name", "RAMA"}});
         insert("acmast", {{"accode", kLoan}, {"groupcode", kLoanHead}, {"type", 3},
-                          {"account", "SL-7"}, {"name", "RAMA"}, {"pname", "KRISHNA"},
+                          {"account", stored("SL-7")}, {"name", "RAMA"}, {"pname", "KRISHNA"},
                           {"prelation", kFather}, {"mno", kMember}, {"age", 40},
                           {"houseno", "12"}, {"add", "MAIN ROAD"}});
         insert("kacmast", {{"accode", kLoan}, {"kname", Value(Bytes{"\xae\xdb"})}});
@@ -49,7 +60,7 @@ struct Bonds : ::testing::Test {
     void surety(int64_t code, const char* name, int64_t vcode = 71, int64_t pcode = 72)
     {
         insert("acmast", {{"accode", code}, {"groupcode", 8}, {"type", 3},
-                          {"account", "M-" + std::to_string(code)}, {"name", name},
+                          {"account", stored("M-" + std::to_string(code))}, {"name", name},
                           {"pname", "GOPAL"}, {"prelation", kFather}, {"age", 35},
                           {"houseno", " 4 "}, {"add", "TEMPLE ST"}, {"add1", "WARD 2"},
                           {"vcode", vcode}, {"pcode", pcode}});
@@ -79,7 +90,7 @@ TEST_F(Bonds, EverySuretyMeetsEveryGoldRow)
     EXPECT_EQ(c.at(3, "SNAME").toText(), "GITA");
     EXPECT_EQ(c.at(3, "gl_detai").toText(), "CHAIN");
     EXPECT_EQ(c.at(5, "rupees").toDecimal(), Decimal::fromString("12000.50"));
-    EXPECT_EQ(c.at(0, "cmno").toText(), "M-15");
+    EXPECT_EQ(c.at(0, "cmno").toText(), stored("M-15"));  // the cursor holds it as stored
     EXPECT_EQ(c.at(0, "xrelation").toText(), "S/O");
     EXPECT_EQ(c.at(0, "Houseno").toText(), "12");
     EXPECT_EQ(c.at(0, "Mage").toInt(), 40);
@@ -174,4 +185,25 @@ TEST_F(Bonds, EveryBondLayoutRunsOverTheParticulars)
     surety(95301, "SITA");
     gold("CHAIN", "25000.00");
     check("a surety and a gold row");
+}
+
+TEST_F(Bonds, TheSuretyBondPrintsTheNumbersAsClerksReadThem)
+{
+    surety(95301, "SITA");
+    surety(95302, "GITA");
+    BondData d = bondData(s, kLoan);
+    auto vars = bondVariables(d, kLoan, stored("M-15"));
+    EXPECT_EQ(vars.at("surity1_1").toText(), "M-95301");
+    EXPECT_EQ(vars.at("hmno").toText(), "M-15");
+    const auto file = std::filesystem::path(VEMORA_SOURCE_DIR) / "reports" / "suritybond.vrl";
+    report::Layout layout = report::loadLayout(file);
+    report::ReportData data{d.loanbond, s, report::ReportData::allRows(d.loanbond), vars};
+    std::ostringstream out;
+    report::writeDraft(layout, data, {}, out);
+    const std::string sheet = out.str();
+    for (const char* seen : {"SL-7", "(Member No. M-15)", "1.", "M-95301", "2.", "M-95302"}) {
+        SCOPED_TRACE(seen);
+        EXPECT_NE(sheet.find(seen), std::string::npos) << sheet;
+    }
+    EXPECT_EQ(sheet.find("M-     "), std::string::npos) << sheet;
 }

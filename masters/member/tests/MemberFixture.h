@@ -5,6 +5,7 @@
 
 #include "controls/KannadaText.h"
 #include "forms/Workspace.h"
+#include "library/NumberSeries.h"
 #include "kanpad/transliterate.h"
 #include "schema/Record.h"
 #include "testkit/Fixture.h"
@@ -56,7 +57,8 @@ struct MemberFixture {
     {
         schema::Row r{{"accode", accode}, {"groupcode", head}, {"type", 3}, {"supergrp", 2},
                       {"name", name}, {"noid", head}, {"vcno", vcno},
-                      {"account", std::to_string(vcno)}, {"sex", 120}, {"mcastid", kCaste},
+                      {"account", NumberParts{"", vcno, ""}.text()}, {"sex", 120},
+                      {"mcastid", kCaste},
                       {"mgroupid", kGroup}, {"bmrdate", Date(2026, 3, 1)}};
         for (const auto& [k, v] : more.items())
             r.set(k, v);

@@ -182,10 +182,10 @@ TEST(Sharemast, TheNumberIsGivenInsideTheSaveAndNeverTwiceInItsSeries)
     };
 
     ASSERT_TRUE(add(kHeadA, "")) << t.shown().back().text;
-    EXPECT_EQ(t.e().get("vcno").toInt(), 11);  // after the whole series, as no prefix was typed
-    EXPECT_EQ(t.m->txtaccount->text(), "11");  // as clerks read it
-    EXPECT_EQ(t.e().get("account").toText(), splitNumber("11", 60).text());
-    EXPECT_EQ(recorded(), "A-|11|");  // the prefix is not erased by a bare number
+    EXPECT_EQ(t.e().get("vcno").toInt(), 11);  // the head's prefix and its next number
+    EXPECT_EQ(t.m->txtaccount->text(), "A-11");  // as clerks read it
+    EXPECT_EQ(t.e().get("account").toText(), splitNumber("A-11", 60).text());
+    EXPECT_EQ(recorded(), "A-|11|");
 
     ASSERT_TRUE(add(kHeadC, "")) << t.shown().back().text;
     EXPECT_EQ(t.e().get("vcno").toInt(), 12);  // the other head of the series goes on

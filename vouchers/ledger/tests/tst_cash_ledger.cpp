@@ -4,6 +4,12 @@
 
 #include "ledger/CashLedger.h"
 #include "ledger/PassBook.h"
+#include "library/NumberSeries.h"
+#include "report/Layout.h"
+#include "report/TextDraft.h"
+
+#include <functional>
+#include <sstream>
 
 using namespace vemora;
 using namespace vemora::ledger;
@@ -361,4 +367,45 @@ TEST_F(CashTest, ThePartyLedgerOfALineListsItsSubAccountUpToTheVoucherDate)
     auto fromYear = open(partyLedgerArgs(kSavings, kRama, Date(2026, 6, 30), Date(2026, 5, 1)));
     ASSERT_EQ(fromYear->ledger().rows.size(), 2u);
     EXPECT_EQ(fromYear->ledger().opening, money("0.00"));
+}
+
+TEST_F(CashTest, ThePrintedLedgersAndThePassBookShowNumbersAsClerksReadThem)
+{
+    // the voucher and the account numbered as the voucher form and the masters store them
+    const std::string rc5 = NumberParts{"RC-", 5, ""}.text();
+    voucher({.dt = Date(2026, 4, 10),
+             .lines = {{.accode = kSavings, .acno = kRama, .cr = "100.00", .desccode = kCash}},
+             .no = rc5.c_str()});
+    schema::insertRow(year, table("deposit"),
+                      {{"id", 1}, {"accode", kRama}, {"acopndt", Date(2026, 4, 3)}});
+    struct Case {
+        const char* what;
+        std::function<LedgerOutput()> output;
+        const char* layout;
+        std::vector<std::string> seen, unseen;
+    };
+    const Case cases[] = {
+        {"ledger", [&] { return open({kRama, ramaFilter()})->output(false); }, "LEDGER",
+         {"RC-5"}, {}},
+        {"confirmation", [&] { return open({kRama, ramaFilter()})->output(true); },
+         "othercnfmledger", {"RC-5"}, {}},
+        {"by account", [&] { return open({kSavings, ramaFilter(), 0, "ACNO"})->output(false); },
+         "LEDGAC", {"SB-7"}, {"SB SB-7"}},
+        {"pass-book front page", [&] { return open({kRama})->passBookFront(); }, "pbookadde",
+         {"SB-7"}, {"SB  SB-7", "SB SB-7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LedgerOutput out = c.output();
+        ASSERT_EQ(out.layout, c.layout);
+        report::Layout layout = report::loadLayout(reportsFolder() / (out.layout + ".vrl"));
+        report::ReportData data{out.cursor, s, report::ReportData::allRows(out.cursor),
+                                out.values};
+        std::ostringstream sheet;
+        report::writeDraft(layout, data, {}, sheet);
+        for (const auto& t : c.seen)
+            EXPECT_NE(sheet.str().find(t), std::string::npos) << t << "\n" << sheet.str();
+        for (const auto& t : c.unseen)
+            EXPECT_EQ(sheet.str().find(t), std::string::npos) << t << "\n" << sheet.str();
+    }
 }

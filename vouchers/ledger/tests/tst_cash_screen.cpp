@@ -5,6 +5,7 @@
 #include "ledger/Cash.h"
 #include "ledger/LedgerScreens.h"
 #include "ledger/PassBook.h"
+#include "library/NumberSeries.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -291,4 +292,16 @@ TEST_F(CashScreen, TheMenuOpensTheLedgerThroughTheHeadList)
     EXPECT_TRUE(sub);
     EXPECT_TRUE(screens.has("cash"));
     EXPECT_TRUE(screens.has("subledger"));
+}
+
+TEST_F(CashScreen, TheVoucherNumberShowsAsClerksReadIt)
+{
+    const std::string rc5 = NumberParts{"RC-", 5, ""}.text();  // as the voucher form stores it
+    voucher({.dt = Date(2026, 4, 10),
+             .lines = {{.accode = kSavings, .acno = kRama, .cr = "100.00"}},
+             .no = rc5.c_str()});
+    auto c = open({kRama, ramaFilter()});
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->model->rowCount(), 1);
+    EXPECT_EQ(text(*c, 0, 5), "RC-5");
 }

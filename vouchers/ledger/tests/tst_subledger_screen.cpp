@@ -5,6 +5,7 @@
 #include "finders/SubList.h"
 #include "ledger/LedgerScreens.h"
 #include "ledger/Subledger.h"
+#include "library/NumberSeries.h"
 
 #include <QApplication>
 #include <QTest>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int64_t kCash = 6100, kMembers = 6001, kDividend = 6400;
 constexpr int64_t kRama = 7001;
+// the vouchers' number as the voucher form stores it
+const std::string kVoucherNo = NumberParts{"V-", 9, ""}.text();
 
 struct SubledgerScreen : LedgerBooks {
     ui::ScreenRegistry screens;
@@ -49,7 +52,7 @@ struct SubledgerScreen : LedgerBooks {
                  .lines = {{.accode = head, .acno = acno, .dr = dr, .cr = cr},
                            {.accode = kCash, .dr = cr, .cr = dr}},
                  .source = source,
-                 .no = "V-9"});
+                 .no = kVoucherNo.c_str()});
     }
     std::unique_ptr<Subledger> open(std::vector<Value> args)
     {
@@ -84,7 +87,7 @@ TEST_F(SubledgerScreen, FromTheMemberMasterTheLedgerShowsAtOnce)
     EXPECT_EQ(text(*l, 0, 0), "31/03/2026");
     EXPECT_EQ(text(*l, 0, 1), "(as per details)");
     EXPECT_EQ(text(*l, 0, 2), "RCT");
-    EXPECT_EQ(text(*l, 0, 3), "V-9");
+    EXPECT_EQ(text(*l, 0, 3), "V-9");  // as clerks read it
     EXPECT_EQ(text(*l, 0, 4), "1,000.00");
     EXPECT_EQ(text(*l, 0, 6), "1,000.00 CR");
     EXPECT_EQ(text(*l, 1, 5), "1,500.00");
@@ -190,4 +193,43 @@ TEST_F(SubledgerScreen, EnterOpensTheVoucherAndTheNextFindRebuildsTheSameLedger)
     l->cmdFind->click();
     EXPECT_EQ(l->model->rowCount(), 3);
     EXPECT_EQ(l->txtClosing->text(), "-475.00");
+}
+
+TEST_F(SubledgerScreen, TheNumberWithoutItsPrefixFindsTheAccountAndANumberOfNoneIsSaidSo)
+{
+    auto l = open({kMembers});
+    l->show();
+    QApplication::setActiveWindow(l.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(l.get()));
+    l->cmdFind->click();  // Find Another: the head stays chosen
+    ASSERT_EQ(QApplication::focusWidget(), l->txtAcno);
+    QTest::keyClicks(l->txtAcno, "1");  // A-1 under MEMBERS TEST CLASS
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(l->txtAcno->rcode, kRama);
+    EXPECT_EQ(l->txtAcno->text(), "A-1");
+    EXPECT_EQ(l->txtName->text(), "RAMA");
+    EXPECT_EQ(l->model->rowCount(), 2);
+    EXPECT_EQ(l->txtClosing->text(), "-500.00");
+    EXPECT_TRUE(fx.prompter.shown.empty());
+
+    // a number that is no account: said once, and no ledger of nothing with a balance of 0
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);  // Find Another
+    ASSERT_EQ(QApplication::focusWidget(), l->txtAcno);
+    QTimer::singleShot(0, [] {
+        auto* p = qobject_cast<finders::SubList*>(QApplication::activeModalWidget());
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->shownAccounts().empty());
+        p->cmdCancel->click();
+    });
+    QTest::keyClicks(l->txtAcno, "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(fx.prompter.shown[0].text, "There is no account numbered 9 under this head.");
+    EXPECT_EQ(l->txtAcno->rcode, 0);
+    EXPECT_EQ(l->model->rowCount(), 0);
+    EXPECT_EQ(l->txtClosing->text(), "");
+    EXPECT_EQ(l->cmdFind->text(), kFindNow);
+    l->cmdFind->click();  // pressed again: said again
+    EXPECT_EQ(fx.prompter.shown.size(), 2u);
+    EXPECT_EQ(l->model->rowCount(), 0);
 }
