@@ -189,6 +189,12 @@ std::string VoucherForm::shownNumber() const
     return out;
 }
 
+std::string VoucherForm::savedCaption(const Value& key)
+{
+    (void)key;
+    return "Voucher No. " + shownNumber();
+}
+
 void VoucherForm::refuse(const Refusal& r)
 {
     if (!r.message.empty())  // an empty message: the screen has told the clerk itself

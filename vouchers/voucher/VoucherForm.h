@@ -132,6 +132,7 @@ public:
     void saveFailed() override;
     void navrefreshed() override;
     void focusField(const std::string& field) override;
+    std::string savedCaption(const Value& key) override;
 
 private:
     void newVoucherDefaults();

@@ -1,0 +1,53 @@
+#include "VoucherFixture.h"
+
+using namespace vemora;
+using namespace vemora::vouchers;
+using namespace vemora::vouchers::test;
+
+// A voucher whose save went through is reported saved with its number even when another
+// session's lock stops the read-back; the clerk's next vouchers save on as usual.
+TEST(VoucherSaved, AReadBackStoppedByALockStillReportsTheSavedVoucher)
+{
+    testkit::CompanyFixture fx;
+    if (testkit::testEngine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a reader waits on a lock only on the server";
+    Session& s = *fx.session;
+    makeBooks(s);
+    Form f(s);
+    auto receipt = [&] {
+        f.start(1, Date(2026, 6, 15));
+        f.line(kSavings, kSb1, "0", "500.00");
+        f.line(kCash, 0, "500.00", "0");
+        return f.save();
+    };
+    ASSERT_TRUE(receipt());
+    s.year().setBusyTimeout(200);
+
+    ScriptedPrompter otherPrompter;
+    auto other = fx.newSession(otherPrompter);
+    auto& holder = other->year();
+    holder.execute("BEGIN");
+    holder.execute("LOCK TABLE vorem IN ACCESS EXCLUSIVE MODE");
+    size_t before = fx.prompter.shown.size();
+    EXPECT_TRUE(receipt());
+    holder.execute("ROLLBACK");
+
+    ASSERT_EQ(fx.prompter.shown.size(), before + 1);
+    const std::string said = fx.prompter.shown.back().text;
+    const std::string saved = "Voucher No. 2 was saved, but it could not be read back to be "
+                              "shown: ";
+    EXPECT_EQ(said.substr(0, saved.size()), saved) << said;
+    EXPECT_NE(said.find("busy with another clerk's work"), std::string::npos) << said;
+    EXPECT_EQ(s.year().scalar("SELECT count(*) FROM billmast WHERE vcno = 2").toInt(), 1);
+
+    // the next two vouchers take the next keys and numbers; nothing is written twice
+    ASSERT_TRUE(receipt()) << fx.prompter.shown.back().text;
+    ASSERT_TRUE(receipt()) << fx.prompter.shown.back().text;
+    EXPECT_EQ(fx.prompter.shown.size(), before + 1);
+    auto& y = s.year();
+    EXPECT_EQ(y.scalar("SELECT count(*) FROM billmast").toInt(), 4);
+    EXPECT_EQ(y.scalar("SELECT count(DISTINCT vcno) FROM billmast").toInt(), 4);
+    EXPECT_EQ(y.scalar("SELECT max(vcno) FROM billmast").toInt(), 4);
+    EXPECT_EQ(y.scalar("SELECT count(*) FROM voucher").toInt(), 8);
+    EXPECT_EQ(f.form.shownNumber(), "4");
+}
