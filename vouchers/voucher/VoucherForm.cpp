@@ -17,6 +17,7 @@ const char* const kNoDeletePermission =
     "U don't have permission to delete,Please contact Manager..";
 const char* const kDeleteTitle = "Delete..";
 const char* const kNoLines = "Enter the lines of the voucher.";
+const char* const kNoAmount = "The voucher has no amount: enter the amounts of its lines.";
 
 namespace {
 
@@ -245,6 +246,8 @@ std::optional<Refusal> VoucherForm::saveRefusal()
     if (!any && linesRequired)
         return Refusal{kNoLines, "", focusOnLine(0, "accode")};
     Totals t = totals();
+    if (any && t.dr.isZero() && t.cr.isZero())  // every amount left out or refused
+        return Refusal{kNoAmount, "", focusOnLine(0, "dr")};
     if (!validatedrcr && !t.balanced())
         return Refusal{fmt::format("The debits ({}) and the credits ({}) of the voucher differ by "
                                    "{}: they must agree.",

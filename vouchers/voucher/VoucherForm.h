@@ -31,6 +31,7 @@ extern const char* const kEditTitle;
 extern const char* const kNoDeletePermission;
 extern const char* const kDeleteTitle;
 extern const char* const kNoLines;
+extern const char* const kNoAmount;
 
 // The texts of a bill type offered in the bill type box (the cursor `VCHTYPE`).
 struct BillType {

@@ -51,3 +51,61 @@ TEST(VoucherSaved, AReadBackStoppedByALockStillReportsTheSavedVoucher)
     EXPECT_EQ(y.scalar("SELECT count(*) FROM voucher").toInt(), 8);
     EXPECT_EQ(f.form.shownNumber(), "4");
 }
+
+// A voucher counter left behind the vouchers in use (a control file restored from an older
+// backup) moves past them with the first new voucher, which saves.
+TEST(VoucherSaved, ACounterBehindTheVouchersMovesPastThem)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    makeBooks(s);
+    auto receipt = [&](Form& f) {
+        f.start(1, Date(2026, 6, 15));
+        f.line(kSavings, kSb1, "0", "500.00");
+        f.line(kCash, 0, "500.00", "0");
+        return f.save();
+    };
+    {
+        Form f(s);
+        ASSERT_TRUE(receipt(f));
+        ASSERT_TRUE(receipt(f));
+        EXPECT_EQ(f.lp(), 5002);
+    }
+    s.control().execute("UPDATE control SET key_code = 5001 WHERE key_name = 'BILLMAST'");
+    testing::internal::CaptureStderr();
+    Form f(s);
+    size_t before = fx.prompter.shown.size();
+    EXPECT_TRUE(receipt(f));
+    EXPECT_TRUE(receipt(f));
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fx.prompter.shown.size(), before);
+    EXPECT_EQ(f.lp(), 5004);
+    EXPECT_EQ(log, "vemora: the counter BILLMAST stood at 5001, behind keys in use up to 5002; "
+                   "it now gives 5003.\n");
+    EXPECT_EQ(s.year().scalar("SELECT count(*) FROM billmast").toInt(), 4);
+    EXPECT_EQ(s.year().scalar("SELECT max(vcno) FROM billmast").toInt(), 4);
+}
+
+// Lines whose amounts were all left out (or refused in their cells) make no voucher.
+TEST(VoucherSaved, AVoucherWithNoAmountIsRefused)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    makeBooks(s);
+    Form f(s);
+    f.start(1, Date(2026, 6, 15));
+    f.line(kSavings, kSb1, "0", "0");
+    f.line(kCash, 0, "0", "0");
+    EXPECT_FALSE(f.save());
+    ASSERT_FALSE(fx.prompter.shown.empty());
+    EXPECT_EQ(fx.prompter.shown.back().text,
+              "The voucher has no amount: enter the amounts of its lines.");
+    EXPECT_TRUE(f.bar->addmode());
+    EXPECT_EQ(s.year().scalar("SELECT count(*) FROM billmast").toInt(), 0);
+    // the clerk types the amounts: the same voucher saves as No. 1
+    EXPECT_EQ(setAmount(f.lines(), 0, false, money("75.00")), "");
+    EXPECT_EQ(setAmount(f.lines(), 1, true, money("75.00")), "");
+    ASSERT_TRUE(f.save()) << fx.prompter.shown.back().text;
+    EXPECT_EQ(s.year().scalar("SELECT vcno FROM billmast").toInt(), 1);
+    EXPECT_EQ(f.header().get("totdebit").toDecimal(), money("75.00"));  // as read back
+}
