@@ -141,6 +141,7 @@ int main(int argc, char** argv)
     std::printf("%d vouchers of three lines per run; %d processes share them in the second row "
                 "of each\n",
                 vouchers, kProcesses);
+    std::fflush(stdout);  // before the workers are forked, or each prints it again
     for (int64_t already : sizes) {
         Rates lite = measure(db::Engine::Sqlite, vouchers, already);
         std::optional<Rates> pg;
