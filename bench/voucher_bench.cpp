@@ -28,6 +28,7 @@ constexpr int64_t kSalaries = 2003, kStationery = 2005;
 struct Rates {
     double voucherOne = 0, voucherMany = 0, emptyOne = 0, emptyMany = 0, rowOne = 0,
            rowMany = 0;
+    double statements = 0;  // statements on the year's database per voucher saved
 };
 
 // Two plain heads to credit, a table for the one-row writes, and the voucher id counter.
@@ -115,6 +116,10 @@ Rates measure(db::Engine engine, int vouchers, int64_t already)
     const char* saved = "SELECT count(*) FROM billmast";
     const char* rows = "SELECT n FROM bench WHERE k = 1";
     Rates r;
+    constexpr int kCounted = 20;
+    int64_t before = y.statementCount();
+    saveVouchers(*co.run, kCounted);
+    r.statements = double(y.statementCount() - before) / kCounted;
     r.voucherOne = checkedRate(co, y, 1, vouchers, saved, saveVouchers);
     r.voucherMany = checkedRate(co, y, kProcesses, vouchers / kProcesses, saved, saveVouchers);
     r.emptyOne = rate(co, 1, vouchers, empty);
@@ -162,6 +167,11 @@ int main(int argc, char** argv)
         for (const auto& l : lines)
             std::printf("%-38s %12s %12s\n", l.name, cell(&(lite.*l.field)).c_str(),
                         cell(pg ? &((*pg).*l.field) : nullptr).c_str());
+        char pgStatements[32] = "-";
+        if (pg)
+            std::snprintf(pgStatements, sizeof pgStatements, "%.1f", pg->statements);
+        std::printf("%-38s %12.1f %12s\n", "statements per voucher saved", lite.statements,
+                    pgStatements);
         auto share = [](double v, double of) { return of > 0 ? 100.0 * v / of : 0.0; };
         std::printf("vouchers against one-row writes (sqlite): %.0f%% (1), %.0f%% (8)\n",
                     share(lite.voucherOne, lite.rowOne), share(lite.voucherMany, lite.rowMany));

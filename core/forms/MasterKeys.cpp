@@ -53,6 +53,11 @@ std::string MasterKeys::terms(db::Params& params) const
         where += (where.empty() ? "" : " AND ") + schema::ident(f->name) + " = ?";
         params.push_back(schema::toStored(t, *f, value));
     }
+    if (!m_config.alsoKey.isNull() && !where.empty()) {
+        const auto* key = t.field(m_config.keyField);
+        where = "((" + where + ") OR " + schema::ident(key->name) + " = ?)";
+        params.push_back(schema::toStored(t, *key, m_config.alsoKey));
+    }
     return where;
 }
 

@@ -26,6 +26,9 @@ struct ToolbarConfig {
     // The rows the toolbar moves through: equality terms and order of the master table.
     Terms masterTerms;
     std::vector<std::string> masterOrder;
+    // A row shown among them though it does not meet the terms (a record of another screen
+    // opened here); null: none.
+    Value alsoKey;
     // Or the screen's own list of master keys, in order.
     std::function<std::vector<Value>(db::Connection&)> masterKeys;
     // The screen applies the edit and delete rights and the record's `vuserid` lock itself,

@@ -67,22 +67,15 @@ void VoucherForm::Init(const Value& lp, const Value& second)
     auto& c = m_bar->config();
     c.masterTerms = {{"source", source}};
     c.masterKeys = nullptr;
+    c.alsoKey = Value();
     m_bar->Init();
     int64_t key = lp.toInt();
     if (key == 0)
         return;
     if (m_bar->seek(Value(key)))
         return;
-    // a voucher of another screen (the loan ledger card opens them here): it joins the list
-    int64_t own = source;
-    c.masterKeys = [own, key](db::Connection& conn) {
-        std::vector<Value> keys;
-        auto c = conn.query("SELECT lp FROM billmast WHERE source = ? OR lp = ? ORDER BY lp",
-                            {own, key});
-        for (const auto& r : c.rows())
-            keys.push_back(Value(r[0].toInt()));
-        return keys;
-    };
+    // a voucher of another screen (the loan ledger card opens them here): it joins the rows
+    c.alsoKey = Value(key);
     m_bar->Init();
     m_bar->seek(Value(key));
 }

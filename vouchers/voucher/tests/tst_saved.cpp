@@ -109,3 +109,39 @@ TEST(VoucherSaved, AVoucherWithNoAmountIsRefused)
     EXPECT_EQ(s.year().scalar("SELECT vcno FROM billmast").toInt(), 1);
     EXPECT_EQ(f.header().get("totdebit").toDecimal(), money("75.00"));  // as read back
 }
+
+// A voucher of another screen opened in the form is shown among the form's own vouchers, and
+// only it joins them.
+TEST(VoucherSaved, AVoucherOfAnotherScreenJoinsTheRowsShown)
+{
+    testkit::CompanyFixture fx;
+    Session& s = *fx.session;
+    makeBooks(s);
+    auto receipt = [&](Form& f) {
+        f.start(1, Date(2026, 6, 15));
+        f.line(kSavings, kSb1, "0", "500.00");
+        f.line(kCash, 0, "500.00", "0");
+        EXPECT_TRUE(f.save()) << fx.prompter.shown.back().text;
+        return f.lp();
+    };
+    Form own(s);
+    int64_t first = receipt(own), second = receipt(own);
+    Form other(s);
+    other.form.source = 151;
+    other.form.Init();
+    int64_t theirs = receipt(other), later = receipt(other);
+    ASSERT_EQ(s.year().scalar("SELECT count(*) FROM billmast WHERE source = 151").toInt(), 2);
+
+    Form viewer(s);
+    viewer.form.source = 151;
+    viewer.form.Init(Value(first));
+    EXPECT_EQ(viewer.lp(), first);
+    std::vector<int64_t> seen;
+    ASSERT_TRUE(viewer.bar->navigate(forms::Direction::First));
+    for (int i = 0; i < 3; ++i) {
+        seen.push_back(viewer.lp());
+        viewer.bar->navigate(forms::Direction::Next);
+    }
+    EXPECT_EQ(seen, (std::vector<int64_t>{first, theirs, later}));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), second), 0);
+}
