@@ -21,7 +21,7 @@ Sums sumsOf(db::Connection& year, const std::string& sql)
     for (const auto& r : c.rows()) {
         auto& s = out[r[0].toInt()];
         for (size_t i = 1; i < r.size(); ++i)
-            s.push_back(r[i].toDecimal());
+            s.push_back(r[i].isNull() ? Decimal() : r[i].toDecimal());  // a sum of no rows
     }
     return out;
 }
@@ -60,28 +60,38 @@ std::string codesText(const std::vector<int64_t>& codes)
 
 std::vector<std::string> checkKeptRows(db::Connection& year, bool full)
 {
+    // Quick: the totals of both sides first (one read of each); only when they differ the
+    // sums of each head, to name them. The grouping term is an expression so that the engine
+    // reads the lines in their own order rather than through an index of the code.
+    auto quick = [&](const std::string& sums, const std::string& lines, const std::string& kept,
+                     const std::string& code) {
+        auto total = [&](const std::string& from) {
+            Sums s = sumsOf(year, "SELECT 0, " + sums + " FROM " + from);
+            return s.empty() ? std::vector<Decimal>() : s.begin()->second;
+        };
+        if (total(lines) == total(kept))
+            return std::vector<int64_t>();
+        auto grouped = [&](const std::string& from) {
+            return sumsOf(year, fmt::format("SELECT {0} + 0, {1} FROM {2} GROUP BY {0} + 0", code,
+                                            sums, from));
+        };
+        return differing(grouped(lines), grouped(kept));
+    };
     std::vector<std::string> problems;
     if (year.tableExists("voucher") && year.tableExists("mwise")) {
-        auto codes = full
-            ? schema::differingCodes(year, *schema::followOf("mwise"), "accode")
-            : differing(sumsOf(year, "SELECT accode, sum(dr), sum(cr) FROM voucher "
-                                     "WHERE elink = 0 AND accode <> 0 GROUP BY accode"),
-                        sumsOf(year, "SELECT accode, sum(dr), sum(cr) FROM mwise "
-                                     "WHERE desccode = 0 GROUP BY accode"));
+        auto codes = full ? schema::differingCodes(year, *schema::followOf("mwise"), "accode")
+                          : quick("sum(dr), sum(cr)",
+                                  "voucher WHERE elink = 0 AND accode <> 0",
+                                  "mwise WHERE desccode = 0", "accode");
         if (!codes.empty())
             problems.push_back(fmt::format(
                 "The balance rows of account{} {} do not agree with the voucher lines.",
                 codes.size() == 1 ? "" : "s", codesText(codes)));
     }
     if (year.tableExists("itemtran") && year.tableExists("mitwise")) {
-        const char* sums = "sum(purchqty), sum(salesqty), sum(sdr), sum(scr)";
-        auto codes = full
-            ? schema::differingCodes(year, *schema::followOf("mitwise"), "itcode")
-            : differing(sumsOf(year, fmt::format("SELECT itcode, {} FROM itemtran WHERE elink "
-                                                 "<> 7 GROUP BY itcode",
-                                                 sums)),
-                        sumsOf(year, fmt::format("SELECT itcode, {} FROM mitwise GROUP BY itcode",
-                                                 sums)));
+        auto codes = full ? schema::differingCodes(year, *schema::followOf("mitwise"), "itcode")
+                          : quick("sum(purchqty), sum(salesqty), sum(sdr), sum(scr)",
+                                  "itemtran WHERE elink <> 7", "mitwise", "itcode");
         if (!codes.empty())
             problems.push_back(fmt::format(
                 "The stock rows of item{} {} do not agree with the item lines.",

@@ -23,8 +23,8 @@ inline constexpr int kQuickCheckMilliseconds = 3000;
 DataCheck checkData(db::Connection& conn, bool full, const std::function<bool()>& keepGoing);
 
 // The rows kept from other rows, against their sources: the balance rows against the posted
-// voucher lines, the stock rows against the item lines. Quick: the sums of each head (and
-// item) on both sides; full: row by row. One problem per kind of row, naming the accounts (or
+// voucher lines, the stock rows against the item lines. Quick: the totals of both sides, and
+// when they differ the sums of each head (and item) to name them; full: row by row. One problem per kind of row, naming the accounts (or
 // items) that differ; none when they agree.
 std::vector<std::string> checkKeptRows(db::Connection& year, bool full);
 
