@@ -37,7 +37,7 @@ bool holdsCountedRows(const EditBuffer& rows, const std::string& nonblankField)
 }
 
 RecordToolbar::RecordToolbar(Workspace& ws, ToolbarConfig config, ToolbarHooks& hooks)
-    : m_ws(ws), m_config(std::move(config)), m_hooks(hooks)
+    : m_ws(ws), m_config(std::move(config)), m_hooks(hooks), m_order(m_ws, m_config)
 {
 }
 
@@ -51,38 +51,18 @@ Value RecordToolbar::keyvalue()
     return master().get(m_config.keyField);
 }
 
-void RecordToolbar::loadKeys()
-{
-    if (m_config.masterKeys) {
-        m_keys = m_config.masterKeys(m_ws.year());
-        return;
-    }
-    const auto& t = master().table();
-    const auto* key = t.field(m_config.keyField);
-    std::string where, orderBy;
-    db::Params params;
-    for (const auto& [field, value] : m_config.masterTerms) {
-        const auto* f = t.field(field);
-        if (!f)
-            throw std::invalid_argument(t.name + " has no field " + field);
-        where += (where.empty() ? " WHERE " : " AND ") + schema::ident(f->name) + " = ?";
-        params.push_back(schema::toStored(t, *f, value));
-    }
-    for (const auto& o : m_config.masterOrder.empty() ? std::vector{m_config.keyField}
-                                                       : m_config.masterOrder)
-        if (t.hasField(o))
-            orderBy += (orderBy.empty() ? " ORDER BY " : ", ") + schema::ident(db::lower(o));
-    auto c = m_ws.year().query(fmt::format("SELECT {} FROM {}{}{}", schema::ident(key->name),
-                                           schema::ident(t.name), where, orderBy),
-                               params);
-    m_keys.clear();
-    for (auto& r : c.rows())
-        m_keys.push_back(schema::fromStored(*key, r[0]));
-}
-
 void RecordToolbar::loadMaster()
 {
-    master().load(m_ws.year(), {{m_config.keyField, m_keys.at(m_pos)}});
+    master().load(m_ws.year(), {{m_config.keyField, *m_current}});
+}
+
+void RecordToolbar::showNone()
+{
+    m_current.reset();
+    m_unread = false;
+    master().clear();
+    m_mode = Mode::Empty;
+    viewrefresh();
 }
 
 void RecordToolbar::Init()
@@ -90,8 +70,9 @@ void RecordToolbar::Init()
     if (!master().table().versioned())
         throw std::logic_error("The master table " + master().table().name
                                + " of a record toolbar carries no record version.");
-    loadKeys();
-    m_pos = int(m_keys.size());
+    m_order.reset();
+    m_current.reset();
+    m_unread = false;
     master().clear();
     for (const auto& c : m_config.children)
         m_ws.buffer(c.alias).clear();
@@ -100,61 +81,59 @@ void RecordToolbar::Init()
 
 bool RecordToolbar::navigate(Direction d)
 {
-    if (editmode() || m_keys.empty())
+    if (editmode())
         return false;
-    int last = int(m_keys.size()) - 1;
+    std::optional<Value> to;
     switch (d) {
-    case Direction::First: m_pos = 0; break;
-    case Direction::Last: m_pos = last; break;
-    case Direction::Next: m_pos = std::min(endfile() ? last : m_pos + 1, last); break;
-    case Direction::Previous: m_pos = std::max(endfile() ? last : m_pos - 1, 0); break;
+    case Direction::First: to = m_order.first(); break;
+    case Direction::Last: to = m_order.last(); break;
+    case Direction::Next:
+    case Direction::Previous:
+        if (!m_current) {
+            to = m_order.last();
+            break;
+        }
+        auto at = m_order.placeOf(master());
+        at.key = *m_current;
+        to = d == Direction::Next ? m_order.next(at) : m_order.previous(at);
+        if (!to)
+            to = m_current;  // at the end: the same row, read again
+        break;
     }
+    if (!to)
+        return false;
+    m_current = to;
     loadMaster();
+    if (master().empty()) {  // deleted since it was shown
+        m_current = m_order.last();
+        if (!m_current) {
+            showNone();
+            return false;
+        }
+        loadMaster();
+    }
+    m_unread = false;
     m_mode = Mode::Browse;
     navrefresh();
     return true;
-}
-
-int RecordToolbar::position(const Value& key) const
-{
-    for (size_t i = 0; i < m_keys.size(); ++i)
-        if (m_keys[i] == key)
-            return int(i);
-    return -1;
-}
-
-void RecordToolbar::reloadKeys(const Value& current)
-{
-    loadKeys();
-    int at = position(current);
-    m_pos = at >= 0 ? at : int(m_keys.size());
-    if (at < 0 && m_mode == Mode::Browse) {
-        master().clear();
-        m_mode = Mode::Empty;
-        viewrefresh();
-    }
 }
 
 bool RecordToolbar::seek(const Value& key)
 {
     if (editmode())
         return false;
-    Value current = master().empty() ? Value() : keyvalue();
-    int at = position(key);
-    if (at < 0) {  // a row added since the keys were read
-        reloadKeys(current);
-        at = position(key);
-        if (at < 0)
-            return false;
-    }
+    if (!m_order.holds(key))
+        return false;
     master().load(m_ws.year(), {{m_config.keyField, key}});
-    if (master().empty()) {  // deleted since the keys were read: stay where we were
-        if (!current.isNull())
-            master().load(m_ws.year(), {{m_config.keyField, current}});
-        reloadKeys(current);
+    if (master().empty()) {  // deleted meanwhile: stay where we were
+        if (m_current)
+            loadMaster();
+        if (master().empty())
+            showNone();
         return false;
     }
-    m_pos = at;
+    m_current = key;
+    m_unread = false;
     m_mode = Mode::Browse;
     navrefresh();
     return true;
@@ -265,53 +244,42 @@ bool RecordToolbar::save()
         s.msgbox(e.what(), mb::IconExclamation);
         return false;  // the mode and every typed value stay
     }
+    // Saved: the buffers hold what is stored now, and the clerk is told it was saved whatever
+    // the read-back does.
+    m.acceptSaved();
     for (const auto& c : m_config.children)
         m_ws.buffer(c.alias).acceptSaved([&](const schema::Row& r) { return counts(c, r); });
-    // Read back as stored (triggers keep some fields, such as an account's master group), so
-    // that the next save starts from the record as it is; navrefresh reads the children.
-    m.load(m_ws.year(), {{m_config.keyField, key}});
-    placeSaved(key, adding);
+    m_current = key;
     m_mode = Mode::Browse;
-    navrefresh();
+    readBack(key);
     return true;
 }
 
-namespace {
-
-// a before b, for keys of one kind (numbers by value, else by text).
-bool keyBefore(const Value& a, const Value& b)
+bool RecordToolbar::readBack(const Value& key)
 {
-    bool numbers = a.kind() != Value::Kind::Text && b.kind() != Value::Kind::Text;
-    return numbers ? a.toDecimal() < b.toDecimal() : a.toText() < b.toText();
-}
-
-}  // namespace
-
-void RecordToolbar::placeSaved(const Value& key, bool added)
-{
-    // The keys in key order need no new read when the saved row is among them or joins them
-    // at their end (a new key is the highest); any other case reads them again.
-    bool keyOrder = !m_config.masterKeys
-        && (m_config.masterOrder.empty()
-            || (m_config.masterOrder.size() == 1
-                && db::lower(m_config.masterOrder[0]) == db::lower(m_config.keyField)));
-    bool meetsTerms = true;
-    for (const auto& [field, value] : m_config.masterTerms)
-        meetsTerms = meetsTerms && master().get(field) == value;
-    if (keyOrder && meetsTerms) {
-        if (int at = position(key); at >= 0) {
-            m_pos = at;
-            return;
-        }
-        if (added && (m_keys.empty() || keyBefore(m_keys.back(), key))) {
-            m_keys.push_back(key);
-            m_pos = int(m_keys.size()) - 1;
-            return;
+    Session& s = m_ws.session();
+    for (int tries = 1;; ++tries) {
+        EditBuffer kept = master();
+        try {
+            // As stored (triggers keep some fields, such as an account's master group), so
+            // that the next save starts from the record as it is; navrefresh reads the
+            // children.
+            master().load(m_ws.year(), {{m_config.keyField, key}});
+            navrefresh();
+            m_unread = false;
+            return true;
+        } catch (const std::exception& e) {
+            master() = kept;
+            const auto* db = dynamic_cast<const db::DbError*>(&e);
+            if (db && db->retryable() && tries < 3)
+                continue;  // a deadlock or serialization failure: the engine gave up at once
+            m_unread = true;
+            s.msgbox(m_hooks.savedCaption(key) + " was saved, but it could not be read back "
+                         "to be shown: " + e.what(),
+                     mb::IconExclamation);
+            return false;
         }
     }
-    loadKeys();
-    if (int at = position(key); at >= 0)
-        m_pos = at;
 }
 
 void RecordToolbar::revert()
@@ -319,14 +287,17 @@ void RecordToolbar::revert()
     master().revert();
     for (const auto& c : m_config.children)
         m_ws.buffer(c.alias).revert();
-    if (m_pos >= 0 && m_pos < int(m_keys.size())) {
+    if (m_current) {
         loadMaster();  // the stored row as it stands now
+        if (master().empty()) {
+            showNone();
+            return;
+        }
+        m_unread = false;
         m_mode = Mode::Browse;
         navrefresh();
     } else {
-        master().clear();
-        m_mode = Mode::Empty;
-        viewrefresh();
+        showNone();
     }
 }
 
@@ -368,6 +339,8 @@ bool RecordToolbar::clickEdit()
         revert();
         return true;
     }
+    if (m_unread && !readBack(*m_current))
+        return false;  // never edit a record not read as stored
     if (!editAllowed() || !m_hooks.mayStartEdit())
         return false;
     m_mode = Mode::Edit;
@@ -401,7 +374,7 @@ bool RecordToolbar::clickDelete()
         return false;
     if (s.msgbox(kDeleteQuestion, mb::YesNo | mb::IconQuestion | mb::Default2) != mb::ResultYes)
         return false;
-    Value key = keyvalue();
+    auto at = m_order.placeOf(master());
     try {
         // The master row first, only as it was read (its version with it): a record changed
         // or deleted since is refused before any child row goes.
@@ -419,16 +392,16 @@ bool RecordToolbar::clickDelete()
     } catch (const std::exception& e) {
         s.msgbox(e.what(), mb::IconExclamation);
         revert();  // the record as it is stored now, if it still is
-        if (master().empty())
-            reloadKeys(key);
         return false;
     }
-    loadKeys();
-    if (m_keys.empty()) {
+    m_current = m_order.next(at);  // the row that followed it, else the one before
+    if (!m_current)
+        m_current = m_order.previous(at);
+    m_order.reset();
+    if (!m_current) {
         Init();
         return true;
     }
-    m_pos = std::min(m_pos, int(m_keys.size()) - 1);
     loadMaster();
     m_mode = Mode::Browse;
     navrefresh();

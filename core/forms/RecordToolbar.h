@@ -3,6 +3,7 @@
 // with its child rows in one transaction, through the screen's save protocol hooks.
 #pragma once
 
+#include "forms/MasterKeys.h"
 #include "forms/Workspace.h"
 
 #include <functional>
@@ -25,6 +26,9 @@ struct ToolbarConfig {
     // The rows the toolbar moves through: equality terms and order of the master table.
     Terms masterTerms;
     std::vector<std::string> masterOrder;
+    // A row shown among them though it does not meet the terms (a record of another screen
+    // opened here); null: none.
+    Value alsoKey;
     // Or the screen's own list of master keys, in order.
     std::function<std::vector<Value>(db::Connection&)> masterKeys;
     // The screen applies the edit and delete rights and the record's `vuserid` lock itself,
@@ -67,6 +71,8 @@ public:
     virtual void navrefreshed() {}
     // The focus for add or edit mode, and a field's focus after a refused save.
     virtual void focusField(const std::string& field) { (void)field; }
+    // How a saved record is named to the clerk ("Voucher No. 12").
+    virtual std::string savedCaption(const Value& key) { return "Record " + key.toText(); }
 };
 
 class RecordToolbar {
@@ -77,8 +83,8 @@ public:
     bool addmode() const { return m_mode == Mode::Add; }
     bool editmode() const { return m_mode == Mode::Add || m_mode == Mode::Edit; }
     bool findmode() const { return m_mode == Mode::Find; }
-    bool endfile() const { return m_pos >= int(m_keys.size()); }
-    bool topfile() const { return m_pos < 0; }
+    // No row is shown (past the last).
+    bool endfile() const { return !m_current; }
     const ToolbarConfig& config() const { return m_config; }
     ToolbarConfig& config() { return m_config; }
     EditBuffer& master();
@@ -87,11 +93,10 @@ public:
     // The save flag of the protocol; the screen's addorsave clears it to refuse.
     bool mdodefaultok = true;
 
-    // Init: reads the master keys and shows no row (endfile).
+    // Init: shows no row (endfile).
     void Init();
     bool navigate(Direction d);
     // Places the master on the row of `key` (a finder's result); false when there is none.
-    // The keys read by Init are kept; they are read again only for a key they lack.
     bool seek(const Value& key);
     void setFindMode(bool on);
     void navrefresh();
@@ -116,20 +121,20 @@ private:
     bool editAllowed();
     void filllink(const Value& key);
     bool counts(const ChildSpec& c, const schema::Row& row) const;
-    void loadKeys();
-    // Reads the keys again and places the pointer on `current` (past the end without it).
-    void reloadKeys(const Value& current);
-    int position(const Value& key) const;  // -1 when the kept keys lack it
-    // After a save: the pointer on the saved key, the keys read again only when needed.
-    void placeSaved(const Value& key, bool added);
     void loadMaster();
+    // Shows no row.
+    void showNone();
+    // After a save that went through: the record as stored and its children; a failure is
+    // reported as one of the read-back, the save stands. False when it could not be read.
+    bool readBack(const Value& key);
 
     Workspace& m_ws;
     ToolbarConfig m_config;
     ToolbarHooks& m_hooks;
     Mode m_mode = Mode::Empty;
-    std::vector<Value> m_keys;
-    int m_pos = 0;
+    MasterKeys m_order;
+    std::optional<Value> m_current;  // the key of the row shown
+    bool m_unread = false;           // saved, but its read-back failed
 };
 
 // Whether the rows hold one that a child with this counting field saves (the field is not

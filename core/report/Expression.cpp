@@ -395,7 +395,9 @@ Value arithmetic(Op op, const Value& a, const Value& b, int line)
     }
     if (a.kind() == Value::Kind::Date && isNumber(b) && (op == Op::Add || op == Op::Sub)) {
         long n = long(b.toInt());
-        return a.toDate().addDays(op == Op::Add ? n : -n);
+        if (op == Op::Sub && __builtin_sub_overflow(0L, n, &n))
+            throw ExprError(line, "The date lies outside the years 1 to 9999.");
+        return a.toDate().addDays(n);
     }
     if (a.kind() == Value::Kind::Date && b.kind() == Value::Kind::Date && op == Op::Sub)
         return Value(int64_t(b.toDate().daysTo(a.toDate())));
@@ -493,18 +495,32 @@ Expression Expression::literal(Value v)
     return e;
 }
 
+namespace {
+
+// A date or an amount out of its range is a fault of the expression, told with its line.
+Value evaluateChecked(const Node* root, const Scope& scope, int line, std::string_view text)
+{
+    try {
+        return root ? evaluateNode(*root, scope, line) : Value();
+    } catch (const std::overflow_error&) {
+        throw amountTooLarge(line, text);
+    } catch (const std::out_of_range& e) {
+        throw ExprError(line, e.what());
+    } catch (const std::domain_error& e) {
+        throw ExprError(line, e.what());
+    }
+}
+
+}  // namespace
+
 Value Expression::evaluate(const Scope& scope) const
 {
-    // A date or an amount out of its range is a fault of the expression, told with its line.
-    try {
-        return m_root ? evaluateNode(*m_root, scope, m_line) : Value();
-    } catch (const std::overflow_error&) {
-        throw amountTooLarge(m_line, m_text);
-    } catch (const std::out_of_range& e) {
-        throw ExprError(m_line, e.what());
-    } catch (const std::domain_error& e) {
-        throw ExprError(m_line, e.what());
-    }
+    return evaluateChecked(m_root.get(), scope, m_line, m_text);
+}
+
+Value evaluateArgument(const AggregateList::Item& item, const Scope& scope)
+{
+    return evaluateChecked(item.argument.get(), scope, item.line, item.text);
 }
 
 ExprError amountTooLarge(int line, std::string_view text)

@@ -73,8 +73,11 @@ private:
     int m_line = 1;
 };
 
-// Evaluates one node; used for aggregate arguments, which the renderer sums per row.
+// Evaluates one node, its faults as they come.
 Value evaluateNode(const Node& node, const Scope& scope, int line);
+// An aggregate's argument for one row (the renderer sums them row by row); a fault of its
+// figures is an ExprError naming its line, as from Expression::evaluate.
+Value evaluateArgument(const AggregateList::Item& item, const Scope& scope);
 
 // The fault of a figure beyond what an amount can hold, naming the expression.
 ExprError amountTooLarge(int line, std::string_view text);

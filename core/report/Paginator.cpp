@@ -197,12 +197,11 @@ private:
         RowScope scope(m_data, row, m_page);
         for (size_t a = 0; a < items.size(); ++a) {
             try {
-                Decimal add = items[a].isCount
-                    ? Decimal(1)
-                    : evaluateNode(*items[a].argument, scope, items[a].line).toDecimal();
+                Decimal add =
+                    items[a].isCount ? Decimal(1) : evaluateArgument(items[a], scope).toDecimal();
                 for (auto& t : m_totals)
                     t.sums[a] += add;
-            } catch (const std::overflow_error&) {
+            } catch (const std::overflow_error&) {  // the running total itself
                 throw amountTooLarge(items[a].line, items[a].text);
             }
         }
@@ -233,7 +232,11 @@ private:
 int paginate(const Layout& layout, const ReportData& data, const RenderOptions& options,
              const Measure& measure, PageSink& sink)
 {
-    return Paginator(layout, data, options, measure, sink).run();
+    try {
+        return Paginator(layout, data, options, measure, sink).run();
+    } catch (const ExprError& e) {  // a fault of the layout: named with its line
+        throw LayoutError(layout.name + ", line " + std::to_string(e.line()) + ": " + e.detail());
+    }
 }
 
 namespace {

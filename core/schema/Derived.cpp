@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace vemora::schema {
@@ -416,6 +417,30 @@ FollowCheck verify(db::Connection& conn, const Follow& f)
                                       q(f.target), sourceOf(e, f, q(f.target))))
                   .toInt();
     return c;
+}
+
+std::vector<int64_t> differingCodes(db::Connection& conn, const Follow& f,
+                                    const std::string& column)
+{
+    const Engine e = conn.engine();
+    std::vector<int64_t> out;
+    auto add = [&](const std::string& sql) {
+        auto c = conn.query(sql);
+        for (const auto& r : c.rows())
+            out.push_back(r[0].toInt());
+    };
+    for (const auto& r : f.rules)
+        for (const auto& t : r.take)
+            if (t.column == column)
+                add(fmt::format("SELECT DISTINCT {} FROM {} s WHERE {} AND NOT EXISTS "
+                                "(SELECT 1 FROM {} t WHERE {})",
+                                valueOf(t, "s"), q(f.source), whenOf(r, "s"), q(f.target),
+                                matchOf(e, f, r, "s", "t")));
+    add(fmt::format("SELECT DISTINCT {} FROM {} WHERE NOT EXISTS ({})", q(column), q(f.target),
+                    sourceOf(e, f, q(f.target))));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
 }
 
 FollowCheck verify(db::Connection& conn, std::string_view target)

@@ -42,6 +42,11 @@ struct FollowCheck {
     bool ok() const { return missing == 0 && stale == 0; }
 };
 FollowCheck verify(db::Connection& conn, const Follow& f);
+// The codes in `column` (a target column every rule fills, such as an account code) of the
+// rows that differ: kept rows no source yields and rows the sources yield that are not kept;
+// in ascending order, each once.
+std::vector<int64_t> differingCodes(db::Connection& conn, const Follow& f,
+                                    const std::string& column);
 // ... of the rule that keeps `target`; throws std::logic_error when no rule keeps it.
 FollowCheck verify(db::Connection& conn, std::string_view target);
 // The declaration whose rows are kept in `target`; null when none.

@@ -5,21 +5,50 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+
 namespace vemora {
 
 namespace {
 
+// The single numeric key of a table of the year, or null.
+const schema::Field* numericKey(Session& s, const schema::Table*& t, const std::string& table)
+{
+    t = schema::Catalogue::instance().table(table);
+    if (!t || t->primaryKey.size() != 1 || t->home != schema::Home::Year || !s.hasYear())
+        return nullptr;
+    const auto* f = t->field(t->primaryKey.front());
+    return f && f->type == schema::Type::N ? f : nullptr;
+}
+
 // The highest value of the table's single numeric key, or 0.
 int64_t highestKey(Session& s, const std::string& table)
 {
-    const auto* t = schema::Catalogue::instance().table(table);
-    if (!t || t->primaryKey.size() != 1 || t->home != schema::Home::Year || !s.hasYear())
-        return 0;
-    const auto* f = t->field(t->primaryKey.front());
-    if (!f || f->type != schema::Type::N)
+    const schema::Table* t = nullptr;
+    const auto* f = numericKey(s, t, table);
+    if (!f)
         return 0;
     auto v = s.year().scalar(fmt::format("SELECT max({}) FROM {}", f->name, t->name));
     return v.isNull() ? 0 : v.toInt();
+}
+
+// When a key of [from, from + count) is in use already: the highest key in use from there
+// on; else 0. One step of the table's key index when none is.
+int64_t keyInUse(Session& s, const std::string& table, int64_t from, int64_t count)
+{
+    const schema::Table* t = nullptr;
+    const auto* f = numericKey(s, t, table);
+    if (!f)
+        return 0;
+    auto& y = s.year();
+    if (y.scalar(fmt::format("SELECT 1 FROM {1} WHERE {0} >= ? AND {0} < ? LIMIT 1", f->name,
+                             t->name),
+                 {from, from + count})
+            .isNull())
+        return 0;
+    return y.scalar(fmt::format("SELECT max({0}) FROM {1} WHERE {0} >= ?", f->name, t->name),
+                    {from})
+        .toInt();
 }
 
 }  // namespace
@@ -44,8 +73,18 @@ int64_t NewID(Session& s, std::string_view rawName, int64_t count)
         }
         if (!v.isNull()) {
             id = v.toInt();
-            conn.execute("UPDATE control SET key_code = key_code + ? WHERE key_name = ?",
-                         {count, name});
+            // A counter behind the keys in use (a year copied in, a restored control file)
+            // moves past them at once, rather than one refused save at a time.
+            if (int64_t used = keyInUse(s, db::lower(name), id, count); used >= id) {
+                std::fprintf(stderr,
+                             "vemora: the counter %s stood at %lld, behind keys in use up to "
+                             "%lld; it now gives %lld.\n",
+                             name.c_str(), static_cast<long long>(id),
+                             static_cast<long long>(used), static_cast<long long>(used + 1));
+                id = used + 1;
+            }
+            conn.execute("UPDATE control SET key_code = ? WHERE key_name = ?",
+                         {id + count, name});
         } else {
             id = highestKey(s, db::lower(name)) + 1;
             if (id <= 2000)

@@ -22,6 +22,12 @@ inline constexpr int kQuickCheckMilliseconds = 3000;
 
 DataCheck checkData(db::Connection& conn, bool full, const std::function<bool()>& keepGoing);
 
+// The rows kept from other rows, against their sources: the balance rows against the posted
+// voucher lines, the stock rows against the item lines. Quick: the totals of both sides, and
+// when they differ the sums of each head (and item) to name them; full: row by row. One problem per kind of row, naming the accounts (or
+// items) that differ; none when they agree.
+std::vector<std::string> checkKeptRows(db::Connection& year, bool full);
+
 // The quick check of a year being opened (`where` names it): on damage the clerk is told
 // and the connection is made read-only. True when the year is damaged.
 bool checkYearOnOpen(Session& s, db::Connection& year, const std::string& where);

@@ -75,8 +75,14 @@ struct Options {
 
 int64_t wholeNumber(const std::string& option, const std::string& text)
 {
-    auto d = Decimal::parse(text);
-    if (!d || d->truncated(0) != *d)
+    // codes are whole numbers of at most 15 digits, as the tables keep them
+    static const Decimal kBeyond = Decimal::fromString("1000000000000000");
+    std::optional<Decimal> d;
+    try {
+        d = Decimal::parse(text);
+    } catch (const std::exception&) {  // beyond what a number can hold
+    }
+    if (!d || d->truncated(0) != *d || !(d->abs() < kBeyond))
         throw ArgumentError(fmt::format("{} takes a code (a whole number), not \"{}\".", option,
                                         text));
     return d->wholePart();

@@ -136,6 +136,9 @@ std::optional<Refusal> MemberRecord::firstFailure(const std::string& numberMessa
         return refuse(kBlankCaste, "mcastid");
     if (e.get("mgroupid").toInt() == 0)
         return refuse(kBlankGroup, "mgroupid");
+    auto& share = const_cast<MemberRecord*>(this)->esharemast();
+    if (share.current() >= 0 && share.get("opcr").toDecimal().sign() < 0)
+        return refuse(kNegativeShares, "opcr");
     return std::nullopt;
 }
 

@@ -13,6 +13,7 @@ const char* const kBlankBmrDate = "Error !Blank Bmr Dt !";
 const char* const kBlankSex = "Error !Sex Should not be Blanck...!";
 const char* const kBlankCaste = "Error !Cast should not be Blanck...!";
 const char* const kBlankGroup = "Error !Group Should not be Blanck...!";
+const char* const kNegativeShares = "The opening shares cannot be less than 0.";
 const char* const kSelectHead = " Please select one of the Member head / Nonmeber  ";
 const char* const kInvalidDate = "INVALID DATE";
 const char* const kMembersCaption = "Members Master Information ";

@@ -25,6 +25,7 @@ extern const char* const kBlankBmrDate;
 extern const char* const kBlankSex;
 extern const char* const kBlankCaste;
 extern const char* const kBlankGroup;
+extern const char* const kNegativeShares;
 extern const char* const kSelectHead;
 extern const char* const kInvalidDate;
 extern const char* const kMembersCaption;

@@ -17,6 +17,7 @@ const char* const kNoDeletePermission =
     "U don't have permission to delete,Please contact Manager..";
 const char* const kDeleteTitle = "Delete..";
 const char* const kNoLines = "Enter the lines of the voucher.";
+const char* const kNoAmount = "The voucher has no amount: enter the amounts of its lines.";
 
 namespace {
 
@@ -66,22 +67,15 @@ void VoucherForm::Init(const Value& lp, const Value& second)
     auto& c = m_bar->config();
     c.masterTerms = {{"source", source}};
     c.masterKeys = nullptr;
+    c.alsoKey = Value();
     m_bar->Init();
     int64_t key = lp.toInt();
     if (key == 0)
         return;
     if (m_bar->seek(Value(key)))
         return;
-    // a voucher of another screen (the loan ledger card opens them here): it joins the list
-    int64_t own = source;
-    c.masterKeys = [own, key](db::Connection& conn) {
-        std::vector<Value> keys;
-        auto c = conn.query("SELECT lp FROM billmast WHERE source = ? OR lp = ? ORDER BY lp",
-                            {own, key});
-        for (const auto& r : c.rows())
-            keys.push_back(Value(r[0].toInt()));
-        return keys;
-    };
+    // a voucher of another screen (the loan ledger card opens them here): it joins the rows
+    c.alsoKey = Value(key);
     m_bar->Init();
     m_bar->seek(Value(key));
 }
@@ -193,6 +187,12 @@ std::string VoucherForm::shownNumber() const
     return out;
 }
 
+std::string VoucherForm::savedCaption(const Value& key)
+{
+    (void)key;
+    return "Voucher No. " + shownNumber();
+}
+
 void VoucherForm::refuse(const Refusal& r)
 {
     if (!r.message.empty())  // an empty message: the screen has told the clerk itself
@@ -243,6 +243,8 @@ std::optional<Refusal> VoucherForm::saveRefusal()
     if (!any && linesRequired)
         return Refusal{kNoLines, "", focusOnLine(0, "accode")};
     Totals t = totals();
+    if (any && t.dr.isZero() && t.cr.isZero())  // every amount left out or refused
+        return Refusal{kNoAmount, "", focusOnLine(0, "dr")};
     if (!validatedrcr && !t.balanced())
         return Refusal{fmt::format("The debits ({}) and the credits ({}) of the voucher differ by "
                                    "{}: they must agree.",

@@ -31,6 +31,7 @@ extern const char* const kEditTitle;
 extern const char* const kNoDeletePermission;
 extern const char* const kDeleteTitle;
 extern const char* const kNoLines;
+extern const char* const kNoAmount;
 
 // The texts of a bill type offered in the bill type box (the cursor `VCHTYPE`).
 struct BillType {
@@ -138,6 +139,7 @@ public:
     void saveFailed() override;
     void navrefreshed() override;
     void focusField(const std::string& field) override;
+    std::string savedCaption(const Value& key) override;
 
 private:
     void newVoucherDefaults();

@@ -363,3 +363,62 @@ TEST(RecordToolbar, AChildRequeriesItsOwnWay)
     EXPECT_EQ(d.get(1, "name").toText(), "LAKSHMI");
     EXPECT_EQ(f.ws.buffer("eextra").get("note").toText(), "EXTRA");  // the toolbar's own way
 }
+
+// The rows are found in the screen's order one step at a time: ties of the order fields are
+// broken by the key, every row is met once each way, and opening and saving read no list of
+// keys (the statements of a save are the same with 3 rows as with 40).
+TEST(RecordToolbar, StepsThroughTheOrderWithoutAListOfKeys)
+{
+    FormFixture f;
+    const auto& m = f.m;
+    const char* names[] = {"RAVI", "ANU", "RAVI", "BINDU", "ANU"};
+    for (int i = 0; i < 5; ++i)
+        schema::insertRow(f.s.year(), m, {{"code", 101 + i}, {"name", names[i]}});
+    auto& c = f.bar->config();
+    c.masterOrder = {"name"};
+    int64_t before = f.s.year().statementCount();
+    f.bar->Init();
+    EXPECT_EQ(f.s.year().statementCount(), before);  // nothing read to open
+    std::vector<int64_t> forward, back;
+    ASSERT_TRUE(f.bar->navigate(Direction::First));
+    for (int i = 0; i < 6; ++i) {  // the last Next stays on the last row
+        forward.push_back(f.bar->keyvalue().toInt());
+        f.bar->navigate(Direction::Next);
+    }
+    for (int i = 0; i < 6; ++i) {
+        back.push_back(f.bar->keyvalue().toInt());
+        f.bar->navigate(Direction::Previous);
+    }
+    EXPECT_EQ(forward, (std::vector<int64_t>{102, 105, 104, 101, 103, 103}));
+    EXPECT_EQ(back, (std::vector<int64_t>{103, 101, 104, 105, 102, 102}));
+
+    // a delete shows the row after it in the order, the last one the row before it
+    f.bar->navigate(Direction::First);
+    f.bar->navigate(Direction::Next);  // 105
+    f.fx.prompter.answers.push_back(mb::ResultYes);
+    ASSERT_TRUE(f.bar->clickDelete());
+    EXPECT_EQ(f.bar->keyvalue().toInt(), 104);
+    f.bar->navigate(Direction::Last);  // 103
+    f.fx.prompter.answers.push_back(mb::ResultYes);
+    ASSERT_TRUE(f.bar->clickDelete());
+    EXPECT_EQ(f.bar->keyvalue().toInt(), 101);
+
+    auto saveCost = [&] {
+        EXPECT_TRUE(f.bar->clickAdd());
+        f.bar->master().set("name", "CHANDRA");
+        int64_t at = f.s.year().statementCount();
+        EXPECT_TRUE(f.bar->clickAdd());
+        return f.s.year().statementCount() - at;
+    };
+    int64_t few = saveCost();
+    for (int i = 0; i < 37; ++i)
+        schema::insertRow(f.s.year(), m, {{"code", 5001 + i}, {"name", "ZED"}});
+    EXPECT_EQ(saveCost(), few);
+    EXPECT_EQ(f.bar->master().get("name").toText(), "CHANDRA");
+    int64_t second = f.bar->keyvalue().toInt();
+    f.bar->navigate(Direction::Previous);
+    EXPECT_EQ(f.bar->master().get("name").toText(), "CHANDRA");  // the one saved before
+    EXPECT_LT(f.bar->keyvalue().toInt(), second);
+    f.bar->navigate(Direction::Last);
+    EXPECT_EQ(f.bar->keyvalue().toInt(), 5037);
+}

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The renderer sums the arguments of the aggregates row by row.
         for (const auto& a : aggregates.items)
             if (a.argument)
-                (void)displayText(evaluateNode(*a.argument, scope, a.line));
+                (void)displayText(evaluateArgument(a, scope));
     } catch (const ExprError&) {
     }
     return 0;

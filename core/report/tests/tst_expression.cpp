@@ -156,6 +156,32 @@ TEST(Expression, AnAmountTooLargeNamesItsExpression)
     }
 }
 
+TEST(Expression, AnAggregateArgumentOutOfRangeIsAFaultOfTheLine)
+{
+    MapScope s = row();
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"sum(9999999999999999999999 * 9999999999999999999999)",
+         "Line 9: The amount of sum(9999999999999999999999 * 9999999999999999999999) is too "
+         "large."},
+        {"sum(dt - -9223372036854775808)", "Line 9: The date lies outside the years 1 to 9999."},
+        {"sum(dt + 9223372036854775807)", "Line 9: The date lies outside the years 1 to 9999."},
+    };
+    for (const auto& c : cases) {
+        AggregateList aggregates;
+        Expression::parse(c.text, 9, &aggregates);
+        ASSERT_EQ(aggregates.items.size(), 1u) << c.text;
+        try {
+            Value v = evaluateArgument(aggregates.items[0], s);
+            ADD_FAILURE() << c.text << " gave " << v.toText();
+        } catch (const ExprError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.text;
+        }
+    }
+}
+
 TEST(Expression, DatesAndAmountsOutOfRangeAreFaultsOfTheLine)
 {
     MapScope s = row();
@@ -168,6 +194,7 @@ TEST(Expression, DatesAndAmountsOutOfRangeAreFaultsOfTheLine)
     } cases[] = {
         {"dt + 9223372036854775807", "Line 7: The date lies outside the years 1 to 9999."},
         {"dt - 3000000", "Line 7: The date lies outside the years 1 to 9999."},
+        {"dt - -9223372036854775808", "Line 7: The date lies outside the years 1 to 9999."},
         {"dt - nodate",
          "Line 7: No number of days can be counted from or to an empty date."},
         {"huge * huge", "Line 7: The amount of huge * huge is too large."},

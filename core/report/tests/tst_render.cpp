@@ -93,6 +93,32 @@ TEST_F(RenderTest, DraftIsTheExactTextOfTheLayout)
     EXPECT_EQ(pages, 1);
 }
 
+TEST_F(RenderTest, AFaultWhileRunningNamesTheLayoutAndLine)
+{
+    rows(2);
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"band detail 42\n  text 0 0 254 42: str(nosuch)\n", "ledger, line 2: unknown name nosuch"},
+        {"band detail 42\n\n  text 0 0 254 42: str(bal * 99999999999999999999 * 99999999999999999999)\n",
+         "ledger, line 3: The amount of str(bal * 99999999999999999999 * 99999999999999999999) "
+         "is too large."},
+        {"band summary 42\n  text 0 0 254 42: str(sum(bal * 99999999999999999999 * 99999999999999999999))\n",
+         "ledger, line 2: The amount of sum(bal * 99999999999999999999 * 99999999999999999999) "
+         "is too large."},
+    };
+    for (const auto& c : cases) {
+        Layout l = parseLayout(c.text, "ledger");
+        try {
+            draft(l);
+            ADD_FAILURE() << c.text;
+        } catch (const LayoutError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.text;
+        }
+    }
+}
+
 TEST_F(RenderTest, DraftPagesAndRange)
 {
     rows(150);  // 69 rows to a page: 72 lines less the header and the footer

@@ -1,3 +1,4 @@
+#include "schema/Record.h"
 #include "settings/Counters.h"
 #include "startup/Startup.h"
 #include "testkit/Fixture.h"
@@ -58,6 +59,31 @@ TEST_F(CounterTest, BlocksOfIdsNeverMeetOtherIds)
     EXPECT_EQ(mine.next(s), 5010);  // the next block starts after theirs
     EXPECT_EQ(NewID(s, "BILLMAST", 3), 5014);
     EXPECT_EQ(counter("BILLMAST"), 5017);
+}
+
+TEST_F(CounterTest, ACounterBehindTheKeysInUseMovesPastThemOnce)
+{
+    const auto& billmast = *schema::Catalogue::instance().table("billmast");
+    for (int64_t lp : {5001, 5002, 5004, 5007})
+        schema::insertRow(s.year(), billmast, {{"lp", lp}, {"source", 1}});
+    setCounter("BILLMAST", 5002);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(NewID(s, "BILLMAST"), 5008);
+    EXPECT_EQ(NewID(s, "BILLMAST"), 5009);
+    IdBlock block("BILLMAST", 3);
+    EXPECT_EQ(block.next(s), 5010);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "vemora: the counter BILLMAST stood at 5002, behind keys in use up to 5007; "
+                    "it now gives 5008.\n");
+    EXPECT_EQ(counter("BILLMAST"), 5013);
+
+    // a block that would meet a key in use starts past it
+    schema::insertRow(s.year(), billmast, {{"lp", 5014}, {"source", 1}});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(NewID(s, "BILLMAST", 2), 5015);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(counter("BILLMAST"), 5017);
+    EXPECT_TRUE(fx.prompter.shown.empty());
 }
 
 TEST_F(CounterTest, WithoutANameTheSelectedTablesCounter)

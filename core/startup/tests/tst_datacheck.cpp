@@ -1,10 +1,13 @@
 // Damage in the year's database is found when the year opens and from the full check: the
 // clerk is told, and the year stays open for reading only.
+#include "schema/Derived.h"
+#include "schema/Record.h"
 #include "session/Databases.h"
 #include "startup/DataCheck.h"
 #include "startup/Startup.h"
 #include "testkit/Fixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -97,4 +100,62 @@ TEST_F(DataCheckTest, TheFullCheckFindsDamageAndStopsTheWriting)
     EXPECT_TRUE(s.year().isReadOnly());
     EXPECT_THROW(s.year().execute("UPDATE depoctrl SET nvalue = 1 WHERE id = 1599"),
                  db::DbError);
+}
+
+// A line changed behind the balance rule's back (a flipped bit, an edit outside the program)
+// no longer agrees with its balance rows: the check at open finds it by the sums of its head,
+// the full check row by row, and both name the accounts.
+TEST_F(DataCheckTest, KeptRowsThatDisagreeWithTheirLinesAreFoundAndNamed)
+{
+    auto& y = s.year();
+    const auto& voucher = *schema::Catalogue::instance().table("voucher");
+    const auto& itemtran = *schema::Catalogue::instance().table("itemtran");
+    auto money = [](const char* text) { return Decimal::fromString(text); };
+    Date dt(2026, 6, 15);
+    schema::insertRow(y, voucher, {{"lp", 5001}, {"id", 1}, {"dt", dt}, {"accode", 2003},
+                                   {"dr", money("50.00")}, {"elink", 0}});
+    schema::insertRow(y, voucher, {{"lp", 5001}, {"id", 2}, {"dt", dt}, {"accode", 2001},
+                                   {"acno", 3001}, {"cr", money("50.00")}, {"elink", 0}});
+    schema::insertRow(y, itemtran, {{"lp", 5002}, {"itcode", 41}, {"dt", dt},
+                                    {"salesqty", Decimal::fromString("2.500")}, {"elink", 0}});
+    for (bool full : {false, true})
+        EXPECT_TRUE(checkKeptRows(y, full).empty()) << full;
+    EXPECT_EQ(checkOpenYear(s, {}), "The year's database " + where() + " is sound.");
+
+    schema::dropDerived(y, schema::Home::Year);  // what the rule's triggers would see
+    auto flip = [&](const char* table, const char* field, const Decimal& to, const char* where) {
+        const auto& t = *schema::Catalogue::instance().table(table);
+        y.execute(fmt::format("UPDATE {} SET {} = ? WHERE {}", table, field, where),
+                  {schema::toStored(t, *t.field(field), to)});
+    };
+    flip("voucher", "dr", money("49.92"), "lp = 5001 AND id = 1");
+    EXPECT_EQ(checkKeptRows(y, false),
+              std::vector<std::string>{
+                  "The balance rows of account 2003 do not agree with the voucher lines."});
+    flip("voucher", "cr", money("50.08"), "lp = 5001 AND id = 2");
+    flip("itemtran", "salesqty", Decimal::fromString("2.508"), "lp = 5002");
+    EXPECT_EQ(checkKeptRows(y, false),
+              (std::vector<std::string>{
+                  "The balance rows of accounts 2001, 2003 do not agree with the voucher lines.",
+                  "The stock rows of item 41 do not agree with the item lines."}));
+    const std::string found =
+        "The balance rows of accounts 2001, 2003, 3001 do not agree with the voucher lines.\n"
+        "The stock rows of item 41 do not agree with the item lines.";
+    EXPECT_EQ(checkOpenYear(s, {}),
+              "The year's database " + where() + " is damaged:\n" + found
+                  + "\nIt is open for reading only: nothing can be saved. Restore it from a "
+                    "backup.");
+    EXPECT_TRUE(s.year().isReadOnly());
+
+    // the next opening of the year finds it too, and opens it for reading only
+    s.closeCompany();
+    fx.prompter.shown.clear();
+    openCompany(s, "1");
+    ASSERT_EQ(fx.prompter.shown.size(), 1u);
+    EXPECT_EQ(fx.prompter.shown[0].text,
+              damagedYearMessage(where(),
+                                 {"The balance rows of accounts 2001, 2003 do not agree with "
+                                  "the voucher lines.",
+                                  "The stock rows of item 41 do not agree with the item lines."}));
+    EXPECT_TRUE(s.year().isReadOnly());
 }

@@ -65,13 +65,13 @@ TEST_F(NewItemTest, BlankAndDuplicateNamesAreRefusedWithoutDrawingACode)
     // a save whose write fails draws the row's id (kept for the retry), but no code
     s.control().execute("DELETE FROM control WHERE key_name = 'ALLMAST'");
     s.control().execute("INSERT INTO control (key_name, key_code) VALUES ('ALLMAST', 7200)");
-    item(7200, 2, 999, 999, "IN THE WAY");  // holds the id the save is given
     auto e = adding("HOSUR");
+    s.year().failAfter(3);  // the row's write, once its id is drawn
     e->btns->cmdAdd->click();
+    s.year().failAfter(0);
     EXPECT_TRUE(e->btns->bar().addmode());
     EXPECT_EQ(counter(), 7201);
     EXPECT_EQ(items(205, "HOSUR"), 0);
-    s.year().execute("DELETE FROM allmast WHERE id = 7200");
     e->btns->cmdAdd->click();  // and again, now that it goes through
     EXPECT_FALSE(e->btns->bar().editmode());
     EXPECT_EQ(counter(), 7202);

@@ -64,6 +64,9 @@ TEST(MemberChecks, FirstFailureInOrderWithItsTextAndFocus)
          "Error !Cast should not be Blanck...!", 0, "message..", "mcastid"},
         {"no group", [](Record& r) { r.rec.eacmast().set("mgroupid", 0); }, "",
          "Error !Group Should not be Blanck...!", 0, "message..", "mgroupid"},
+        {"negative opening shares",
+         [](Record& r) { r.rec.esharemast().set("opcr", Decimal::fromString("-0.01")); }, "",
+         "The opening shares cannot be less than 0.", 0, "message..", "opcr"},
     };
     MemberFixture f;
     for (const auto& c : cases) {
