@@ -882,6 +882,7 @@ TEST(Depositnew, ABlankOrBareNumberTakesTheHeadsPrefix)
         SCOPED_TRACE(c.typed);
         m.clickAdd();
         Screen::put(m.party->name, "HOLDER");
+        Screen::put(m.party->sex, Value(120));
         Screen::put(m.terms->intlamt, "100.00");
         if (*c.typed) {  // typed and left, the box shows the prefix the number takes
             m.txtaccount->setFocus(Qt::TabFocusReason);

@@ -331,7 +331,8 @@ TEST_F(OutputTest, AReportWhoseExpressionFailsShowsTheFaultAndPrintsNothing)
     struct Case {
         const char* report;
         const char* message;
-    } cases[] = {{"zero", "Line 3: division by zero"}, {"unknown", "Line 4: unknown name nosuchname"}};
+    } cases[] = {{"zero", "zero, line 3: division by zero"},
+                   {"unknown", "unknown, line 4: unknown name nosuchname"}};
     for (const auto& c : cases)
         for (int towhere : {1, 2, 3, 4}) {
             fx.prompter.shown.clear();

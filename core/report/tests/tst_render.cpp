@@ -105,8 +105,8 @@ TEST_F(RenderTest, AFaultWhileRunningNamesTheLayoutAndLine)
          "ledger, line 3: The amount of str(bal * 99999999999999999999 * 99999999999999999999) "
          "is too large."},
         {"band summary 42\n  text 0 0 254 42: str(sum(bal * 99999999999999999999 * 99999999999999999999))\n",
-         "ledger, line 2: The amount of sum(bal * 99999999999999999999 * 99999999999999999999) "
-         "is too large."},
+         "ledger, line 2: The amount of str(sum(bal * 99999999999999999999 * "
+         "99999999999999999999)) is too large."},
     };
     for (const auto& c : cases) {
         Layout l = parseLayout(c.text, "ledger");
@@ -237,9 +237,8 @@ band summary 42
     try {
         draft(l);
         FAIL();
-    } catch (const ExprError& e) {
-        EXPECT_EQ(e.line(), 4);
-        EXPECT_EQ(e.detail(),
-                  "The amount of \"total \" + nf(sum(bal * big * big * big)) is too large.");
+    } catch (const LayoutError& e) {
+        EXPECT_STREQ(e.what(), "huge, line 4: The amount of \"total \" + "
+                               "nf(sum(bal * big * big * big)) is too large.");
     }
 }

@@ -231,5 +231,5 @@ TEST_F(RepOutputTest, AReportWhoseExpressionFailsIsNeitherShownNorWritten)
     EXPECT_FALSE(fs::exists(dir.path() / "members.pdf"));
     ASSERT_EQ(prompter.shown.size(), 3u);
     for (const auto& m : prompter.shown)
-        EXPECT_EQ(m.text, "Line 5: division by zero");
+        EXPECT_EQ(m.text, "members, line 5: division by zero");
 }
