@@ -2,6 +2,7 @@
 
 #include "widgets/AccessKeys.h"
 #include "widgets/Desktop.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/TxtBtns.h"
 
 #include <QAbstractButton>
@@ -53,6 +54,7 @@ OurForm::~OurForm()
 void OurForm::installKeys()
 {
     qApp->installEventFilter(this);
+    installFigureBoxRules();
 }
 
 Value OurForm::runModal()
