@@ -1,10 +1,12 @@
-// The figure boxes of every screen of the program, on the demo society: each number and date
-// box selects its whole text when it takes the focus (by a click, or when a message gives the
-// focus back), and each number box bound to a field takes no more decimals than the field.
+// The keyboard on every screen of the program, on the demo society: each number and date box
+// selects its whole text when it takes the focus (by a click, or when a message gives the
+// focus back), each number box bound to a field takes no more decimals than the field, and
+// each button has an access key or is reached by Tab (Enter then presses it).
 #include "app/Demo.h"
 #include "app/Screens.h"
 #include "member/Sharemast.h"
 #include "testkit/Fixture.h"
+#include "widgets/AccessKeys.h"
 #include "widgets/FigureBoxes.h"
 #include "widgets/OurForm.h"
 #include "widgets/ThinControls.h"
@@ -13,6 +15,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -124,4 +128,50 @@ TEST_F(ScreenBoxes, EveryFigureBoxSelectsItsFigureAndKeepsItsFieldsDecimals)
         prompter.shown.clear();
     }
     EXPECT_GT(boxes, 0);
+}
+
+namespace {
+
+// The buttons of a screen as it shows now that the keyboard cannot reach.
+std::vector<std::string> buttonsOutOfReach(QWidget* w)
+{
+    std::vector<std::string> out;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(w) || !b->isEnabled() || b->text().isEmpty() || b->window() != w)
+            continue;  // a button that cannot be pressed now needs no key
+        if (!widgets::accessKey(b->text()).isNull())
+            continue;
+        if (!b->text().contains(QRegularExpression("[A-Za-z0-9]")))
+            continue;  // a picture button ("..."), which a click serves
+        if (b->focusPolicy() & Qt::TabFocus)
+            continue;  // Tab reaches it and Enter presses it
+        out.push_back(b->text().toStdString());
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ScreenBoxes, EveryButtonHasAnAccessKeyOrIsReachedByTab)
+{
+    for (const std::string& name : screens.names()) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> w(screens.open(name, *s, nullptr));
+        if (!w)
+            continue;
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        EXPECT_EQ(buttonsOutOfReach(w.get()), std::vector<std::string>{});
+        auto* form = qobject_cast<widgets::OurForm*>(w.get());
+        if (form && form->recordToolbar()) {
+            if (name == "sharemast")
+                static_cast<member::Sharemast*>(form)->chooseHead(8);
+            form->recordToolbar()->cmdAdd->click();
+            SCOPED_TRACE("adding");
+            EXPECT_EQ(buttonsOutOfReach(w.get()), std::vector<std::string>{});
+        }
+        prompter.answers = {mb::ResultNo};
+        w->close();
+        prompter.shown.clear();
+    }
 }
