@@ -9,6 +9,7 @@
 #include "testkit/TabWalk.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <fmt/format.h>
 
@@ -803,4 +804,15 @@ TEST(Loanmast, TabFromAddToSaveVisitsEveryBoxTheSaveChecks)
     for (QWidget* box : std::initializer_list<QWidget*>{m.terms->intrate, m.terms->sancdt,
                                                         m.terms->sancamt, m.terms->issuedt})
         EXPECT_TRUE(testkit::visited(seen, box)) << box->objectName().toStdString();
+}
+
+TEST(Loanmast, ThePhotoFolderBoxHasItsCaption)
+{
+    Screen t;
+    Loanmast& m = t.open(Value(headOf(324)));
+    QString caption;
+    for (auto* l : m.findChildren<QLabel*>())
+        if (l->buddy() == m.pictures->TXTweb)
+            caption = l->text();
+    EXPECT_EQ(caption.toStdString(), "Photo Temp Path");
 }
