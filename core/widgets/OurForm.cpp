@@ -170,6 +170,12 @@ void OurForm::settleAccessKeys()
         b->setFocusPolicy(Qt::StrongFocus);
 }
 
+void OurForm::hideCloseBox()
+{
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                   & ~Qt::WindowCloseButtonHint);
+}
+
 void OurForm::setVisible(bool visible)
 {
     if (visible && isWindow() && !m_fitted) {
