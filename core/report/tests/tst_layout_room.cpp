@@ -68,11 +68,10 @@ bool isAmount(const Item& it)
 }  // namespace
 
 // Layouts whose amount columns are still narrower than the largest amount (to be widened):
-// the loan cards, the pass book, the gold-loan bond, the land report, the status sheet and the
-// confirmation ledger.
+// the loan cards, the pass book, the land report and the status sheet.
 const std::set<std::string> kNotYetWidened = {
-    "dpbooke1", "f2status", "jlbond", "jlbondK", "jlmemlblk", "landrep", "memlblCCLknew",
-    "memlblk", "memlblwithint", "memlblwithint1", "othercnfmledger"};
+    "dpbooke1", "f2status", "jlmemlblk", "landrep", "memlblCCLknew", "memlblk",
+    "memlblwithint", "memlblwithint1"};
 
 TEST(LayoutRoom, TheLargestAmountFitsEveryAmountField)
 {
