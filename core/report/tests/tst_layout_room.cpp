@@ -68,10 +68,9 @@ bool isAmount(const Item& it)
 }  // namespace
 
 // Layouts whose amount columns are still narrower than the largest amount (to be widened):
-// the loan cards, the pass book, the land report and the status sheet.
-const std::set<std::string> kNotYetWidened = {
-    "dpbooke1", "f2status", "jlmemlblk", "landrep", "memlblCCLknew", "memlblk",
-    "memlblwithint", "memlblwithint1"};
+// the loan cards and the pass book.
+const std::set<std::string> kNotYetWidened = {"dpbooke1",      "jlmemlblk",      "memlblCCLknew",
+                                              "memlblk",       "memlblwithint",  "memlblwithint1"};
 
 TEST(LayoutRoom, TheLargestAmountFitsEveryAmountField)
 {
