@@ -200,6 +200,8 @@ CertificateData certificateData(DepositRecord& r)
     int64_t yy = r.term("intprdyy").toInt(), mm = r.term("intprdmm").toInt(),
             dd = r.term("intprddd").toInt();
     v["mintcaption"] = intervalCaption(yy, mm, dd);
+    // a cash certificate adds its interest to the deposit instead of paying it out
+    v["mcompounded"] = r.kind() == kind::CashCertificate ? 1 : 0;
     v["intprdyy"] = yy;
     v["intprdmm"] = mm;
     v["intprddd"] = dd;

@@ -13,6 +13,7 @@ Drenewal::Drenewal(forms::Workspace& callers, bool readOnly, int64_t kind, QWidg
 {
     setModal(true);
     setWindowTitle(" Deposit Renewal Details");
+    hideCloseBox();  // Close, with its tests, is the way out
     lblCaption = new QLabel(" Deposit Renewal Details", this);
     lblCaption->setStyleSheet("font-weight: bold");
     bool fixed = kind == kind::Fixed;

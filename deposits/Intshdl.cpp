@@ -52,6 +52,7 @@ Intshdl::Intshdl(forms::Workspace& callers, int readOnly, int64_t isdltranid, bo
 {
     setModal(true);
     setWindowTitle("Int. Payment Date Shedule");
+    hideCloseBox();  // Close, with its tests, is the way out
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     txtFrom = new widgets::DateBox(this);
     txtEnd = new widgets::DateBox(this);

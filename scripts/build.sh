@@ -1,6 +1,6 @@
 #!/bin/sh
 # Configures and builds vemora in build/ with Ninja: everything, or the targets named
-# (./run.sh names only the program, which brings its component libraries).
+# (./run.sh names the program and its companions; the program brings its component libraries).
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,6 +1,7 @@
 #include "autofilla/AutoFillADialog.h"
 
 #include "voucher/Accounts.h"
+#include "widgets/FigureBoxes.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -26,6 +27,8 @@ QLineEdit* figureBox(QWidget* parent, bool editable)
     box->setReadOnly(!editable);
     if (!editable)
         box->setFocusPolicy(Qt::NoFocus);
+    else
+        vemora::widgets::makeFigureBox(box, 2);
     return box;
 }
 

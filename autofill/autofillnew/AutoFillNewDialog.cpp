@@ -3,6 +3,7 @@
 #include "library/ShownNumber.h"
 #include "report/SendPrn.h"
 #include "voucher/Accounts.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/ThinControls.h"
 
 #include <QAbstractTableModel>
@@ -144,6 +145,7 @@ AutoFillNewDialog::AutoFillNewDialog(vouchers::VoucherForm& f,
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                           | QAbstractItemView::DoubleClicked);
+    grid->setTabKeyNavigation(false);  // Tab leaves the grid for the amount box
     (new QVBoxLayout(gridBox))->addWidget(grid);
 
     // the boxes
@@ -163,6 +165,8 @@ AutoFillNewDialog::AutoFillNewDialog(vouchers::VoucherForm& f,
     intRvd = readOnlyBox(this);
     intRvd->setText("0.00");
     rebate = new QLineEdit(this);
+    widgets::makeFigureBox(amount, 2);
+    widgets::makeFigureBox(rebate, 2);
     auto* rebateLabel = new QLabel("&Rbt.", this);
     rebateLabel->setBuddy(rebate);
     auto* rvdLabel = new QLabel("IntRvd during the Prd", this);

@@ -205,6 +205,19 @@ bool SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
     }
 }
 
+int sendCopies(Session& s, const db::Cursor& cursor, const std::string& report, int copies,
+               const ReportVariables& vars)
+{
+    constexpr int kPrinterWithoutPrompt = 4;
+    int sent = 0;
+    for (; sent < copies; ++sent) {
+        s.setGlobal("towhere", kPrinterWithoutPrompt);
+        if (!SENDPRN(s, cursor, report, std::nullopt, vars))
+            break;
+    }
+    return sent;
+}
+
 void rcontrol(Session& s, const db::Cursor& cursor, const std::string& report,
               const ReportForm* form, int print, const ReportVariables& vars)
 {

@@ -32,6 +32,12 @@ PaperCopy changefrx(const std::filesystem::path& layout,
 bool SENDPRN(Session& s, const db::Cursor& cursor, const std::string& report,
              std::optional<int> tearon = std::nullopt, const ReportVariables& vars = {});
 
+// `copies` copies of a report sent to the printer without its prompt, each as SENDPRN sends
+// it; a copy that does not go out (the clerk has been told once) ends the run. The number of
+// copies that went out.
+int sendCopies(Session& s, const db::Cursor& cursor, const std::string& report, int copies,
+               const ReportVariables& vars = {});
+
 // A layout printed by its caller apart from `towhere`: straight to the printer with the
 // printer prompt, or to the preview when asked, for `rows` of the cursor (every row when
 // empty). Under `st` the layout first opens in the editor. A missing or failing layout is

@@ -1,5 +1,7 @@
 #include "widgets/Application.h"
 
+#include "widgets/FigureBoxes.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -49,7 +51,10 @@ bool guarded(const std::function<void()>& action)
     return false;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installFigureBoxRules();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -3,6 +3,7 @@
 #include "widgets/AccessKeys.h"
 #include "widgets/CellEditors.h"
 #include "widgets/Desktop.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/TxtBtns.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
+
+#include <algorithm>
 
 namespace vemora::widgets {
 
@@ -54,6 +58,7 @@ OurForm::~OurForm()
 void OurForm::installKeys()
 {
     qApp->installEventFilter(this);
+    installFigureBoxRules();
 }
 
 Value OurForm::runModal()
@@ -148,7 +153,28 @@ void OurForm::settleAccessKeys()
     for (const auto& b : m_yielding)
         if (b)
             yielding.push_back(b.data());
+    // a button that Tab does not reach takes a free letter of its caption, or else becomes a
+    // Tab stop: the keyboard reaches every button
+    auto outOfReach = [this] {
+        std::vector<QPushButton*> out;
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->window() == this && !b->text().isEmpty() && accessKey(b->text()).isNull()
+                && !(b->focusPolicy() & Qt::TabFocus))
+                out.push_back(b);
+        return out;
+    };
+    for (QPushButton* b : outOfReach())
+        if (std::find(yielding.begin(), yielding.end(), b) == yielding.end())
+            yielding.push_back(b);
     widgets::settleAccessKeys(this, yielding);
+    for (QPushButton* b : outOfReach())
+        b->setFocusPolicy(Qt::StrongFocus);
+}
+
+void OurForm::hideCloseBox()
+{
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                   & ~Qt::WindowCloseButtonHint);
 }
 
 void OurForm::setVisible(bool visible)
@@ -201,6 +227,12 @@ bool OurForm::eventFilter(QObject* watched, QEvent* e)
     auto* key = static_cast<QKeyEvent*>(e);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
+    if (auto* button = qobject_cast<QPushButton*>(w); button && !button->autoDefault()) {
+        // a button that holds the focus is pressed by Enter, not the screen's default one
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w)
         || qobject_cast<QPlainTextEdit*>(w) || w->inherits("QComboBoxPrivateContainer"))
         return false;

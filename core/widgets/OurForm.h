@@ -91,6 +91,9 @@ public:
     void yieldAccessKey(QAbstractButton* b);
     void settleAccessKeys();
 
+    // A dialog whose Close button runs tests of its own shows no close box in its frame.
+    void hideCloseBox();
+
     // A screen opening as a window of its own fits the desktop (the first time it shows).
     void setVisible(bool visible) override;
 

@@ -1,8 +1,11 @@
 #include "widgets/ThinControls.h"
 
+#include "widgets/FigureBoxes.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
+#include <QPointer>
+#include <QRegularExpression>
 
 namespace vemora::widgets {
 
@@ -79,8 +82,7 @@ void EditBox::setEditable(bool e)
 void TextBox::onBound()
 {
     if (isNumberField(*this))
-        setValidator(new QRegularExpressionValidator(
-            QRegularExpression("-?[0-9,]*\\.?[0-9]*"), this));
+        makeFigureBox(this, buffer()->table().field(field())->decimals, true);
     else
         setValidator(nullptr);
 }
@@ -95,12 +97,46 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
 {
     setInputMask("99/99/9999;_");
     setPlaceholderText("dd/mm/yyyy");
-    connect(this, &QLineEdit::editingFinished, this, [this] { writeToBuffer(); });
+    connect(this, &QLineEdit::editingFinished, this, [this] { takeTyped(); });
 }
 
 bool DateBox::isValidDate() const
 {
     return Date::fromDmy(text().remove('_').toStdString()).has_value();
+}
+
+bool DateBox::isWholeDate() const
+{
+    return hasAcceptableInput() && isValidDate();  // every figure of the day, month and year
+}
+
+bool DateBox::isBlank() const
+{
+    return !text().contains(QRegularExpression("[0-9]"));
+}
+
+void DateBox::takeTyped()
+{
+    if (isBlank() || isWholeDate()) {
+        writeToBuffer();
+        return;
+    }
+    // a date that does not exist is refused: the box keeps the date it held
+    setValue(ovalue);
+    QPointer<DateBox> self = this;
+    QMetaObject::invokeMethod(
+        this, [self] {
+            if (self)
+                sayInBox(self, kInvalidDate);
+        },
+        Qt::QueuedConnection);
+}
+
+void DateBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);  // a whole date was taken as the editing finished
+    if (e->reason() != Qt::PopupFocusReason && !isBlank() && !isWholeDate())
+        takeTyped();  // a part of a date
 }
 
 Value DateBox::value() const

@@ -37,9 +37,15 @@ public:
     void setEditable(bool e) override;
     QWidget* widget() override { return this; }
     bool isValidDate() const;
+    bool isBlank() const;  // no figure typed
+    bool isWholeDate() const;
+    // Takes a whole date; a date that does not exist is refused with a message and the box
+    // shows again the date it held.
+    void takeTyped() override;
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 class CheckBox : public QCheckBox, public Bound {

@@ -22,6 +22,7 @@ TEST(DrenewalScreen, WorksOutTheMaturityAsTheClerkMovesAndClosesOnlyWhenTheRowsP
 {
     ScheduleFixture t;
     Drenewal d(t.ws, false, kind::Fixed);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);  // Close is the way out
     ASSERT_EQ(d.grid->model().rowCount(), 1);  // the row to type into
     EXPECT_EQ(d.grid->model().headerData(8, Qt::Horizontal, Qt::DisplayRole).toString(), "   ");
     EXPECT_FALSE(d.grid->model().flags(d.grid->model().index(0, 8)) & Qt::ItemIsEditable);

@@ -33,6 +33,7 @@ TEST(IntshdlScreen, OpensOnTheTermsFiguresFillsAndTotalsTheRowsShown)
     fixedDeposit(t);
     t.row(Date(2025, 1, 1), "77.00", 9);  // a renewal's row: not shown
     Intshdl dlg(t.ws, 0, 4, false, 0);
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);  // Close is the way out
     EXPECT_EQ(dlg.txtFrom->text(), "01/04/2024");
     EXPECT_EQ(dlg.txtEnd->text(), "01/10/2024");
     EXPECT_EQ(dlg.txtPrincipal->text(), "10000.00");

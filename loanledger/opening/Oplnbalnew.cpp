@@ -4,6 +4,7 @@
 #include "library/Lookups.h"
 #include "opintcal/Calculators.h"
 #include "pickers/OpFind.h"
+#include "widgets/Desktop.h"
 
 #include <QDoubleValidator>
 #include <QEvent>
@@ -485,7 +486,11 @@ void Oplnbalnew::headConfirmed()
     m_btns->Refresh();
     showAll();
     resize(1340, 700);
+    if (isWindow())
+        widgets::fitToDesktop(this);  // the grown window lies on the desktop, Save included
     m_btns->cmdAdd->setFocus();
+    if (m_entry.autoAddAccode != 0)
+        m_btns->cmdAdd->click();  // opened for one account: its opening entry starts at once
 }
 
 void Oplnbalnew::boxLeft(int objid)

@@ -75,6 +75,18 @@ Loanmast::Loanmast(Session& s, const account::AccountOpening& opening, LoanDialo
     btns->cmdAdd->setDefault(false);
     disconnect(btns->cmdAdd, &QPushButton::clicked, btns, &widgets::TxtBtns::add);
     connect(btns->cmdAdd, &QPushButton::clicked, this, &Loanmast::clickAdd);
+    // Tab order: the party block (the sex before the phone, which leads to the caste), then
+    // the category (where the member number leads), the rates, the sanction and the rest of
+    // the terms column
+    QWidget::setTabOrder(party->add5, party->sex);
+    QWidget::setTabOrder(party->sex, party->phone);
+    const std::initializer_list<QWidget*> termsOrder = {
+        party->expand,   terms->lncatg,  terms->intrate, terms->pintrate,  terms->rintrate,
+        terms->uintrate, terms->sancdt,  terms->bmrno,   terms->sancamt,   terms->issuedt,
+        terms->emi,      terms->lnterms, terms->shgtype, terms->groupsex,  terms->purposeid,
+        terms->purpose};
+    for (auto it = termsOrder.begin(); it + 1 != termsOrder.end(); ++it)
+        QWidget::setTabOrder(*it, *(it + 1));
     wireTerms();
 
     // where a caption clashes with one of the shared parts, the button takes the next free
@@ -458,14 +470,17 @@ bool Loanmast::memberHeadFocus(bool chosen)
     if (chosen)
         return false;  // the member number box follows
     terms->dachead->setFocus(Qt::TabFocusReason);
+    m_referenceFromMember = true;
     return true;
 }
 
 void Loanmast::memberNumberFocus()
 {
     const auto& e = m_rec.eacmast();
-    if (m_rec.settings().focustootherac != 0 || e.get("mno").toInt() == 0)
+    if (m_rec.settings().focustootherac != 0 || e.get("mno").toInt() == 0) {
         terms->dachead->setFocus(Qt::TabFocusReason);
+        m_referenceFromMember = true;
+    }
     else if (rtrim(e.get("name").toText()).empty())
         party->name->setFocus(Qt::TabFocusReason);
     else
@@ -547,9 +562,16 @@ bool Loanmast::eventFilter(QObject* watched, QEvent* e)
                         && focus->reason() != Qt::OtherFocusReason;
         if (b && arriving && !m_rules.mayEnter(b->field(), editmode, addmode)) {
             b->readFromBuffer();
-            passOn(focus);
+            if (b == terms->dacno->actor && m_referenceFromMember
+                && focus->reason() == Qt::TabFocusReason)
+                focusField(m_rules.focusAfterOtherDeposit());  // as leaving the reference does
+            else
+                passOn(focus);
+            m_referenceFromMember = false;
             return false;
         }
+        if (w != terms->dachead && !terms->dachead->isAncestorOf(w))
+            m_referenceFromMember = false;
         if (b == terms->intacno)
             terms->intacno->searchprefix = m_rec.hasTerms() ? m_rec.term("inthd").toInt() : 0;
         if (b == terms->dacno->actor)

@@ -69,6 +69,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The focus came to the other deposit reference from the member link, so passing its
+    // number box goes on as leaving the reference does (to the name, caste or category).
+    bool m_referenceFromMember = false;
     struct Detail {
         QPushButton* button;
         const char* view;    // the view whose rows make it bold (upper case as cmdbold names it)

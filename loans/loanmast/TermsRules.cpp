@@ -127,7 +127,15 @@ std::string TermsRules::otherDepositTaken(int64_t deposit)
         if (auto twin = party::storedParty(session(), "kacmast", deposit))
             party::addrepla(m_r.workspace(), "KACMAST", *twin);
     }
-    if (trim(e.get("name").toText()).empty())
+    return focusAfterOtherDeposit();
+}
+
+std::string TermsRules::focusAfterOtherDeposit() const
+{
+    const auto& e = m_r.eacmast();
+    bool member = e.get("mno").toInt() > 0;
+    bool deposit = m_r.hasTerms() && m_r.term("dacno").toInt() != 0;
+    if ((!member && !deposit) || trim(e.get("name").toText()).empty())
         return "name";
     return member ? "lncatg" : "mcastid";
 }

@@ -45,6 +45,10 @@ public:
     // own address, brings the holder's party block and Kannada twin; none clears it with the
     // passing notice. Returns the field that takes the focus ("" when it stays).
     std::string otherDepositTaken(int64_t deposit);
+    // Where the focus goes on from the other deposit reference: the name when the loan has
+    // neither a member nor a deposit account, or no name; the caste for a deposit holder who
+    // is no member; else the category.
+    std::string focusAfterOtherDeposit() const;
     // The introducer's account left: its name and parent's name as a passing notice. True when
     // the code names an account.
     bool introducerLeft();

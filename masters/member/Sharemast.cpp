@@ -306,6 +306,14 @@ QWidget* Sharemast::buildEnglishPage()
         b->setAutoDefault(false);
     grid->addWidget(cmdNominee, row, 1);
     grid->addWidget(cmdLand, row, 3);
+    // Tab visits the board's number, the join date, the remarks and the nominees before the
+    // occupation, whose leaving jumps on to the opening figures, "Kannada" or Save
+    QWidget::setTabOrder(party->mgroupname, bmrno);
+    QWidget::setTabOrder(bmrno, bmrdate);
+    QWidget::setTabOrder(bmrdate, clscode);
+    QWidget::setTabOrder(clscode, remarks);
+    QWidget::setTabOrder(cmdNominee, party->ocuptionid);
+    QWidget::setTabOrder(party->ocuptionid, ocupadd);
     lblClosed = new QLabel(" A/c Closed", page);
     lblClosed->hide();
     grid->addWidget(lblClosed, ++row, 1);

@@ -44,7 +44,7 @@ PictureButtons::PictureButtons(Session& s, Master master, QWidget* parent)
     grid->addWidget(cmdScanSign, 0, 1);
     grid->addWidget(cmdCapture, 1, 0);
     grid->addWidget(cmdFourth, 1, 1);
-    if (master == Master::Deposit) {  // the deposit master names the folder box
+    if (master == Master::Deposit || master == Master::Loan) {  // these masters name the box
         auto* label = new QLabel("Photo Temp Path", this);
         label->setBuddy(TXTweb);
         grid->addWidget(label, 2, 0);

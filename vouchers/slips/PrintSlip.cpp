@@ -19,7 +19,6 @@ const char* const kHeldNotPrinted = "HOLD DOWN VOUCHER CANNOT BE PRINTED";
 namespace {
 
 constexpr int64_t kReceipt = 1, kPayment = 2, kAdjustment = 7, kMemo = 102;
-constexpr int64_t kPrinterWithoutPrompt = 4;
 constexpr int64_t kReceiptFormatWithBalance = 5;
 
 // The bill type's own layout: its `repname` when `manuno` is 0 and the name is not blank.
@@ -181,10 +180,7 @@ void printSlip(VoucherForm& f)
         report::printLayout(s, lines, layout, false, {}, vars);
         return;
     }
-    for (int i = 0; i < plan.copies; ++i) {
-        s.setGlobal("towhere", kPrinterWithoutPrompt);
-        report::SENDPRN(s, lines, layout, std::nullopt, vars);
-    }
+    report::sendCopies(s, lines, layout, plan.copies, vars);
 }
 
 }  // namespace vemora::vouchers

@@ -271,3 +271,17 @@ TEST_F(EndToEnd, TheMemberIsShownByItsNumberOnTheDialogAndItsPrint)
     for (const auto& m : fx.prompter.shown)
         ADD_FAILURE() << m.text;
 }
+
+TEST_F(EndToEnd, TabLeavesTheGridForTheAmountWhichTakesTwoDecimals)
+{
+    typeReceiptAndFill("2320", [](AutoFillNewDialog& d) {
+        QApplication::setActiveWindow(&d);
+        d.grid->setFocus();
+        QTest::keyClick(d.grid, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d.amount);
+        EXPECT_EQ(d.amount->selectedText(), d.amount->text());  // typing replaces it
+        QTest::keyClicks(d.amount, "1500.255");
+        EXPECT_EQ(d.amount->text(), "1500.25");
+        d.cancel->click();
+    });
+}

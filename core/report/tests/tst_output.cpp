@@ -35,11 +35,12 @@ struct RecordingUi : ReportUi {
     std::vector<std::string> calls;
     std::function<void()> onDialog;
     void preview(const ReportJob& job) override { calls.push_back("preview " + job.layout.name); }
+    bool printerFails = false;
     bool print(const ReportJob& job, bool prompt) override
     {
         calls.push_back((prompt ? "prompt " : "print ") + job.layout.name + " on '" + job.printer
                         + "'");
-        return true;
+        return !printerFails;
     }
     OutputDialogStart dialogStart;
     void outputDialog(Session&, const ReportJob& job, const OutputDialogStart& v) override
@@ -344,4 +345,14 @@ TEST_F(OutputTest, AReportWhoseExpressionFailsShowsTheFaultAndPrintsNothing)
             EXPECT_EQ(fx.prompter.shown[0].title, "Error");
             EXPECT_FALSE(fs::exists(raw));
         }
+}
+
+TEST_F(OutputTest, CopiesStopAtTheFirstThatDoesNotGoOut)
+{
+    EXPECT_EQ(sendCopies(s, cursor, "member", 2), 2);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"print member on ''", "print member on ''"}));
+    ui.calls.clear();
+    ui.printerFails = true;  // the printer failed and the clerk has been told
+    EXPECT_EQ(sendCopies(s, cursor, "member", 2), 0);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"print member on ''"}));
 }

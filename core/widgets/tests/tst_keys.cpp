@@ -5,11 +5,15 @@
 #include "widgets/ThinControls.h"
 #include "widgets/TxtBtns.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -100,4 +104,30 @@ TEST(AccessKeys, ALaterMenuEntryYields)
     EXPECT_EQ(menu.actions()[1]->text(), "&Member Master");
     EXPECT_EQ(menu.actions()[3]->text(), "M&aster Creations");
     EXPECT_TRUE(accessKeyClashes(menu.actions()).empty());
+}
+
+TEST(Keys, EnterPressesTheButtonThatHoldsTheFocus)
+{
+    forms::test::FormFixture f;
+    OurForm screen(f.ws);
+    auto* layout = new QVBoxLayout(&screen);
+    auto* box = new QLineEdit(&screen);
+    auto* close = new QPushButton("&Close", &screen);
+    auto* save = new QPushButton("&Save", &screen);
+    close->setAutoDefault(false);
+    save->setDefault(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{box, close, save})
+        layout->addWidget(w);
+    std::vector<std::string> pressed;
+    QObject::connect(close, &QPushButton::clicked, [&] { pressed.push_back("close"); });
+    QObject::connect(save, &QPushButton::clicked, [&] { pressed.push_back("save"); });
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_EQ(pressed, std::vector<std::string>{"close"});
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);  // Enter in a box moves on
+    EXPECT_EQ(QApplication::focusWidget(), close);
+    EXPECT_EQ(pressed, std::vector<std::string>{"close"});
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 using namespace vemora;
@@ -28,8 +29,7 @@ TEST_F(Screen, OpenedForOneAccountItTakesItAndClosesAfterTheSave)
     QTest::qWait(0);  // the head is confirmed at once
     EXPECT_TRUE(w.body->isVisibleTo(&w));
     EXPECT_FALSE(w.cboHead->isEnabled());
-    w.toolbar()->cmdAdd->click();
-    ASSERT_TRUE(w.bar().addmode());
+    ASSERT_TRUE(w.bar().addmode());  // the entry for the account starts without Add
     EXPECT_EQ(w.entry().st.account(), 3001);
     EXPECT_EQ(w.txttodt->text(), "31/01/2026");
     w.boxes[Balance]->setText("2000");
@@ -97,6 +97,11 @@ TEST_F(Screen, TheLoanMastersButtonOpensIt)
     auto* w = caller.findChild<Oplnbalnew*>();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isModal());
+    QTest::qWait(0);  // grown to the whole entry, the window still lies on the desktop
+    QRect room = w->screen()->availableGeometry();
+    EXPECT_TRUE(w->isMaximized() || room.contains(w->frameGeometry())) << w->frameGeometry().y();
+    EXPECT_TRUE(w->bar().addmode());
+    fx.prompter.answers = {mb::ResultNo};
     w->close();
 }
 

@@ -6,8 +6,10 @@
 
 #include "loanmast/LoanScreens.h"
 #include "loanmast/Loanmast.h"
+#include "testkit/TabWalk.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <fmt/format.h>
 
@@ -792,4 +794,54 @@ TEST(Loanmast, ABlankOrBareNumberTakesTheHeadsPrefix)
         EXPECT_EQ(a.get("pfix").toText(), "EM-");
         EXPECT_EQ(m.txtaccount->text().toStdString(), c.shown);
     }
+}
+
+TEST(Loanmast, TabFromAddToSaveVisitsEveryBoxTheSaveChecks)
+{
+    Screen t;
+    Loanmast& m = t.open(Value(headOf(324)));
+    m.clickAdd();
+    m.pickMember = [](int64_t, const std::string&) { return kMember; };
+    QApplication::processEvents();
+    std::vector<QWidget*> seen = testkit::tabWalk(&m, m.btns->cmdAdd);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), m.btns->cmdAdd);
+    struct Box {
+        const char* what;
+        QWidget* box;
+    };
+    for (const Box& b : {Box{"name", m.party->name}, Box{"sex", m.party->sex},
+                         Box{"caste", m.party->mcastid}, Box{"rate", m.terms->intrate},
+                         Box{"sanction date", m.terms->sancdt},
+                         Box{"sanction amount", m.terms->sancamt},
+                         Box{"issue date", m.terms->issuedt},
+                         Box{"purpose", m.terms->purposeid}}) {
+        SCOPED_TRACE(b.what);
+        EXPECT_TRUE(testkit::visited(seen, b.box));
+    }
+
+    // from the member number the focus goes to the category, and Tab goes on from there to
+    // the sanction
+    Screen::put(m.cboMemHead, Value(kMembersA));
+    m.txtmno->actor->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(m.txtmno->actor, "ZZ");
+    QTest::keyClick(m.txtmno->actor, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), m.terms->lncatg);
+    seen = testkit::tabWalk(&m, m.btns->cmdAdd);
+    for (QWidget* box : std::initializer_list<QWidget*>{m.terms->intrate, m.terms->sancdt,
+                                                        m.terms->sancamt, m.terms->issuedt})
+        EXPECT_TRUE(testkit::visited(seen, box)) << box->objectName().toStdString();
+}
+
+TEST(Loanmast, ThePhotoFolderBoxHasItsCaption)
+{
+    Screen t;
+    Loanmast& m = t.open(Value(headOf(324)));
+    QString caption;
+    for (auto* l : m.findChildren<QLabel*>())
+        if (l->buddy() == m.pictures->TXTweb)
+            caption = l->text();
+    EXPECT_EQ(caption.toStdString(), "Photo Temp Path");
 }

@@ -5,6 +5,7 @@
 #include "member/Sharemast.h"
 #include "settings/Settings.h"
 #include "testkit/QtPrint.h"
+#include "testkit/TabWalk.h"
 #include "widgets/AccessKeys.h"
 
 #include <QApplication>
@@ -486,6 +487,8 @@ TEST(Sharemast, TabFollowsTheFieldsSkipsThePageButtonsAndPagesOpenAtTheirTop)
     QTest::keyClick(m.remarks, Qt::Key_Tab);
     EXPECT_TRUE(t.focusOn(m.cmdNominee));
     QTest::keyClick(m.cmdNominee, Qt::Key_Tab);
+    EXPECT_TRUE(t.focusOn(m.party->ocuptionid));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(t.focusOn(m.btns->cmdAdd));  // then the toolbar, never the page's frame
 
     m.btns->cmdEdit->click();  // revert: browse
@@ -519,4 +522,27 @@ TEST(Sharemast, TheListShowsNumbersAsClerksReadThem)
     ASSERT_EQ(m.listGrid->model().rowCount(), 1);
     EXPECT_EQ(m.listGrid->model().index(0, 0).data().toString(), "A-10");
     EXPECT_GE(m.listGrid->columnWidth(0), m.listGrid->fontMetrics().horizontalAdvance("A-10"));
+}
+
+TEST(Sharemast, TabFromAddToSaveVisitsEveryBoxTheSaveChecks)
+{
+    Screen t;
+    Sharemast& m = t.open(Value(kHeadA));
+    m.clickAdd();
+    ASSERT_TRUE(m.bar().addmode());
+    std::vector<QWidget*> seen = testkit::tabWalk(m.window(), m.btns->cmdAdd);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), m.btns->cmdAdd);
+    struct Box {
+        const char* what;
+        QWidget* box;
+    };
+    for (const Box& b : {Box{"name", m.party->name}, Box{"BMR date", m.bmrdate},
+                         Box{"sex", m.party->sex}, Box{"caste", m.party->mcastid},
+                         Box{"group", m.party->mgroupid}, Box{"BMR No.", m.bmrno},
+                         Box{"remarks", m.remarks}, Box{"nominees", m.cmdNominee},
+                         Box{"occupation", m.party->ocuptionid}}) {
+        SCOPED_TRACE(b.what);
+        EXPECT_TRUE(testkit::visited(seen, b.box));
+    }
 }
