@@ -47,6 +47,7 @@ public:
     // is open: a marker left behind tells a later run that this one did not close the year.
     void setYear(std::unique_ptr<db::Connection> c, std::unique_ptr<RunFolder> openMarker = {});
     void setApp(std::unique_ptr<db::Connection> c) { m_app = std::move(c); }
+    void setControl(std::unique_ptr<db::Connection> c) { m_control = std::move(c); }
     void closeCompany();  // closes control and year
 
     // Global values by name (case-insensitive); an unset global is empty. The names of the

@@ -151,6 +151,7 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
     std::unique_ptr<db::Connection> year;
     std::unique_ptr<CounterLock> lock;
     std::unique_ptr<RunFolder> marker;
+    std::unique_ptr<db::Connection> control;
     bool stale = false;
     try {
         publishCompany(s, rows, chosen, isshowselectcompany);
@@ -183,8 +184,8 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
         }
         if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder())) {
             // an empty or damaged counter table stops the company here, not at its first id
-            schema::createOrUpgrade(*dbs.openControl(s.companyFolder(), true),
-                                    schema::Home::Company);
+            control = dbs.openControl(s.companyFolder(), true);
+            schema::createOrUpgrade(*control, schema::Home::Company);
             lock = CounterLock::forCompany(s);
         }
     } catch (const db::DbError& e) {
@@ -201,6 +202,7 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
     // 2, 10. Nothing of the earlier company stays open.
     s.closeCompany();
     s.setYear(std::move(year), std::move(marker));
+    s.setControl(std::move(control));
     // 12. Counter upkeep when the company's counters are there; the year's upgrade, when its
     // stamp differs, needs the same lock exclusively.
     try {
