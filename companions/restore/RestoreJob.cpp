@@ -162,7 +162,7 @@ private:
 
         fs::create_directories(year, ec);
         auto lock = CounterLock::forCompanyFolder(dbs, company);
-        if (!lock->tryExclusiveFor(std::chrono::seconds(3)))
+        if (!lock->tryExclusiveFor(m_job.lockPatience))
             throw Stop{Outcome::Refused, "Clerks are working on the company in "
                                              + company.string()
                                              + ". Ask every clerk to close vemora, then restore "

@@ -9,6 +9,7 @@
 #include "session/Archive.h"
 #include "session/Prompter.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -36,6 +37,8 @@ struct RestoreJob {
     // From the command line with a branch: the company's folder. The set then goes into the
     // data folder above it (in place of `target`), once that is seen to be the company's own.
     std::filesystem::path companyFolder;
+    // How long the restore waits for clerks still leaving the company before it refuses.
+    std::chrono::milliseconds lockPatience = std::chrono::seconds(3);
 };
 
 // The data folder of a company folder as named on a command line: the folder above it, with

@@ -114,6 +114,7 @@ public:
         } catch (const DbError&) {
             // the server undoes what was not committed
         }
+        ++m_generation;  // its prepared statements end with the session: none is sent away
         dropStatements();
         PQfinish(m_pg);
     }

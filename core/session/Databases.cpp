@@ -71,14 +71,34 @@ std::unique_ptr<db::Connection> Databases::openSchema(const std::string& schema,
 {
     db::PgTarget t = m_setting.server;
     t.schema = schema;
-    if (schemaExists(schema)) {
-        auto tables = openServer()->scalar(
-            "SELECT count(*) FROM information_schema.tables WHERE table_schema = ?", {schema});
-        if (tables.toInt() == 0)
-            throw emptyOrDamaged("The " + schemaLocation(schema));
-        return db::Connection::openPostgres(t, false);
+    auto [exists, tables] = schemaState(schema);
+    if (exists && tables == 0)
+        throw emptyOrDamaged("The " + schemaLocation(schema));
+    return db::Connection::openPostgres(t, create && !exists);
+}
+
+db::Connection& Databases::catalogue() const
+{
+    if (!m_catalogue)
+        m_catalogue = openServer();
+    return *m_catalogue;
+}
+
+std::pair<bool, int64_t> Databases::schemaState(const std::string& schema) const
+{
+    static const char* const kAsk =
+        "SELECT (SELECT count(*) FROM pg_namespace WHERE nspname = ?), "
+        "(SELECT count(*) FROM information_schema.tables WHERE table_schema = ?)";
+    db::Cursor c;
+    try {
+        c = catalogue().query(kAsk, {schema, schema});
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::DbError::Kind::Connection)
+            throw;
+        m_catalogue.reset();  // the server went away meanwhile: once more, anew
+        c = catalogue().query(kAsk, {schema, schema});
     }
-    return db::Connection::openPostgres(t, create);
+    return {c.at(0, 0).toInt() > 0, c.at(0, 1).toInt()};
 }
 
 std::unique_ptr<db::Connection> Databases::openFile(const std::filesystem::path& file,
@@ -102,10 +122,7 @@ std::string Databases::schemaLocation(const std::string& schema) const
 
 bool Databases::schemaExists(const std::string& schema) const
 {
-    return openServer()
-               ->scalar("SELECT count(*) FROM pg_namespace WHERE nspname = ?", {schema})
-               .toInt()
-        > 0;
+    return schemaState(schema).first;
 }
 
 std::unique_ptr<db::Connection> Databases::openApp() const

@@ -50,9 +50,14 @@ private:
                                              bool create) const;
     std::string schemaLocation(const std::string& schema) const;
     bool schemaExists(const std::string& schema) const;
+    // Whether the schema is there, and how many tables and views it holds, in one question.
+    std::pair<bool, int64_t> schemaState(const std::string& schema) const;
+    // The one connection of this data folder that asks the server's catalogue.
+    db::Connection& catalogue() const;
 
     std::filesystem::path m_appFolder;
     DataSetting m_setting;
+    mutable std::unique_ptr<db::Connection> m_catalogue;
 };
 
 }  // namespace vemora

@@ -63,19 +63,27 @@ RunFolder::~RunFolder()
     ::close(m_lock);
 }
 
-int RunFolder::removeStale(const fs::path& inside, const std::string& prefix)
+std::vector<fs::path> RunFolder::findStale(const fs::path& inside, const std::string& prefix)
 {
-    int removed = 0;
+    std::vector<fs::path> stale;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(inside, ec)) {
         std::string name = e.path().filename().string();
         if (!name.starts_with(prefix + "-") || !e.is_directory(ec) || e.is_symlink(ec))
             continue;
-        if (alive(e.path()))
-            continue;
-        if (fs::remove_all(e.path(), ec) != static_cast<std::uintmax_t>(-1) && !ec)
-            ++removed;
+        if (!alive(e.path()))
+            stale.push_back(e.path());
     }
+    return stale;
+}
+
+int RunFolder::removeStale(const fs::path& inside, const std::string& prefix)
+{
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& p : findStale(inside, prefix))
+        if (fs::remove_all(p, ec) != static_cast<std::uintmax_t>(-1) && !ec)
+            ++removed;
     return removed;
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vemora {
 
@@ -21,6 +22,10 @@ public:
     // Removes the folders "<prefix>-*" directly in `inside` whose run is no longer alive;
     // returns how many went. Folders in use, and anything else, are left alone.
     static int removeStale(const std::filesystem::path& inside, const std::string& prefix);
+    // The folders "<prefix>-*" directly in `inside` whose run is no longer alive, left as
+    // they are.
+    static std::vector<std::filesystem::path> findStale(const std::filesystem::path& inside,
+                                                        const std::string& prefix);
 
     // The lock file inside a run's folder.
     static const char* const kLockFile;

@@ -3,6 +3,7 @@
 #include "session/CounterLock.h"
 #include "session/Databases.h"
 #include "session/Platform.h"
+#include "session/RunFolder.h"
 #include "schema/Schema.h"
 
 #include <stdexcept>
@@ -97,6 +98,13 @@ void Session::closeCompany()
     m_counterLock.reset();
     m_control.reset();
     m_year.reset();
+    m_yearMarker.reset();  // closed cleanly
+}
+
+void Session::setYear(std::unique_ptr<db::Connection> c, std::unique_ptr<RunFolder> openMarker)
+{
+    m_year = std::move(c);
+    m_yearMarker = std::move(openMarker);
 }
 
 bool Session::isIdentityName(std::string_view name)

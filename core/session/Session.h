@@ -20,6 +20,7 @@ namespace vemora {
 
 class CounterLock;
 class Databases;
+class RunFolder;
 
 class Session {
 public:
@@ -42,8 +43,11 @@ public:
     db::Connection& control();  // control.db of the current company, opened on first use
     db::Connection& year();     // bank.db of the current year
     bool hasYear() const { return m_year != nullptr; }
-    void setYear(std::unique_ptr<db::Connection> c) { m_year = std::move(c); }
+    // The year's connection, with the marker its run keeps in the year folder while the year
+    // is open: a marker left behind tells a later run that this one did not close the year.
+    void setYear(std::unique_ptr<db::Connection> c, std::unique_ptr<RunFolder> openMarker = {});
     void setApp(std::unique_ptr<db::Connection> c) { m_app = std::move(c); }
+    void setControl(std::unique_ptr<db::Connection> c) { m_control = std::move(c); }
     void closeCompany();  // closes control and year
 
     // Global values by name (case-insensitive); an unset global is empty. The names of the
@@ -125,6 +129,7 @@ private:
     std::filesystem::path m_appFolder;
     std::filesystem::path m_current;
     std::unique_ptr<Databases> m_databases;
+    std::unique_ptr<RunFolder> m_yearMarker;  // goes after the year's connection
     std::unique_ptr<db::Connection> m_app, m_control, m_year;
     std::unordered_map<std::string, Value> m_globals;
     std::optional<User> m_user;

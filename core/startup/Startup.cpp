@@ -5,6 +5,7 @@
 #include "session/CounterLock.h"
 #include "session/Databases.h"
 #include "session/Platform.h"
+#include "session/RunFolder.h"
 #include "settings/Counters.h"
 #include "settings/Settings.h"
 #include "startup/Companies.h"
@@ -16,6 +17,8 @@ namespace vemora {
 const char* const kUpgradeNeedsTheCompany =
     "The data of this company must first be brought up to this program's version, and that "
     "needs the company to itself. Please close every other clerk's run of it and start again.";
+
+const char* const kYearOpenMarker = ".vemora-open";
 
 const char* const kFolderWarning =
     "Invalid Company Data path or Current Directory. Please check the file->Company Setting\n"
@@ -147,6 +150,8 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
     auto before = s.published();
     std::unique_ptr<db::Connection> year;
     std::unique_ptr<CounterLock> lock;
+    std::unique_ptr<RunFolder> marker;
+    std::unique_ptr<db::Connection> control;
     bool stale = false;
     try {
         publishCompany(s, rows, chosen, isshowselectcompany);
@@ -158,14 +163,29 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
                                + dbs.yearLocation(s.yearFolder())
                                + "\nPlease check the file->Company Setting.");
         year = dbs.openYear(s.yearFolder(), false);
-        // Damage found opens the year read-only, never silently; a sound year is upgraded
-        // below, under the company's exclusive lock, when its stamp differs.
-        if (!checkYearOnOpen(s, *year, dbs.yearLocation(s.yearFolder())))
+        // The year is checked when a run before did not close it (its marker is left) or
+        // when no marker can be kept. Damage found opens the year read-only, never silently,
+        // and the markers stay so that every open says it; a sound year is upgraded below,
+        // under the company's exclusive lock, when its stamp differs.
+        auto leftOpen = RunFolder::findStale(s.yearFolder(), kYearOpenMarker);
+        try {
+            marker = std::make_unique<RunFolder>(s.yearFolder(), kYearOpenMarker);
+        } catch (const std::filesystem::filesystem_error&) {
+            // a folder that takes nothing written: every open checks
+        }
+        bool damaged = (!leftOpen.empty() || !marker)
+            && checkYearOnOpen(s, *year, dbs.yearLocation(s.yearFolder()));
+        if (!damaged) {
+            for (const auto& f : leftOpen) {
+                std::error_code ec;
+                std::filesystem::remove_all(f, ec);
+            }
             stale = schema::stampState(*year, schema::Home::Year) == schema::StampState::Stale;
+        }
         if (!s.companyFolder().empty() && dbs.controlExists(s.companyFolder())) {
             // an empty or damaged counter table stops the company here, not at its first id
-            schema::createOrUpgrade(*dbs.openControl(s.companyFolder(), true),
-                                    schema::Home::Company);
+            control = dbs.openControl(s.companyFolder(), true);
+            schema::createOrUpgrade(*control, schema::Home::Company);
             lock = CounterLock::forCompany(s);
         }
     } catch (const db::DbError& e) {
@@ -181,7 +201,8 @@ void COINISET(Session& s, std::string_view pcocode, bool isshowselectcompany)
 
     // 2, 10. Nothing of the earlier company stays open.
     s.closeCompany();
-    s.setYear(std::move(year));
+    s.setYear(std::move(year), std::move(marker));
+    s.setControl(std::move(control));
     // 12. Counter upkeep when the company's counters are there; the year's upgrade, when its
     // stamp differs, needs the same lock exclusively.
     try {

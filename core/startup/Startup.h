@@ -27,6 +27,8 @@ bool yearFolderNeedsWarning(std::string_view yrpath, const std::filesystem::path
                             std::string_view hostName, int osMajorVersion);
 
 extern const char* const kFolderWarning;
+// The prefix of the folder a run keeps in the year folder while the year is open.
+extern const char* const kYearOpenMarker;
 extern const char* const kUpgradeNeedsTheCompany;
 // The warning with the company and both folders named.
 std::string folderWarning(const std::string& company, const std::filesystem::path& yearFolder,

@@ -30,9 +30,16 @@ public:
     void useTestEngine();
     const std::string& schemaPrefix() const { return m_prefix; }
 
+    // Makes the folder a copy of the data folder `from` (made on the test engine with the
+    // schema prefix `prefix`); on PostgreSQL its setting then names a database of its own,
+    // copied from the database `fromDatabase` and dropped with the folder.
+    void copyDataFolder(const std::filesystem::path& from, const std::string& prefix,
+                        const std::string& fromDatabase);
+
 private:
     std::filesystem::path m_path;
     std::string m_prefix;
+    std::string m_database;  // a database of the folder's own on the server
     bool m_onServer = false;
 };
 

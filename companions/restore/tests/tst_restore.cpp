@@ -78,7 +78,9 @@ struct RestoreTest : ::testing::Test {
                         const std::string& list = "05_fil.ZIP", int answer = mb::ResultYes)
     {
         prompter.answers = {answer};
-        auto outcome = runRestore({b, list, target, branch, "/app", {}, {}}, prompter);
+        RestoreJob job{b, list, target, branch, "/app", {}, {}};
+        job.lockPatience = std::chrono::milliseconds(100);  // a clerk who stays, stays
+        auto outcome = runRestore(job, prompter);
         prompter.answers.clear();
         return outcome;
     }

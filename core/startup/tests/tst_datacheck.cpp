@@ -3,6 +3,7 @@
 #include "schema/Derived.h"
 #include "schema/Record.h"
 #include "session/Databases.h"
+#include "session/RunFolder.h"
 #include "startup/DataCheck.h"
 #include "startup/Startup.h"
 #include "testkit/Fixture.h"
@@ -21,6 +22,22 @@ struct DataCheckTest : ::testing::Test {
     Session& s = *fx.session;
     bool pg() { return s.databases().engine() == db::Engine::Postgres; }
     std::string where() { return s.databases().yearLocation(fx.yearFolder()); }
+
+    // What a run killed with the year open leaves in the year folder.
+    void leaveTheYearUnclosed()
+    {
+        auto marker = fx.yearFolder() / (std::string(kYearOpenMarker) + "-killed");
+        std::filesystem::create_directory(marker);
+        testkit::writeFile(marker / RunFolder::kLockFile, "");
+    }
+    std::vector<std::string> markers()
+    {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(fx.yearFolder()))
+            if (e.path().filename().string().starts_with(kYearOpenMarker))
+                names.push_back(e.path().filename().string());
+        return names;
+    }
 
     // Damage beyond the catalogue: junk over a page of a table on SQLite; on the server,
     // where pages are the server's own, a relation that can no longer be read.
@@ -55,12 +72,33 @@ TEST_F(DataCheckTest, ASoundYearOpensAsItIs)
     EXPECT_TRUE(fx.prompter.shown.empty());
 }
 
+TEST_F(DataCheckTest, AYearIsMarkedWhileOpenAndCheckedWhenARunLeftItUnclosed)
+{
+    ASSERT_EQ(markers().size(), 1u);  // the fixture's own run
+    s.closeCompany();
+    EXPECT_TRUE(markers().empty());
+    leaveTheYearUnclosed();
+    openCompany(s, "1");
+    EXPECT_TRUE(fx.prompter.shown.empty()) << fx.prompter.shown[0].text;
+    EXPECT_FALSE(s.year().isReadOnly());
+    auto left = markers();
+    ASSERT_EQ(left.size(), 1u);  // the sound year's leftover is gone, this run's is there
+    EXPECT_NE(left[0], std::string(kYearOpenMarker) + "-killed");
+    {
+        ScriptedPrompter p;
+        auto other = fx.newSession(p);  // another clerk's run beside this one
+        EXPECT_EQ(markers().size(), 2u);
+    }
+    EXPECT_EQ(markers().size(), 1u);
+}
+
 TEST_F(DataCheckTest, DamageFoundWhenTheYearOpensIsSaidAndTheYearIsReadOnly)
 {
     damageTheYear();
+    leaveTheYearUnclosed();
     openCompany(s, "1");
     ASSERT_EQ(fx.prompter.shown.size(), 1u);
-    const auto& m = fx.prompter.shown[0];
+    const auto m = fx.prompter.shown[0];
     EXPECT_EQ(m.title, "Warning");
     EXPECT_EQ(m.type, mb::IconStop);
     EXPECT_EQ(m.text.rfind("The year's database " + where() + " is damaged:\n", 0), 0u) << m.text;
@@ -78,6 +116,12 @@ TEST_F(DataCheckTest, DamageFoundWhenTheYearOpensIsSaidAndTheYearIsReadOnly)
     // The full check from the menu says the same.
     std::string full = checkOpenYear(s, {});
     EXPECT_EQ(full.rfind("The year's database " + where() + " is damaged:\n", 0), 0u) << full;
+    // The leftover stays, so the next open says it again.
+    s.closeCompany();
+    openCompany(s, "1");
+    ASSERT_EQ(fx.prompter.shown.size(), 2u);
+    EXPECT_EQ(fx.prompter.shown[1].text, m.text);
+    EXPECT_TRUE(s.year().isReadOnly());
 }
 
 TEST_F(DataCheckTest, TheFullCheckFindsDamageAndStopsTheWriting)
