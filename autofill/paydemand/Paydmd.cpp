@@ -135,13 +135,12 @@ void Paydmd::accountTyped(int row, const QString& typed)
 
 void Paydmd::addorsave(const std::string& phase)
 {
-    if (phase == "ADDORSAVEAFTER" && bar().addmode()) {
-        m_rec.addStarted();
-        txtDate->readFromBuffer();
-        return;
-    }
-    widgets::checkBeforeSave(*this, phase,
-                             [this](std::string& focus) { return m_rec.checkBeforeSave(focus); });
+    widgets::addorsave(
+        *this, phase, [this](std::string& focus) { return m_rec.checkBeforeSave(focus); },
+        [this] {
+            m_rec.addStarted();
+            txtDate->readFromBuffer();
+        });
 }
 
 }  // namespace vemora::paydemand

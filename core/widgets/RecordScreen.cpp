@@ -16,11 +16,19 @@ void openAt(TxtBtns& btns, forms::Direction at)
     btns.Refresh();
 }
 
-void checkBeforeSave(OurForm& form, const std::string& phase,
-                     const std::function<bool(std::string& focus)>& check)
+void addorsave(OurForm& form, const std::string& phase,
+               const std::function<bool(std::string& focus)>& check,
+               const std::function<void()>& started)
 {
     TxtBtns* btns = form.recordToolbar();
-    if (phase != "ADDORSAVEBEFORE" || !btns || !btns->bar().editmode())
+    if (!btns)
+        return;
+    if (phase == "ADDORSAVEAFTER" && btns->bar().addmode()) {
+        if (started)
+            started();
+        return;
+    }
+    if (phase != "ADDORSAVEBEFORE" || !btns->bar().editmode())
         return;
     for (Bound* b : form.boundControls())
         b->writeToBuffer();

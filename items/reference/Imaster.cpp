@@ -126,8 +126,8 @@ void Imaster::navrefreshed() { refreshScreen(); }
 
 void Imaster::addorsave(const std::string& phase)
 {
-    widgets::checkBeforeSave(*this, phase,
-                             [this](std::string& focus) { return m_rec.checkBeforeSave(focus); });
+    widgets::addorsave(*this, phase,
+                       [this](std::string& focus) { return m_rec.checkBeforeSave(focus); });
 }
 
 void Imaster::insave(db::Connection& conn) { m_rec.insave(conn); }

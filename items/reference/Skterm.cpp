@@ -76,12 +76,9 @@ void Skterm::navrefreshed() { refreshScreen(); }
 
 void Skterm::addorsave(const std::string& phase)
 {
-    if (phase == "ADDORSAVEAFTER" && bar().addmode()) {
-        m_rec.addStarted();
-        return;
-    }
-    widgets::checkBeforeSave(*this, phase,
-                             [this](std::string& focus) { return m_rec.checkBeforeSave(focus); });
+    widgets::addorsave(
+        *this, phase, [this](std::string& focus) { return m_rec.checkBeforeSave(focus); },
+        [this] { m_rec.addStarted(); });
 }
 
 }  // namespace vemora::items::reference

@@ -50,8 +50,8 @@ Vatmast::Vatmast(Session& s, QWidget* parent) : OurForm(s, parent), m_rec(worksp
 
 void Vatmast::addorsave(const std::string& phase)
 {
-    widgets::checkBeforeSave(*this, phase,
-                             [this](std::string& focus) { return m_rec.checkBeforeSave(focus); });
+    widgets::addorsave(*this, phase,
+                       [this](std::string& focus) { return m_rec.checkBeforeSave(focus); });
 }
 
 }  // namespace vemora::items::reference

@@ -127,13 +127,12 @@ void Ccmast::parentChosen(const Value& v)
 
 void Ccmast::addorsave(const std::string& phase)
 {
-    if (phase == "ADDORSAVEAFTER" && bar().addmode()) {
-        m_rec.addStarted();
-        txtDate->readFromBuffer();
-        return;
-    }
-    widgets::checkBeforeSave(*this, phase,
-                             [this](std::string& focus) { return m_rec.checkBeforeSave(focus); });
+    widgets::addorsave(
+        *this, phase, [this](std::string& focus) { return m_rec.checkBeforeSave(focus); },
+        [this] {
+            m_rec.addStarted();
+            txtDate->readFromBuffer();
+        });
 }
 
 }  // namespace vemora::vouchers::instruments

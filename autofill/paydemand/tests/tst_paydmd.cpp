@@ -130,6 +130,7 @@ TEST_F(PayDemands, ChecksAndEdits)
     EXPECT_EQ(save(), std::vector<std::string>{"Give the date of the demand."});
     screen.txtDate->setText("02/07/2026");
     EXPECT_EQ(save(), std::vector<std::string>{"A demand needs at least one member's deduction."});
+    EXPECT_EQ(QApplication::focusWidget(), screen.grid);  // the deductions are at fault
     auto& rows = screen.record().rows();
     fx.prompter.shown.clear();
     EXPECT_FALSE(screen.record().setMember(0, kMembers, "M-99"));

@@ -123,6 +123,7 @@ TEST_F(Reference, ItemChecksAndDeletes)
     auto& rates = screen.record().rates();
     rates.set(0, "bltype", 9201);
     EXPECT_EQ(save(), std::vector<std::string>{"Give the date from which each rate applies."});
+    EXPECT_EQ(QApplication::focusWidget(), screen.grid);  // the rates are at fault
     rates.set(0, "dt", Date(2026, 4, 1));
     EXPECT_EQ(save(), std::vector<std::string>{"A rate should be more than 0."});
     rates.set(0, "rate", Decimal::fromString("10"));
