@@ -2,6 +2,7 @@
 
 #include "controls/Lookups.h"
 #include "controls/RowSources.h"
+#include "forms/Refuse.h"
 #include "types/Text.h"
 
 namespace vemora::paydemand {
@@ -100,12 +101,7 @@ bool PayDemandRecord::setAccount(int row, const std::string& typed)
 
 bool PayDemandRecord::checkBeforeSave(std::string& focus)
 {
-    Session& s = session();
-    auto refuse = [&](const char* message, const char* field) {
-        s.msgbox(message, mb::IconExclamation);
-        focus = field;
-        return false;
-    };
+    forms::Refuse refuse{session(), focus};
     if (demand().get("dt").toDate().isEmpty())
         return refuse("Give the date of the demand.", "dt");
     auto& r = rows();

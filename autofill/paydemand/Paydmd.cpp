@@ -3,6 +3,7 @@
 #include "controls/AccountCells.h"
 #include "controls/ChoiceCells.h"
 #include "controls/HeadAccount.h"
+#include "widgets/RecordScreen.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -96,12 +97,8 @@ Paydmd::Paydmd(Session& s, QWidget* parent) : OurForm(s, parent), m_rec(workspac
     m_btns = new widgets::TxtBtns(*this, PayDemandRecord::toolbarConfig(), this);
     m_btns->setfocusnumberorname = "dt";
     layout->addWidget(m_btns);
-    for (QPushButton* b : {m_btns->cmdAdd, m_btns->cmdEdit, m_btns->cmdDelete, m_btns->cmdFirst,
-                           m_btns->cmdPrevious, m_btns->cmdNext, m_btns->cmdLast})
-        connect(b, &QPushButton::clicked, this, [this] { refreshScreen(); });
-    m_btns->Init();
-    bar().navigate(forms::Direction::Last);
-    m_btns->Refresh();
+    widgets::refreshAfterButtons(*m_btns, this, [this] { refreshScreen(); });
+    widgets::openAt(*m_btns, forms::Direction::Last);
     refreshScreen();
     resize(860, 560);
 }
@@ -138,29 +135,12 @@ void Paydmd::accountTyped(int row, const QString& typed)
 
 void Paydmd::addorsave(const std::string& phase)
 {
-    if (phase == "ADDORSAVEAFTER" && bar().addmode()) {
-        m_rec.addStarted();
-        txtDate->readFromBuffer();
-        return;
-    }
-    if (phase != "ADDORSAVEBEFORE" || !bar().editmode())
-        return;
-    for (widgets::Bound* b : boundControls())
-        b->writeToBuffer();
-    std::string focus;
-    if (!m_rec.checkBeforeSave(focus)) {
-        bar().mdodefaultok = false;
-        focusField(focus);
-    }
-}
-
-void Paydmd::focusField(const std::string& field)
-{
-    if (field == "rows") {
-        grid->setFocus();
-        return;
-    }
-    OurForm::focusField(field);
+    widgets::addorsave(
+        *this, phase, [this](std::string& focus) { return m_rec.checkBeforeSave(focus); },
+        [this] {
+            m_rec.addStarted();
+            txtDate->readFromBuffer();
+        });
 }
 
 }  // namespace vemora::paydemand

@@ -34,7 +34,6 @@ public:
 
     void addorsave(const std::string& phase) override;
     void navrefreshed() override { refreshScreen(); }
-    void focusField(const std::string& field) override;
 
 private:
     void refreshScreen();

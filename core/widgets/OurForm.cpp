@@ -106,10 +106,13 @@ Bound* OurForm::boundFor(const std::string& field) const
     return findBound(m_bound, field);
 }
 
+// A field of a bound control, or else a grid of the screen named after its rows.
 void OurForm::focusField(const std::string& field)
 {
     if (Bound* b = boundFor(field))
         b->widget()->setFocus();
+    else if (auto* grid = findChild<QAbstractItemView*>(QString::fromStdString(field)))
+        grid->setFocus();
 }
 
 void OurForm::setRecordToolbar(TxtBtns* t)

@@ -1,6 +1,7 @@
 #include "reference/Imaster.h"
 
 #include "controls/ChoiceCells.h"
+#include "widgets/RecordScreen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -106,12 +107,8 @@ Imaster::Imaster(Session& s, QWidget* parent) : OurForm(s, parent), m_rec(worksp
     m_btns = new widgets::TxtBtns(*this, ItemRecord::toolbarConfig(), this);
     m_btns->setfocusnumberorname = "citcode";
     layout->addWidget(m_btns);
-    for (QPushButton* b : {m_btns->cmdAdd, m_btns->cmdEdit, m_btns->cmdDelete, m_btns->cmdFirst,
-                           m_btns->cmdPrevious, m_btns->cmdNext, m_btns->cmdLast})
-        connect(b, &QPushButton::clicked, this, [this] { refreshScreen(); });
-    m_btns->Init();
-    bar().navigate(forms::Direction::First);
-    m_btns->Refresh();
+    widgets::refreshAfterButtons(*m_btns, this, [this] { refreshScreen(); });
+    widgets::openAt(*m_btns, forms::Direction::First);
     refreshScreen();
     resize(900, 640);
 }
@@ -129,26 +126,10 @@ void Imaster::navrefreshed() { refreshScreen(); }
 
 void Imaster::addorsave(const std::string& phase)
 {
-    if (phase != "ADDORSAVEBEFORE" || !bar().editmode())
-        return;
-    for (widgets::Bound* b : boundControls())
-        b->writeToBuffer();
-    std::string focus;
-    if (!m_rec.checkBeforeSave(focus)) {
-        bar().mdodefaultok = false;
-        focusField(focus);
-    }
+    widgets::addorsave(*this, phase,
+                       [this](std::string& focus) { return m_rec.checkBeforeSave(focus); });
 }
 
 void Imaster::insave(db::Connection& conn) { m_rec.insave(conn); }
-
-void Imaster::focusField(const std::string& field)
-{
-    if (field == "rates") {
-        grid->setFocus();
-        return;
-    }
-    OurForm::focusField(field);
-}
 
 }  // namespace vemora::items::reference

@@ -30,7 +30,6 @@ public:
     void insave(db::Connection& conn) override;
     bool mayDelete() override { return m_rec.mayDelete(); }
     void navrefreshed() override;
-    void focusField(const std::string& field) override;
 
 private:
     void refreshScreen();

@@ -2,6 +2,7 @@
 
 #include "bill/BillKinds.h"
 #include "controls/RowSources.h"
+#include "forms/Refuse.h"
 #include "types/Text.h"
 
 #include <cctype>
@@ -41,39 +42,23 @@ forms::ToolbarConfig ItemRecord::toolbarConfig()
 
 bool ItemRecord::checkBeforeSave(std::string& focus)
 {
-    Session& s = session();
+    forms::Refuse refuse{session(), focus};
     auto& it = item();
-    if (blank(it.get("citcode"))) {
-        s.msgbox("Give the item's code.", mb::IconExclamation);
-        focus = "citcode";
-        return false;
-    }
-    if (blank(it.get("itname"))) {
-        s.msgbox("Give the item's name.", mb::IconExclamation);
-        focus = "itname";
-        return false;
-    }
+    if (blank(it.get("citcode")))
+        return refuse("Give the item's code.", "citcode");
+    if (blank(it.get("itname")))
+        return refuse("Give the item's name.", "itname");
     auto& r = rates();
     std::set<std::pair<int64_t, std::string>> seen;
     for (int i = 0; i < r.rowCount(); ++i) {
         if (r.get(i, "bltype").toInt() == 0)
             continue;
-        if (r.get(i, "dt").toDate().isEmpty()) {
-            s.msgbox("Give the date from which each rate applies.", mb::IconExclamation);
-            focus = "rates";
-            return false;
-        }
-        if (r.get(i, "rate").toDecimal().sign() <= 0) {
-            s.msgbox("A rate should be more than 0.", mb::IconExclamation);
-            focus = "rates";
-            return false;
-        }
-        if (!seen.insert({r.get(i, "bltype").toInt(), r.get(i, "dt").toText()}).second) {
-            s.msgbox("Two rates of one bill type from the same date: keep one.",
-                     mb::IconExclamation);
-            focus = "rates";
-            return false;
-        }
+        if (r.get(i, "dt").toDate().isEmpty())
+            return refuse("Give the date from which each rate applies.", "rates");
+        if (r.get(i, "rate").toDecimal().sign() <= 0)
+            return refuse("A rate should be more than 0.", "rates");
+        if (!seen.insert({r.get(i, "bltype").toInt(), r.get(i, "dt").toText()}).second)
+            return refuse("Two rates of one bill type from the same date: keep one.", "rates");
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "reference/Skterm.h"
 
 #include "controls/ChoiceCells.h"
+#include "widgets/RecordScreen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -57,12 +58,8 @@ Skterm::Skterm(Session& s, QWidget* parent) : OurForm(s, parent), m_rec(workspac
     m_btns->setfocusnumberorname = "mastergrp";
     m_btns->cmdDelete->hide();  // a bill type stays with the bills made under it
     layout->addWidget(m_btns);
-    for (QPushButton* b : {m_btns->cmdAdd, m_btns->cmdEdit, m_btns->cmdFirst,
-                           m_btns->cmdPrevious, m_btns->cmdNext, m_btns->cmdLast})
-        connect(b, &QPushButton::clicked, this, [this] { refreshScreen(); });
-    m_btns->Init();
-    bar().navigate(forms::Direction::First);
-    m_btns->Refresh();
+    widgets::refreshAfterButtons(*m_btns, this, [this] { refreshScreen(); });
+    widgets::openAt(*m_btns, forms::Direction::First);
     refreshScreen();
     resize(820, 480);
 }
@@ -79,28 +76,9 @@ void Skterm::navrefreshed() { refreshScreen(); }
 
 void Skterm::addorsave(const std::string& phase)
 {
-    if (phase == "ADDORSAVEAFTER" && bar().addmode()) {
-        m_rec.addStarted();
-        return;
-    }
-    if (phase != "ADDORSAVEBEFORE" || !bar().editmode())
-        return;
-    for (widgets::Bound* bound : boundControls())
-        bound->writeToBuffer();
-    std::string focus;
-    if (!m_rec.checkBeforeSave(focus)) {
-        bar().mdodefaultok = false;
-        focusField(focus);
-    }
-}
-
-void Skterm::focusField(const std::string& field)
-{
-    if (field == "terms") {
-        grid->setFocus();
-        return;
-    }
-    OurForm::focusField(field);
+    widgets::addorsave(
+        *this, phase, [this](std::string& focus) { return m_rec.checkBeforeSave(focus); },
+        [this] { m_rec.addStarted(); });
 }
 
 }  // namespace vemora::items::reference

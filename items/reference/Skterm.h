@@ -26,7 +26,6 @@ public:
 
     void addorsave(const std::string& phase) override;
     void navrefreshed() override;
-    void focusField(const std::string& field) override;
 
 private:
     void refreshScreen();

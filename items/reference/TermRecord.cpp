@@ -1,6 +1,7 @@
 #include "reference/TermRecord.h"
 
 #include "bill/BillKinds.h"
+#include "forms/Refuse.h"
 #include "types/Text.h"
 
 namespace vemora::items::reference {
@@ -67,35 +68,23 @@ void TermRecord::setHead(int row, int64_t accode)
 
 bool TermRecord::checkBeforeSave(std::string& focus)
 {
-    Session& s = session();
-    if (trim(billType().get("name").toText()).empty()) {
-        s.msgbox("Give the bill type's name.", mb::IconExclamation);
-        focus = "name";
-        return false;
-    }
-    if (billType().get("mastergrp").toInt() == 0) {
-        s.msgbox("Choose the kind of bill.", mb::IconExclamation);
-        focus = "mastergrp";
-        return false;
-    }
+    forms::Refuse refuse{session(), focus};
+    if (trim(billType().get("name").toText()).empty())
+        return refuse("Give the bill type's name.", "name");
+    if (billType().get("mastergrp").toInt() == 0)
+        return refuse("Choose the kind of bill.", "mastergrp");
     auto& t = terms();
     for (int i = 0; i < t.rowCount(); ++i) {
         if (t.get(i, "accode").toInt() == 0)
             continue;
         const Decimal pc = t.get(i, "percent").toDecimal();
-        if (pc.sign() < 0 || pc > Decimal::fromUnits(100, 0)) {
-            s.msgbox("A term's percentage should be from 0 to 100.", mb::IconExclamation);
-            focus = "terms";
-            return false;
-        }
+        if (pc.sign() < 0 || pc > Decimal::fromUnits(100, 0))
+            return refuse("A term's percentage should be from 0 to 100.", "terms");
         const std::string on = trim(t.get(i, "typeofterm").toText());
-        if (!on.empty() && on != "I" && on != "S") {
-            s.msgbox("A term's percentage applies to I (the items), S (the term above) or, "
-                     "left blank, the subtotal.",
-                     mb::IconExclamation);
-            focus = "terms";
-            return false;
-        }
+        if (!on.empty() && on != "I" && on != "S")
+            return refuse("A term's percentage applies to I (the items), S (the term above) or, "
+                          "left blank, the subtotal.",
+                          "terms");
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "reference/VatRecord.h"
 
+#include "forms/Refuse.h"
+
 namespace vemora::items::reference {
 
 VatRecord::VatRecord(forms::Workspace& ws) : m_ws(ws) { ws.open("evatmast", "vatmast"); }
@@ -15,14 +17,11 @@ forms::ToolbarConfig VatRecord::toolbarConfig()
 
 bool VatRecord::checkBeforeSave(std::string& focus)
 {
-    Session& s = session();
+    forms::Refuse refuse{session(), focus};
     auto& r = rate();
     const Decimal tax = r.get("tax").toDecimal();
-    if (tax.sign() < 0 || tax > Decimal::fromUnits(100, 0)) {
-        s.msgbox("The tax percentage should be from 0 to 100.", mb::IconExclamation);
-        focus = "tax";
-        return false;
-    }
+    if (tax.sign() < 0 || tax > Decimal::fromUnits(100, 0))
+        return refuse("The tax percentage should be from 0 to 100.", "tax");
     if (tax.isZero())
         return true;
     const std::pair<const char*, const char*> heads[] = {
@@ -32,11 +31,8 @@ bool VatRecord::checkBeforeSave(std::string& focus)
         {"prvtcode", "Give the tax head of purchase returns."},
     };
     for (auto [field, message] : heads)
-        if (r.get(field).toInt() == 0) {
-            s.msgbox(message, mb::IconExclamation);
-            focus = field;
-            return false;
-        }
+        if (r.get(field).toInt() == 0)
+            return refuse(message, field);
     return true;
 }
 

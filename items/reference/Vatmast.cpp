@@ -1,6 +1,7 @@
 #include "reference/Vatmast.h"
 
 #include "controls/RowSources.h"
+#include "widgets/RecordScreen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -43,23 +44,14 @@ Vatmast::Vatmast(Session& s, QWidget* parent) : OurForm(s, parent), m_rec(worksp
     m_btns = new widgets::TxtBtns(*this, VatRecord::toolbarConfig(), this);
     m_btns->setfocusnumberorname = "tax";
     layout->addWidget(m_btns);
-    m_btns->Init();
-    bar().navigate(forms::Direction::First);
-    m_btns->Refresh();
+    widgets::openAt(*m_btns, forms::Direction::First);
     resize(620, 320);
 }
 
 void Vatmast::addorsave(const std::string& phase)
 {
-    if (phase != "ADDORSAVEBEFORE" || !bar().editmode())
-        return;
-    for (widgets::Bound* b : boundControls())
-        b->writeToBuffer();
-    std::string focus;
-    if (!m_rec.checkBeforeSave(focus)) {
-        bar().mdodefaultok = false;
-        focusField(focus);
-    }
+    widgets::addorsave(*this, phase,
+                       [this](std::string& focus) { return m_rec.checkBeforeSave(focus); });
 }
 
 }  // namespace vemora::items::reference

@@ -1,6 +1,7 @@
 #include "instruments/Ccmast.h"
 
 #include "collection/Instruments.h"
+#include "widgets/RecordScreen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -75,12 +76,8 @@ Ccmast::Ccmast(Session& s, QWidget* parent) : OurForm(s, parent), m_rec(workspac
     m_btns = new widgets::TxtBtns(*this, InstrumentRecord::toolbarConfig(), this);
     m_btns->setfocusnumberorname = "vctype";
     layout->addWidget(m_btns);
-    for (QPushButton* b : {m_btns->cmdAdd, m_btns->cmdEdit, m_btns->cmdDelete, m_btns->cmdFirst,
-                           m_btns->cmdPrevious, m_btns->cmdNext, m_btns->cmdLast})
-        connect(b, &QPushButton::clicked, this, [this] { refreshScreen(); });
-    m_btns->Init();
-    bar().navigate(forms::Direction::Last);
-    m_btns->Refresh();
+    widgets::refreshAfterButtons(*m_btns, this, [this] { refreshScreen(); });
+    widgets::openAt(*m_btns, forms::Direction::Last);
     refreshScreen();
     resize(760, 420);
 }
@@ -130,20 +127,12 @@ void Ccmast::parentChosen(const Value& v)
 
 void Ccmast::addorsave(const std::string& phase)
 {
-    if (phase == "ADDORSAVEAFTER" && bar().addmode()) {
-        m_rec.addStarted();
-        txtDate->readFromBuffer();
-        return;
-    }
-    if (phase != "ADDORSAVEBEFORE" || !bar().editmode())
-        return;
-    for (widgets::Bound* b : boundControls())
-        b->writeToBuffer();
-    std::string focus;
-    if (!m_rec.checkBeforeSave(focus)) {
-        bar().mdodefaultok = false;
-        focusField(focus);
-    }
+    widgets::addorsave(
+        *this, phase, [this](std::string& focus) { return m_rec.checkBeforeSave(focus); },
+        [this] {
+            m_rec.addStarted();
+            txtDate->readFromBuffer();
+        });
 }
 
 }  // namespace vemora::vouchers::instruments

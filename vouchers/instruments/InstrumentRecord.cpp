@@ -2,6 +2,7 @@
 
 #include "collection/Instruments.h"
 #include "controls/RowSources.h"
+#include "forms/Refuse.h"
 #include "types/Text.h"
 
 #include <stdexcept>
@@ -107,13 +108,8 @@ void InstrumentRecord::requeryEntry(const Value& key)
 
 bool InstrumentRecord::checkBeforeSave(std::string& focus)
 {
-    Session& s = session();
     auto& m = instrument();
-    auto refuse = [&](const char* message, const char* field) {
-        s.msgbox(message, mb::IconExclamation);
-        focus = field;
-        return false;
-    };
+    forms::Refuse refuse{session(), focus};
     const int64_t kind = m.get("vctype").toInt();
     if (kind == 0)
         return refuse("Choose the kind of instrument.", "vctype");

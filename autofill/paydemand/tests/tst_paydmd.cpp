@@ -5,6 +5,7 @@
 #include "paydemand/Paydmd.h"
 #include "schema/Record.h"
 #include "settings/Counters.h"
+#include "testkit/Clerk.h"
 #include "testkit/Fixture.h"
 
 #include <QApplication>
@@ -55,20 +56,11 @@ struct PayDemands : ::testing::Test {
                            {"account", splitNumber(prefix + std::to_string(no)).text()},
                            {"pfix", prefix}, {"vcno", no}, {"name", "MEMBER"}});
     }
-    std::vector<std::string> shown() const
-    {
-        std::vector<std::string> out;
-        for (const auto& m : fx.prompter.shown)
-            out.push_back(m.text);
-        return out;
-    }
+    std::vector<std::string> shown() const { return testkit::shownTexts(fx.prompter); }
     // Types into a cell of the grid through its editor, leaving it open.
     static void typeCell(controls::GridEntry* grid, int row, int column, const QString& text)
     {
-        grid->setFocus();
-        QModelIndex at = grid->model().index(row, column);
-        grid->setCurrentIndex(at);
-        grid->edit(at);
+        testkit::openCell(grid, row, column);
         QWidget* editor = QApplication::focusWidget();
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, text);
@@ -132,16 +124,13 @@ TEST_F(PayDemands, ChecksAndEdits)
     Paydmd screen(s);
     screen.show();
     QApplication::setActiveWindow(&screen);
-    auto save = [&] {
-        fx.prompter.shown.clear();
-        screen.toolbar()->cmdAdd->click();
-        return shown();
-    };
+    auto save = [&] { return testkit::pressSave(screen.toolbar(), fx.prompter); };
     screen.toolbar()->cmdAdd->click();
     screen.txtDate->setText("");
     EXPECT_EQ(save(), std::vector<std::string>{"Give the date of the demand."});
     screen.txtDate->setText("02/07/2026");
     EXPECT_EQ(save(), std::vector<std::string>{"A demand needs at least one member's deduction."});
+    EXPECT_EQ(QApplication::focusWidget(), screen.grid);  // the deductions are at fault
     auto& rows = screen.record().rows();
     fx.prompter.shown.clear();
     EXPECT_FALSE(screen.record().setMember(0, kMembers, "M-99"));

@@ -6,6 +6,7 @@
 #include "reference/Vatmast.h"
 #include "schema/Record.h"
 #include "settings/Counters.h"
+#include "testkit/Clerk.h"
 #include "testkit/Fixture.h"
 #include "widgets/AccessKeys.h"
 
@@ -39,29 +40,10 @@ struct Reference : ::testing::Test {
             NewID(s, counter);  // the counters a society's first save finds
         fx.prompter.shown.clear();
     }
-    std::vector<std::string> shown() const
-    {
-        std::vector<std::string> out;
-        for (const auto& m : fx.prompter.shown)
-            out.push_back(m.text);
-        return out;
-    }
-    static void type(const QString& text)
-    {
-        QWidget* at = QApplication::focusWidget();
-        ASSERT_NE(at, nullptr);
-        QTest::keyClicks(at, text);
-    }
+    std::vector<std::string> shown() const { return testkit::shownTexts(fx.prompter); }
     static void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
     // The toolbar's Save, pressed as by its access key: the focus stays where it is.
     static void saveByKey(widgets::TxtBtns* t) { t->cmdAdd->click(); }
-    static void openCell(controls::GridEntry* grid, int row, int column)
-    {
-        grid->setFocus();
-        QModelIndex at = grid->model().index(row, column);
-        grid->setCurrentIndex(at);
-        grid->edit(at);
-    }
     void asClerk() { s.signIn({2, "CLERK", {.allowEdit = false, .allowDelete = false}}); }
     int64_t count(const std::string& sql, std::vector<Value> params = {})
     {
@@ -82,9 +64,9 @@ TEST_F(Reference, ItemsTypedAndSavedByTheAccessKeyWithTheirRates)
         screen.toolbar()->cmdAdd->click();
         ASSERT_TRUE(screen.bar().addmode());
         ASSERT_EQ(QApplication::focusWidget(), screen.txtCode);
-        type(code);
+        testkit::typeKeys(code);
         tab();
-        type(name);
+        testkit::typeKeys(name);
         screen.heads[0].head->setValue(Value(9101));
         screen.heads[0].head->writeToBuffer();
         // a rate of the cash sale from 1 April, its rate still being typed at the Save
@@ -93,8 +75,8 @@ TEST_F(Reference, ItemsTypedAndSavedByTheAccessKeyWithTheirRates)
         rates.set(0, "bltype", 9201);
         rates.set(0, "dt", Date(2026, 4, 1));
         screen.grid->model().reload();
-        openCell(screen.grid, 0, 2);
-        type(rate);
+        testkit::openCell(screen.grid, 0, 2);
+        testkit::typeKeys(rate);
         saveByKey(screen.toolbar());
         EXPECT_FALSE(screen.bar().editmode()) << ::testing::PrintToString(shown());
     }
@@ -129,11 +111,7 @@ TEST_F(Reference, ItemChecksAndDeletes)
     Imaster screen(s);
     screen.show();
     QApplication::setActiveWindow(&screen);
-    auto save = [&] {
-        fx.prompter.shown.clear();
-        screen.toolbar()->cmdAdd->click();
-        return shown();
-    };
+    auto save = [&] { return testkit::pressSave(screen.toolbar(), fx.prompter); };
     screen.toolbar()->cmdAdd->click();
     EXPECT_EQ(save(), std::vector<std::string>{"Give the item's code."});
     screen.txtCode->setText("rice");
@@ -145,6 +123,7 @@ TEST_F(Reference, ItemChecksAndDeletes)
     auto& rates = screen.record().rates();
     rates.set(0, "bltype", 9201);
     EXPECT_EQ(save(), std::vector<std::string>{"Give the date from which each rate applies."});
+    EXPECT_EQ(QApplication::focusWidget(), screen.grid);  // the rates are at fault
     rates.set(0, "dt", Date(2026, 4, 1));
     EXPECT_EQ(save(), std::vector<std::string>{"A rate should be more than 0."});
     rates.set(0, "rate", Decimal::fromString("10"));

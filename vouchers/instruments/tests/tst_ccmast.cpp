@@ -5,6 +5,7 @@
 #include "instruments/Ccmast.h"
 #include "schema/Record.h"
 #include "settings/Counters.h"
+#include "testkit/Clerk.h"
 #include "testkit/Fixture.h"
 
 #include <QApplication>
@@ -34,19 +35,7 @@ struct Instruments : ::testing::Test {
         NewID(s, "ccmast");  // the counter a society's first save finds
         fx.prompter.shown.clear();
     }
-    std::vector<std::string> shown() const
-    {
-        std::vector<std::string> out;
-        for (const auto& m : fx.prompter.shown)
-            out.push_back(m.text);
-        return out;
-    }
-    static void type(const QString& text)
-    {
-        QWidget* at = QApplication::focusWidget();
-        ASSERT_NE(at, nullptr);
-        QTest::keyClicks(at, text);
-    }
+    std::vector<std::string> shown() const { return testkit::shownTexts(fx.prompter); }
     static void choose(controls::CodeCombo* box, int64_t code)
     {
         box->setValue(Value(code));
@@ -63,10 +52,10 @@ struct Instruments : ::testing::Test {
         if (parent)
             choose(screen.cboParent, parent);
         screen.txtNo->setFocus();
-        type(no);
+        testkit::typeKeys(no);
         screen.txtAmount->setFocus();
         QTest::keyClick(screen.txtAmount, Qt::Key_A, Qt::ControlModifier);
-        type(amount);
+        testkit::typeKeys(amount);
         choose(screen.debit->head, 9101);
         screen.toolbar()->cmdAdd->click();  // as by its access key: the amount box has the focus
     }
@@ -128,11 +117,7 @@ TEST_F(Instruments, ChecksOfTheSave)
     Ccmast screen(s);
     screen.show();
     QApplication::setActiveWindow(&screen);
-    auto save = [&] {
-        fx.prompter.shown.clear();
-        screen.toolbar()->cmdAdd->click();
-        return shown();
-    };
+    auto save = [&] { return testkit::pressSave(screen.toolbar(), fx.prompter); };
     screen.toolbar()->cmdAdd->click();
     EXPECT_EQ(save(), std::vector<std::string>{"Choose the kind of instrument."});
     choose(screen.cboKind, vouchers::kClearingIn);
