@@ -107,6 +107,11 @@ void Session::setYear(std::unique_ptr<db::Connection> c, std::unique_ptr<RunFold
     m_yearMarker = std::move(openMarker);
 }
 
+void Session::setYear(std::unique_ptr<db::Connection> c)
+{
+    setYear(std::move(c), nullptr);
+}
+
 bool Session::isIdentityName(std::string_view name)
 {
     std::string n = db::lower(name);

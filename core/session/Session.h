@@ -45,7 +45,8 @@ public:
     bool hasYear() const { return m_year != nullptr; }
     // The year's connection, with the marker its run keeps in the year folder while the year
     // is open: a marker left behind tells a later run that this one did not close the year.
-    void setYear(std::unique_ptr<db::Connection> c, std::unique_ptr<RunFolder> openMarker = {});
+    void setYear(std::unique_ptr<db::Connection> c, std::unique_ptr<RunFolder> openMarker);
+    void setYear(std::unique_ptr<db::Connection> c);  // without a marker
     void setApp(std::unique_ptr<db::Connection> c) { m_app = std::move(c); }
     void setControl(std::unique_ptr<db::Connection> c) { m_control = std::move(c); }
     void closeCompany();  // closes control and year
