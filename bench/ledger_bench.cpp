@@ -1,6 +1,7 @@
 // The account ledger of one head with many posted lines (100,000 and 1,000,000): the time to
-// the first screenful (the whole ledger built with its running balance, and the details of the
-// first rows shown), the whole running balance alone, and pages per second of its layout to
+// the first screenful (the first rows with their running balance and the details of those
+// shown), beside the same screenful with the whole ledger built first and a screenful of lines
+// read by the index alone; the whole running balance alone, and pages per second of its layout to
 // PDF; beside them, in the same run, the command-line accounting tool `ledger` computing the
 // balance of the same postings written as its journal file (skipped when it is not installed).
 // The books are made once per size, on the engine VEMORA_TEST_ENGINE names (SQLite by default).
@@ -85,7 +86,24 @@ Books& books(int lines)
     return *b;
 }
 
+// What the screen shows when it opens: the first rows with their running balance, and the
+// details of a screenful of them. The rest of the ledger is read after this is on the screen.
 void BM_FirstScreenful(benchmark::State& state)
+{
+    Books& b = books(int(state.range(0)));
+    for (auto _ : state) {
+        CashLedger l(b.s, b.args());
+        l.sqlFirst(kFirstRows);
+        if (l.complete() || l.ledger().rows.size() != kFirstRows)
+            state.SkipWithError("the first rows are not a part of the ledger");
+        for (int r = 0; r < kShown; ++r)
+            benchmark::DoNotOptimize(l.pages().at(size_t(r)).particular);
+    }
+}
+
+// The reference: the same screenful with the whole ledger built first, as the screen
+// did before it read the first rows alone.
+void BM_FirstScreenfulOfWholeLedger(benchmark::State& state)
 {
     Books& b = books(int(state.range(0)));
     for (auto _ : state) {
@@ -93,6 +111,22 @@ void BM_FirstScreenful(benchmark::State& state)
         l.sql();
         for (int r = 0; r < kShown; ++r)
             benchmark::DoNotOptimize(l.pages().at(size_t(r)).particular);
+    }
+}
+
+// The floor: a screenful of lines in ledger order by the index and a limit, nothing more.
+void BM_ScreenfulOfLinesByIndex(benchmark::State& state)
+{
+    Books& b = books(int(state.range(0)));
+    db::Connection& y = b.s.year();
+    for (auto _ : state) {
+        auto rows = y.query("SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM voucher v "
+                            "JOIN billmast b ON b.lp = v.lp WHERE v.elink = 0 AND v.ck1 = 0 "
+                            "AND v.ck2 = 0 AND v.accode = ? "
+                            "ORDER BY b.dt, b.aclp, b.lp, v.acno, v.id LIMIT ?",
+                            {kHead, int64_t(kShown)});
+        if (rows.rowCount() != kShown)
+            state.SkipWithError("not a screenful of lines");
     }
 }
 
@@ -154,6 +188,8 @@ void sizes(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_FirstScreenful)->Apply(sizes);
+BENCHMARK(BM_FirstScreenfulOfWholeLedger)->Apply(sizes);
+BENCHMARK(BM_ScreenfulOfLinesByIndex)->Apply(sizes);
 BENCHMARK(BM_RunningBalance)->Apply(sizes);
 BENCHMARK(BM_LedgerTool)->Apply(sizes);
 BENCHMARK(BM_PdfPages)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
