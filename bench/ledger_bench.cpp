@@ -119,12 +119,15 @@ void BM_ScreenfulOfLinesByIndex(benchmark::State& state)
 {
     Books& b = books(int(state.range(0)));
     db::Connection& y = b.s.year();
+    const std::string sql =
+        std::string("SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr ")
+        + (y.engine() == db::Engine::Postgres
+               ? "FROM voucher v JOIN billmast b ON b.lp = v.lp"
+               : "FROM billmast b CROSS JOIN voucher v ON v.lp = b.lp")
+        + " WHERE v.elink = 0 AND v.ck1 = 0 AND v.ck2 = 0 AND v.accode = ? "
+          "ORDER BY b.dt, b.aclp, b.lp, v.acno, v.id LIMIT ?";
     for (auto _ : state) {
-        auto rows = y.query("SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM voucher v "
-                            "JOIN billmast b ON b.lp = v.lp WHERE v.elink = 0 AND v.ck1 = 0 "
-                            "AND v.ck2 = 0 AND v.accode = ? "
-                            "ORDER BY b.dt, b.aclp, b.lp, v.acno, v.id LIMIT ?",
-                            {kHead, int64_t(kShown)});
+        auto rows = y.query(sql, {kHead, int64_t(kShown)});
         if (rows.rowCount() != kShown)
             state.SkipWithError("not a screenful of lines");
     }

@@ -20,18 +20,44 @@ struct Line {
     int64_t aclp, dr, cr;
 };
 
-// The query of a builder's lines; `ordered`: in ledger order (the builders with a header).
+// The lines a builder takes: the condition on `voucher v`, its values added to `p`.
+std::string linesWhere(Builder b, const LineFilter& filter, db::Params& p)
+{
+    p.push_back(int64_t(b == Builder::Ledgsql1memo ? 1 : 0));
+    return " WHERE v.elink = ? AND v.ck1 = 0 AND v.ck2 = 0"
+           + schema::termsSql(voucherTable(), "v", filter, p);
+}
+
+// The query of a builder's lines.
 std::string linesSql(Builder b, const LineFilter& filter, db::Params& p)
 {
-    const bool withHeader = b != Builder::Ledgac;
-    p.push_back(int64_t(b == Builder::Ledgsql1memo ? 1 : 0));
-    std::string sql = withHeader
+    std::string sql = b != Builder::Ledgac
         ? "SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM voucher v "
           "JOIN billmast b ON b.lp = v.lp"
         : "SELECT v.lp, v.id, v.acno, v.dt, 0, v.dr, v.cr FROM voucher v";
-    sql += " WHERE v.elink = ? AND v.ck1 = 0 AND v.ck2 = 0";
-    sql += schema::termsSql(voucherTable(), "v", filter, p);
-    return sql;
+    return sql + linesWhere(b, filter, p);
+}
+
+// The same lines in ledger order, read from the headers in their order (the index on date,
+// `aclp` and `lp`) so that a limit stops the read; SQLite is told to walk the headers
+// first, which it would otherwise leave for a sort of every line.
+std::string orderedLinesSql(db::Engine e, Builder b, const LineFilter& filter, db::Params& p)
+{
+    std::string sql = e == db::Engine::Postgres
+        ? "SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM voucher v "
+          "JOIN billmast b ON b.lp = v.lp"
+        : "SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM billmast b "
+          "CROSS JOIN voucher v ON v.lp = b.lp";
+    return sql + linesWhere(b, filter, p) + " ORDER BY b.dt, b.aclp, b.lp, v.acno, v.id LIMIT ?";
+}
+
+bool shortLedger(Session& s, Builder b, const LineFilter& filter, size_t below)
+{
+    db::Params p;
+    std::string sql = "SELECT count(*) FROM (SELECT 1 FROM voucher v" + linesWhere(b, filter, p)
+                      + " LIMIT ?) t";
+    p.push_back(int64_t(below));
+    return size_t(s.year().scalar(sql, p).toInt()) < below;
 }
 
 std::vector<Line> readLines(db::Connection& y, const std::string& sql, const db::Params& p)
@@ -198,13 +224,12 @@ Ledger buildLedger(Session& s, Builder b, const LineFilter& filter, const Decima
 }
 
 Ledger firstRows(Session& s, Builder b, const LineFilter& filter, const Decimal& opening,
-                 size_t count)
+                 size_t count, size_t shortBelow)
 {
-    if (b == Builder::Ledgac)
+    if (b == Builder::Ledgac || shortLedger(s, b, filter, shortBelow))
         return buildLedger(s, b, filter, opening);
     db::Params p;
-    std::string sql = linesSql(b, filter, p)
-                      + " ORDER BY b.dt, b.aclp, b.lp, v.acno, v.id LIMIT ?";
+    std::string sql = orderedLinesSql(s.year().engine(), b, filter, p);
     p.push_back(int64_t(0));
     // Lines in ledger order: the rows of one voucher and sub-account are runs of them, so the
     // rows are whole but for the last when the limit cuts the lines short; a voucher of many

@@ -58,12 +58,17 @@ struct Ledger {
 // for a term naming a field that `voucher` does not declare.
 Ledger buildLedger(Session& s, Builder b, const LineFilter& filter, const Decimal& opening);
 
-// The ledger's first `count` rows (at least), the same rows with the same running balances as
+// A ledger of fewer lines than this is read whole at once: sorting them costs nothing, while
+// walking a long year's headers in order for a few lines would read most of the year.
+inline constexpr size_t kShortLedger = 2000;
+
+// The ledger's first `count` rows, the same rows with the same running balances as
 // buildLedger gives first, read in ledger order by a query that stops after them, so that a
 // screenful of a long ledger costs what the screenful costs. When they are all of its rows the
 // ledger is complete, with its totals, as buildLedger leaves it; otherwise `complete` is false
-// and the rest is left to buildLedger. The ledger by account is always built whole.
+// and the rest is left to buildLedger. A ledger of fewer than `shortBelow` lines, and the
+// ledger by account, are built whole.
 Ledger firstRows(Session& s, Builder b, const LineFilter& filter, const Decimal& opening,
-                 size_t count);
+                 size_t count, size_t shortBelow = kShortLedger);
 
 }  // namespace vemora::ledger

@@ -295,7 +295,7 @@ TEST_F(CashScreen, TheMenuOpensTheLedgerThroughTheHeadList)
 
 TEST_F(CashScreen, ALongLedgerShowsItsFirstRowsAtOnceAndTheRestAfter)
 {
-    const int lines = int(kFirstRows) + 50;
+    const int lines = int(kShortLedger) + 50;
     std::vector<L> ls;
     for (int i = 0; i < lines; ++i)
         ls.push_back({.accode = kCash, .cr = "0.10", .desccode = kSavings});
@@ -317,10 +317,10 @@ TEST_F(CashScreen, ALongLedgerShowsItsFirstRowsAtOnceAndTheRestAfter)
     QApplication::processEvents();
     ASSERT_EQ(c->model->rowCount(), lines);
     EXPECT_EQ(c->grid->currentRow(), 7);  // the clerk's row stays current
-    EXPECT_EQ(text(*c, lines - 1, 8), "24.00");
-    EXPECT_EQ(c->txtTotCredit->text(), "25.00");
+    EXPECT_EQ(text(*c, lines - 1, 8), "204.00");
+    EXPECT_EQ(c->txtTotCredit->text(), "205.00");
     EXPECT_EQ(c->txtTotDebit->text(), "0.00");
-    EXPECT_EQ(c->txtClosing->text(), "24.00");
+    EXPECT_EQ(c->txtClosing->text(), "204.00");
     EXPECT_EQ(c->txtClSide->text(), "CR");
 
     // a rebuild returns to a row beyond the first ones once they are all read
@@ -336,8 +336,8 @@ TEST_F(CashScreen, ALongLedgerShowsItsFirstRowsAtOnceAndTheRestAfter)
     ASSERT_FALSE(ui.sent.empty());
     EXPECT_EQ(ui.sent.back().layout, "HLEDG");
     EXPECT_EQ(ui.sent.back().cursor.rowCount(), lines);
-    EXPECT_EQ(ui.sent.back().values.at("clbal"), Value(money("24.00")));
+    EXPECT_EQ(ui.sent.back().values.at("clbal"), Value(money("204.00")));
     QApplication::processEvents();
     EXPECT_EQ(c->model->rowCount(), lines);
-    EXPECT_EQ(c->txtClosing->text(), "24.00");
+    EXPECT_EQ(c->txtClosing->text(), "204.00");
 }

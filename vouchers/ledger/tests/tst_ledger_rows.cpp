@@ -254,7 +254,7 @@ TEST_F(Builders, TheFirstRowsAreTheWholeLedgersFirstRowsWithTheirBalances)
         for (size_t count : {size_t(1), size_t(2), size_t(3), size_t(4), size_t(5), size_t(50)}) {
             SCOPED_TRACE(count);
             s.setGlobal("running", money("99.00"));
-            Ledger first = firstRows(s, b, headOf(kSavings), opening, count);
+            Ledger first = firstRows(s, b, headOf(kSavings), opening, count, 0);
             EXPECT_EQ(first.opening, opening);
             if (first.complete) {
                 // the ledger by account is always read whole; the others when the lines
@@ -272,5 +272,9 @@ TEST_F(Builders, TheFirstRowsAreTheWholeLedgersFirstRowsWithTheirBalances)
             }
             EXPECT_TRUE(std::equal(first.rows.begin(), first.rows.end(), whole.rows.begin(), same));
         }
+        // a short ledger is read whole at once
+        Ledger shortOne = firstRows(s, b, headOf(kSavings), opening, 1);
+        EXPECT_TRUE(shortOne.complete);
+        EXPECT_EQ(shortOne.rows.size(), whole.rows.size());
     }
 }
