@@ -29,6 +29,8 @@ using namespace vemora::ledger;
 namespace {
 
 constexpr int64_t kHead = 2001, kContra = 2002;
+constexpr int64_t kYearEnd = 2003;  // a head posted only on the last day: interest paid
+constexpr int kYearEndLines = 5000;
 constexpr int kShown = 40;  // rows of a screenful
 
 struct Books {
@@ -42,8 +44,9 @@ struct Books {
         db::Connection& y = s.year();
         db::Transaction tx(y);
         y.execute("INSERT INTO acmast (accode, groupcode, type, account, balsheet) VALUES "
-                  "(?, 1, 2, 'BENCH CASH', 1), (?, 1, 2, 'BENCH CONTRA', 1)",
-                  {kHead, kContra});
+                  "(?, 1, 2, 'BENCH CASH', 1), (?, 1, 2, 'BENCH CONTRA', 1), "
+                  "(?, 1, 2, 'BENCH INTEREST', 1)",
+                  {kHead, kContra, kYearEnd});
         journal = fx.dir.path() / "bench.ledger";
         std::ofstream out(journal);
         const Date start(2026, 4, 1);
@@ -66,6 +69,15 @@ struct Books {
             std::string a = (credit ? -amount : amount).toString(2);
             out << fmt::format("{:04}/{:02}/{:02} V{}\n    Assets:Cash  {}\n    Equity:Contra\n\n",
                                dt.year(), dt.month(), dt.day(), lp, a);
+        }
+        for (int i = 0; i < kYearEndLines; ++i) {
+            int64_t lp = lines + i + 1;
+            y.execute("INSERT INTO billmast (lp, dt, vctype, billtype, no, source, aclp) VALUES "
+                      "(?, ?, 1, 11, ?, 100, ?)",
+                      {lp, Date(2027, 3, 31), std::to_string(lp), int64_t(perDay + i + 1)});
+            y.execute("INSERT INTO voucher (lp, id, dt, accode, desccode, dr, prefix, elink, "
+                      "remarks, location) VALUES (?, 1, ?, ?, ?, 1000, 211, 0, 'INT', 25)",
+                      {lp, Date(2027, 3, 31), kYearEnd, kContra});
         }
         tx.commit();
         y.script(y.engine() == db::Engine::Postgres ? "VACUUM ANALYZE" : "ANALYZE");
@@ -96,6 +108,23 @@ void BM_FirstScreenful(benchmark::State& state)
         l.sqlFirst(kFirstRows);
         if (l.complete() || l.ledger().rows.size() != kFirstRows)
             state.SkipWithError("the first rows are not a part of the ledger");
+        for (int r = 0; r < kShown; ++r)
+            benchmark::DoNotOptimize(l.pages().at(size_t(r)).particular);
+    }
+}
+
+// A head whose lines all come at the end of the year: its first rows are not near the year's
+// first headers, so the screen builds it whole (5,000 lines) before it shows it.
+void BM_FirstScreenfulOfYearEndHead(benchmark::State& state)
+{
+    Books& b = books(int(state.range(0)));
+    CashArgs args =
+        cashArgs({kYearEnd, schema::encodeTerms({{"accode", schema::Op::Eq, kYearEnd}})});
+    for (auto _ : state) {
+        CashLedger l(b.s, args);
+        l.sqlFirst(kFirstRows);
+        if (l.ledger().rows.size() != size_t(kYearEndLines))
+            state.SkipWithError("not the head's lines");
         for (int r = 0; r < kShown; ++r)
             benchmark::DoNotOptimize(l.pages().at(size_t(r)).particular);
     }
@@ -192,6 +221,7 @@ void sizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_FirstScreenful)->Apply(sizes);
 BENCHMARK(BM_FirstScreenfulOfWholeLedger)->Apply(sizes);
+BENCHMARK(BM_FirstScreenfulOfYearEndHead)->Apply(sizes);
 BENCHMARK(BM_ScreenfulOfLinesByIndex)->Apply(sizes);
 BENCHMARK(BM_RunningBalance)->Apply(sizes);
 BENCHMARK(BM_LedgerTool)->Apply(sizes);

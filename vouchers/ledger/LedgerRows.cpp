@@ -39,16 +39,27 @@ std::string linesSql(Builder b, const LineFilter& filter, db::Params& p)
 }
 
 // The same lines in ledger order, read from the headers in their order (the index on date,
-// `aclp` and `lp`) so that a limit stops the read; SQLite is told to walk the headers
-// first, which it would otherwise leave for a sort of every line.
-std::string orderedLinesSql(db::Engine e, Builder b, const LineFilter& filter, db::Params& p)
+// `aclp` and `lp`) so that a limit stops the read; SQLite is told to walk the headers first,
+// which it would otherwise leave for a sort of every line. The walk is bounded to the dates of
+// the first `kHeaderWindow` headers, for a ledger whose lines all come late in the year (a
+// year-end posting): it then finds too few lines there and the ledger is built whole.
+constexpr int64_t kHeaderWindow = 20000;
+
+std::string orderedLinesSql(Session& s, Builder b, const LineFilter& filter, db::Params& p)
 {
-    std::string sql = e == db::Engine::Postgres
-        ? "SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM voucher v "
-          "JOIN billmast b ON b.lp = v.lp"
-        : "SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM billmast b "
-          "CROSS JOIN voucher v ON v.lp = b.lp";
-    return sql + linesWhere(b, filter, p) + " ORDER BY b.dt, b.aclp, b.lp, v.acno, v.id LIMIT ?";
+    db::Connection& y = s.year();
+    std::string sql = "SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM billmast b "
+                      + std::string(y.engine() == db::Engine::Postgres ? "JOIN" : "CROSS JOIN")
+                      + " voucher v ON v.lp = b.lp" + linesWhere(b, filter, p);
+    // (a header without a date would fall outside the bound: then the walk is not bounded)
+    auto last = y.query("SELECT dt FROM billmast ORDER BY dt, aclp, lp LIMIT 1 OFFSET ?",
+                        {kHeaderWindow});
+    if (last.rowCount() > 0 && !last.at(0, 0).isNull()
+        && y.query("SELECT 1 FROM billmast WHERE dt IS NULL LIMIT 1").rowCount() == 0) {
+        sql += " AND b.dt <= ?";
+        p.push_back(last.at(0, 0));
+    }
+    return sql + " ORDER BY b.dt, b.aclp, b.lp, v.acno, v.id LIMIT ?";
 }
 
 bool shortLedger(Session& s, Builder b, const LineFilter& filter, size_t below)
@@ -229,7 +240,7 @@ Ledger firstRows(Session& s, Builder b, const LineFilter& filter, const Decimal&
     if (b == Builder::Ledgac || shortLedger(s, b, filter, shortBelow))
         return buildLedger(s, b, filter, opening);
     db::Params p;
-    std::string sql = orderedLinesSql(s.year().engine(), b, filter, p);
+    std::string sql = orderedLinesSql(s, b, filter, p);
     p.push_back(int64_t(0));
     // Lines in ledger order: the rows of one voucher and sub-account are runs of them, so the
     // rows are whole but for the last when the limit cuts the lines short; a voucher of many
@@ -238,13 +249,9 @@ Ledger firstRows(Session& s, Builder b, const LineFilter& filter, const Decimal&
     for (;;) {
         p.back() = limit;
         std::vector<Line> lines = readLines(s.year(), sql, p);
-        const bool all = lines.size() < size_t(limit);
+        if (lines.size() < size_t(limit))  // all of them, or the rest lies beyond the window
+            return buildLedger(s, b, filter, opening);
         std::vector<LedgerRow> rows = build(b, std::move(lines));
-        if (all) {
-            Ledger l = balanced(b, std::move(rows), opening);
-            leaveRunning(s, l);
-            return l;
-        }
         rows.pop_back();  // it may lack lines after the limit
         if (rows.size() >= count) {
             rows.resize(count);
