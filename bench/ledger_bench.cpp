@@ -1,6 +1,7 @@
 // The account ledger of one head with many posted lines (100,000 and 1,000,000): the time to
-// the first screenful (the whole ledger built with its running balance, and the details of the
-// first rows shown), the whole running balance alone, and pages per second of its layout to
+// the first screenful (the first rows with their running balance and the details of those
+// shown), beside the same screenful with the whole ledger built first and a screenful of lines
+// read by the index alone; the whole running balance alone, and pages per second of its layout to
 // PDF; beside them, in the same run, the command-line accounting tool `ledger` computing the
 // balance of the same postings written as its journal file (skipped when it is not installed).
 // The books are made once per size, on the engine VEMORA_TEST_ENGINE names (SQLite by default).
@@ -28,6 +29,8 @@ using namespace vemora::ledger;
 namespace {
 
 constexpr int64_t kHead = 2001, kContra = 2002;
+constexpr int64_t kYearEnd = 2003;  // a head posted only on the last day: interest paid
+constexpr int kYearEndLines = 5000;
 constexpr int kShown = 40;  // rows of a screenful
 
 struct Books {
@@ -41,8 +44,9 @@ struct Books {
         db::Connection& y = s.year();
         db::Transaction tx(y);
         y.execute("INSERT INTO acmast (accode, groupcode, type, account, balsheet) VALUES "
-                  "(?, 1, 2, 'BENCH CASH', 1), (?, 1, 2, 'BENCH CONTRA', 1)",
-                  {kHead, kContra});
+                  "(?, 1, 2, 'BENCH CASH', 1), (?, 1, 2, 'BENCH CONTRA', 1), "
+                  "(?, 1, 2, 'BENCH INTEREST', 1)",
+                  {kHead, kContra, kYearEnd});
         journal = fx.dir.path() / "bench.ledger";
         std::ofstream out(journal);
         const Date start(2026, 4, 1);
@@ -66,6 +70,15 @@ struct Books {
             out << fmt::format("{:04}/{:02}/{:02} V{}\n    Assets:Cash  {}\n    Equity:Contra\n\n",
                                dt.year(), dt.month(), dt.day(), lp, a);
         }
+        for (int i = 0; i < kYearEndLines; ++i) {
+            int64_t lp = lines + i + 1;
+            y.execute("INSERT INTO billmast (lp, dt, vctype, billtype, no, source, aclp) VALUES "
+                      "(?, ?, 1, 11, ?, 100, ?)",
+                      {lp, Date(2027, 3, 31), std::to_string(lp), int64_t(perDay + i + 1)});
+            y.execute("INSERT INTO voucher (lp, id, dt, accode, desccode, dr, prefix, elink, "
+                      "remarks, location) VALUES (?, 1, ?, ?, ?, 1000, 211, 0, 'INT', 25)",
+                      {lp, Date(2027, 3, 31), kYearEnd, kContra});
+        }
         tx.commit();
         y.script(y.engine() == db::Engine::Postgres ? "VACUUM ANALYZE" : "ANALYZE");
         s.searchPath().push_back(std::filesystem::path(VEMORA_SOURCE_DIR) / "reports");
@@ -85,7 +98,41 @@ Books& books(int lines)
     return *b;
 }
 
+// What the screen shows when it opens: the first rows with their running balance, and the
+// details of a screenful of them. The rest of the ledger is read after this is on the screen.
 void BM_FirstScreenful(benchmark::State& state)
+{
+    Books& b = books(int(state.range(0)));
+    for (auto _ : state) {
+        CashLedger l(b.s, b.args());
+        l.sqlFirst(kFirstRows);
+        if (l.complete() || l.ledger().rows.size() != kFirstRows)
+            state.SkipWithError("the first rows are not a part of the ledger");
+        for (int r = 0; r < kShown; ++r)
+            benchmark::DoNotOptimize(l.pages().at(size_t(r)).particular);
+    }
+}
+
+// A head whose lines all come at the end of the year: its first rows are not near the year's
+// first headers, so the screen builds it whole (5,000 lines) before it shows it.
+void BM_FirstScreenfulOfYearEndHead(benchmark::State& state)
+{
+    Books& b = books(int(state.range(0)));
+    CashArgs args =
+        cashArgs({kYearEnd, schema::encodeTerms({{"accode", schema::Op::Eq, kYearEnd}})});
+    for (auto _ : state) {
+        CashLedger l(b.s, args);
+        l.sqlFirst(kFirstRows);
+        if (l.ledger().rows.size() != size_t(kYearEndLines))
+            state.SkipWithError("not the head's lines");
+        for (int r = 0; r < kShown; ++r)
+            benchmark::DoNotOptimize(l.pages().at(size_t(r)).particular);
+    }
+}
+
+// The reference: the same screenful with the whole ledger built first, as the screen
+// did before it read the first rows alone.
+void BM_FirstScreenfulOfWholeLedger(benchmark::State& state)
 {
     Books& b = books(int(state.range(0)));
     for (auto _ : state) {
@@ -93,6 +140,25 @@ void BM_FirstScreenful(benchmark::State& state)
         l.sql();
         for (int r = 0; r < kShown; ++r)
             benchmark::DoNotOptimize(l.pages().at(size_t(r)).particular);
+    }
+}
+
+// The floor: a screenful of lines in ledger order by the index and a limit, nothing more.
+void BM_ScreenfulOfLinesByIndex(benchmark::State& state)
+{
+    Books& b = books(int(state.range(0)));
+    db::Connection& y = b.s.year();
+    const std::string sql =
+        std::string("SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr ")
+        + (y.engine() == db::Engine::Postgres
+               ? "FROM voucher v JOIN billmast b ON b.lp = v.lp"
+               : "FROM billmast b CROSS JOIN voucher v ON v.lp = b.lp")
+        + " WHERE v.elink = 0 AND v.ck1 = 0 AND v.ck2 = 0 AND v.accode = ? "
+          "ORDER BY b.dt, b.aclp, b.lp, v.acno, v.id LIMIT ?";
+    for (auto _ : state) {
+        auto rows = y.query(sql, {kHead, int64_t(kShown)});
+        if (rows.rowCount() != kShown)
+            state.SkipWithError("not a screenful of lines");
     }
 }
 
@@ -154,6 +220,9 @@ void sizes(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_FirstScreenful)->Apply(sizes);
+BENCHMARK(BM_FirstScreenfulOfWholeLedger)->Apply(sizes);
+BENCHMARK(BM_FirstScreenfulOfYearEndHead)->Apply(sizes);
+BENCHMARK(BM_ScreenfulOfLinesByIndex)->Apply(sizes);
 BENCHMARK(BM_RunningBalance)->Apply(sizes);
 BENCHMARK(BM_LedgerTool)->Apply(sizes);
 BENCHMARK(BM_PdfPages)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

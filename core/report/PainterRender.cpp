@@ -42,11 +42,11 @@ public:
             switch (it.kind) {
             case Item::Text: text(p, it, r, it.expr.evaluate(scope)); break;
             case Item::Line:
-                p.setPen(QPen(Qt::black, it.pen));
+                pen(p, it.pen);
                 p.drawLine(QPointF(r.left(), r.top()), QPointF(r.left() + it.w, r.top() + it.h));
                 break;
             case Item::Box:
-                p.setPen(QPen(Qt::black, it.pen));
+                pen(p, it.pen);
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(r);
                 break;
@@ -55,13 +55,36 @@ public:
         }
     }
 
+    // A painter begun afresh: the font and pen it has are not known.
+    void reset()
+    {
+        m_font = nullptr;
+        m_pen = kNoPen;
+    }
+
 private:
+    static constexpr int kNoPen = -2, kTextPen = -1;
+
+    // The painter's font and pen are set only when they change: setting them costs more than
+    // drawing a short text.
+    void pen(QPainter& p, int width) const
+    {
+        if (m_pen == width)
+            return;
+        p.setPen(width == kTextPen ? QPen(Qt::black) : QPen(Qt::black, width));
+        m_pen = width;
+    }
+
     void text(QPainter& p, const Item& it, const QRectF& r, const Value& v) const
     {
         QString s = drawnText(m_layout, v);
         bool kannada = v.kind() == Value::Kind::Bytes && m_layout.kannada;
-        p.setFont(kannada ? m_kannadaFonts[it.font] : m_fonts[it.font]);
-        p.setPen(Qt::black);
+        const QFont& font = kannada ? m_kannadaFonts[it.font] : m_fonts[it.font];
+        if (m_font != &font) {
+            p.setFont(font);
+            m_font = &font;
+        }
+        pen(p, kTextPen);
         int flags = it.align == Align::Right ? Qt::AlignRight
             : it.align == Align::Center      ? Qt::AlignHCenter
                                              : Qt::AlignLeft;
@@ -87,6 +110,8 @@ private:
 
     const Layout& m_layout;
     std::vector<QFont> m_fonts, m_kannadaFonts;
+    mutable const QFont* m_font = nullptr;
+    mutable int m_pen = kNoPen;
 };
 
 class DeviceSink : public PageSink {
@@ -137,6 +162,7 @@ public:
         m_image.setDotsPerMeterX(int(m_dpi / 0.0254));
         m_image.setDotsPerMeterY(int(m_dpi / 0.0254));
         m_painter.begin(&m_image);
+        m_bands.reset();
         m_painter.setRenderHint(QPainter::Antialiasing);
         m_painter.scale(m_dpi / 254.0, m_dpi / 254.0);
     }

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vemora::ledger {
 
 namespace {
@@ -146,26 +148,83 @@ bool Cash::start()
     return false;
 }
 
+namespace {
+
+bool sameRow(const LedgerRow& a, const LedgerRow& b)
+{
+    return a.lp == b.lp && a.id == b.id && a.acno == b.acno && a.dt == b.dt
+           && a.aclp == b.aclp && a.dr == b.dr && a.cr == b.cr && a.balance == b.balance
+           && a.totrow == b.totrow;
+}
+
+}  // namespace
+
 void Cash::sql()
 {
     setUpdatesEnabled(false);
     model->unbind();
     try {
-        m_ledger.sql();
+        m_ledger.sqlFirst(kFirstRows);
     } catch (const std::exception& e) {
         session().msgbox(e.what());
     }
     const Ledger& l = m_ledger.ledger();
+    m_shownWhole = l.complete;
+    m_firstShown = m_shownWhole ? std::vector<LedgerRow>() : l.rows;
     lblOpSide->setText(q(m_ledger.openingSide()));
     txtOpening->setText(amount(m_ledger.para2.abs()));
     lblPeriod->setText(q(m_ledger.periodLine()));
+    showTotals();
+    model->bind(int(l.rows.size()), [this](int row, int column) { return cell(row, column); });
+    setUpdatesEnabled(true);
+    if (!l.rows.empty())
+        grid->setCurrentRow(int(m_ledger.currentRow()));
+    showRow(grid->currentRow());
+    if (!m_shownWhole)
+        QTimer::singleShot(0, this, &Cash::finishLedger);
+}
+
+void Cash::showTotals()
+{
+    const Ledger& l = m_ledger.ledger();
+    if (!l.complete) {
+        for (QLineEdit* box : {txtTotCredit, txtTotDebit, txtClosing, txtClSide})
+            box->clear();
+        return;
+    }
     txtTotCredit->setText(amount(l.totalCredit));
     txtTotDebit->setText(amount(l.totalDebit));
     txtClosing->setText(amount(l.closing.abs()));
     txtClSide->setText(q(m_ledger.closingSide()));
-    model->bind(int(l.rows.size()), [this](int row, int column) { return cell(row, column); });
-    setUpdatesEnabled(true);
-    if (!l.rows.empty())
+}
+
+void Cash::finishLedger()
+{
+    if (m_shownWhole)
+        return;
+    if (isVisible())
+        repaint();  // the first rows are on the screen while the rest is read
+    try {
+        m_ledger.finish();
+    } catch (const std::exception& e) {
+        session().msgbox(e.what());
+        return;
+    }
+    m_shownWhole = true;
+    const Ledger& l = m_ledger.ledger();
+    const int current = grid->currentRow();
+    const bool prefix = l.rows.size() >= m_firstShown.size()
+                        && std::equal(m_firstShown.begin(), m_firstShown.end(), l.rows.begin(),
+                                      sameRow);
+    const bool reached = m_ledger.lastrec > m_firstShown.size() && current <= 0;
+    m_firstShown.clear();
+    showTotals();
+    if (prefix) {
+        model->extend(int(l.rows.size()));
+    } else {
+        model->bind(int(l.rows.size()), [this](int row, int column) { return cell(row, column); });
+    }
+    if (!l.rows.empty() && (!prefix || reached))
         grid->setCurrentRow(int(m_ledger.currentRow()));
     showRow(grid->currentRow());
 }

@@ -52,12 +52,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Shows the totals, or leaves them blank while only the first rows are read.
+    void showTotals();
+    // Reads the rest of a ledger of which the grid shows the first rows.
+    void finishLedger();
     QString cell(int row, int column);
     void showRow(int row);
     void drillDown(int column, bool doubleClick);
 
     const ui::ScreenRegistry& m_screens;
     CashLedger m_ledger;
+    std::vector<LedgerRow> m_firstShown;  // the rows bound while the rest is still to read
+    bool m_shownWhole = true;
 };
 
 // The grid's columns in display order.

@@ -118,9 +118,25 @@ Builder CashLedger::builder() const
 
 void CashLedger::sql()
 {
+    use(buildLedger(m_s, builder(), m_args.filter, para2));
+}
+
+void CashLedger::sqlFirst(size_t rows)
+{
+    use(firstRows(m_s, builder(), m_args.filter, para2, rows));
+}
+
+void CashLedger::use(Ledger built)
+{
     m_pages.reset();
-    m_ledger = buildLedger(m_s, builder(), m_args.filter, para2);
+    m_ledger = std::move(built);
     m_pages = std::make_unique<LedgerPages>(m_s, m_ledger);
+}
+
+void CashLedger::finish()
+{
+    if (!m_ledger.complete)
+        sql();
 }
 
 std::string CashLedger::periodLine() const
@@ -153,6 +169,7 @@ size_t CashLedger::currentRow() const
 
 LedgerOutput CashLedger::output(bool confirmation)
 {
+    finish();
     LedgerOutput out;
     out.values["opbal"] = para2.abs();
     out.values["opdrcrcap"] = openingSide();
@@ -186,6 +203,7 @@ std::optional<LedgerOutput> CashLedger::passBookLines(size_t current, int64_t st
         m_s.msgbox(kStartLineBlank);
         return std::nullopt;
     }
+    finish();
     LedgerOutput out;
     out.layout = "dpbooke1";
     if (current < m_ledger.rows.size()) {

@@ -57,6 +57,9 @@ struct LedgerOutput {
 // through SENDPRN and sets `towhere` back to 0 afterwards, whatever happens.
 void sendOutput(Session& s, int towhere, const LedgerOutput& out);
 
+// Rows a ledger screen reads at once when it opens: more than a screenful, one page of details.
+inline constexpr size_t kFirstRows = 200;
+
 class CashLedger {
 public:
     CashLedger(Session& s, CashArgs args);
@@ -78,6 +81,11 @@ public:
     Builder builder() const;
     // Builds the ledger from the stored filter and opening balance.
     void sql();
+    // Builds only the ledger's first `rows` rows when it has more (a screenful to show at
+    // once); finish() then builds the whole of it, which the outputs do first by themselves.
+    void sqlFirst(size_t rows);
+    bool complete() const { return m_ledger.complete; }
+    void finish();
     const Ledger& ledger() const { return m_ledger; }
     LedgerPages& pages() { return *m_pages; }
     Names& names() { return m_names; }
@@ -97,6 +105,8 @@ public:
     LedgerOutput passBookFront();
 
 private:
+    void use(Ledger built);  // a ledger built whole: the one before stays when it fails
+
     Session& m_s;
     CashArgs m_args;
     Names m_names;

@@ -30,6 +30,15 @@ void LedgerGridModel::bind(int rows, Cell cell)
     endResetModel();
 }
 
+void LedgerGridModel::extend(int rows)
+{
+    if (!m_cell || rows <= m_rows)
+        return;
+    beginInsertRows({}, m_rows, rows - 1);
+    m_rows = rows;
+    endInsertRows();
+}
+
 int LedgerGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rows;

@@ -35,6 +35,8 @@ public:
     // Binds `rows` rows whose texts `cell` gives; unbind() shows none.
     void bind(int rows, Cell cell);
     void unbind() { bind(0, {}); }
+    // More rows after those bound, the same cell function: the view keeps its current row.
+    void extend(int rows);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

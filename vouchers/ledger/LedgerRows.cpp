@@ -20,23 +20,100 @@ struct Line {
     int64_t aclp, dr, cr;
 };
 
-std::vector<Line> readLines(Session& s, Builder b, const LineFilter& filter)
+// The lines a builder takes: the condition on `voucher v`, its values added to `p`.
+std::string linesWhere(Builder b, const LineFilter& filter, db::Params& p)
 {
-    const bool withHeader = b != Builder::Ledgac;
-    db::Params p{int64_t(b == Builder::Ledgsql1memo ? 1 : 0)};
-    std::string sql = withHeader
+    p.push_back(int64_t(b == Builder::Ledgsql1memo ? 1 : 0));
+    return " WHERE v.elink = ? AND v.ck1 = 0 AND v.ck2 = 0"
+           + schema::termsSql(voucherTable(), "v", filter, p);
+}
+
+// The query of a builder's lines.
+std::string linesSql(Builder b, const LineFilter& filter, db::Params& p)
+{
+    std::string sql = b != Builder::Ledgac
         ? "SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM voucher v "
           "JOIN billmast b ON b.lp = v.lp"
         : "SELECT v.lp, v.id, v.acno, v.dt, 0, v.dr, v.cr FROM voucher v";
-    sql += " WHERE v.elink = ? AND v.ck1 = 0 AND v.ck2 = 0";
-    sql += schema::termsSql(voucherTable(), "v", filter, p);
+    return sql + linesWhere(b, filter, p);
+}
+
+// The same lines in ledger order, read from the headers in their order (the index on date,
+// `aclp` and `lp`) so that a limit stops the read; SQLite is told to walk the headers first,
+// which it would otherwise leave for a sort of every line. The walk is bounded to the dates of
+// the first `kHeaderWindow` headers, for a ledger whose lines all come late in the year (a
+// year-end posting): it then finds too few lines there and the ledger is built whole.
+constexpr int64_t kHeaderWindow = 20000;
+
+std::string orderedLinesSql(Session& s, Builder b, const LineFilter& filter, db::Params& p)
+{
+    db::Connection& y = s.year();
+    std::string sql = "SELECT v.lp, v.id, v.acno, b.dt, b.aclp, v.dr, v.cr FROM billmast b "
+                      + std::string(y.engine() == db::Engine::Postgres ? "JOIN" : "CROSS JOIN")
+                      + " voucher v ON v.lp = b.lp" + linesWhere(b, filter, p);
+    // (a header without a date would fall outside the bound: then the walk is not bounded)
+    auto last = y.query("SELECT dt FROM billmast ORDER BY dt, aclp, lp LIMIT 1 OFFSET ?",
+                        {kHeaderWindow});
+    if (last.rowCount() > 0 && !last.at(0, 0).isNull()
+        && y.query("SELECT 1 FROM billmast WHERE dt IS NULL LIMIT 1").rowCount() == 0) {
+        sql += " AND b.dt <= ?";
+        p.push_back(last.at(0, 0));
+    }
+    return sql + " ORDER BY b.dt, b.aclp, b.lp, v.acno, v.id LIMIT ?";
+}
+
+bool shortLedger(Session& s, Builder b, const LineFilter& filter, size_t below)
+{
+    db::Params p;
+    std::string sql = "SELECT count(*) FROM (SELECT 1 FROM voucher v" + linesWhere(b, filter, p)
+                      + " LIMIT ?) t";
+    p.push_back(int64_t(below));
+    return size_t(s.year().scalar(sql, p).toInt()) < below;
+}
+
+std::vector<Line> readLines(db::Connection& y, const std::string& sql, const db::Params& p)
+{
     std::vector<Line> lines;
-    db::Statement st = s.year().prepare(sql);
+    db::Statement st = y.prepare(sql);
     st.bindAll(p);
     while (st.next())
         lines.push_back({st.integer(0), st.integer(1), st.integer(2), st.date(3), st.integer(4),
                          st.integer(5), st.integer(6)});
     return lines;
+}
+
+// PostgreSQL's default working memory is too small for the hash of a long ledger's join with
+// its headers, which then goes to temporary files; the whole read gets enough for the time it
+// runs.
+class JoinMemory {
+public:
+    explicit JoinMemory(db::Connection& y) : m_y(y)
+    {
+        if (m_y.engine() == db::Engine::Postgres)
+            m_y.script("SET work_mem = '256MB'");
+    }
+    ~JoinMemory()
+    {
+        if (m_y.engine() != db::Engine::Postgres)
+            return;
+        try {
+            m_y.script("RESET work_mem");
+        } catch (const std::exception&) {  // the connection is gone: nothing to put back
+        }
+    }
+    JoinMemory(const JoinMemory&) = delete;
+    JoinMemory& operator=(const JoinMemory&) = delete;
+
+private:
+    db::Connection& m_y;
+};
+
+std::vector<Line> readLines(Session& s, Builder b, const LineFilter& filter)
+{
+    db::Params p;
+    std::string sql = linesSql(b, filter, p);
+    JoinMemory memory(s.year());
+    return readLines(s.year(), sql, p);
 }
 
 LedgerRow rowOf(const Line& l)
@@ -119,11 +196,14 @@ Decimal money(int64_t paise)
     return Decimal::fromUnits(paise, 2);
 }
 
-Ledger buildLedger(Session& s, Builder b, const LineFilter& filter, const Decimal& opening)
+namespace {
+
+// Gives the rows their running balance from `opening` and the ledger its totals.
+Ledger balanced(Builder b, std::vector<LedgerRow> rows, const Decimal& opening)
 {
     Ledger l;
     l.builder = b;
-    l.rows = build(b, readLines(s, b, filter));
+    l.rows = std::move(rows);
     balances::RunningBalance running(opening);
     l.opening = running.value();
     Decimal dr = Decimal::fromUnits(0, 2), cr = Decimal::fromUnits(0, 2);
@@ -136,9 +216,53 @@ Ledger buildLedger(Session& s, Builder b, const LineFilter& filter, const Decima
     l.totalDebit = dr;
     l.totalCredit = cr;
     l.closing = running.value();
+    return l;
+}
+
+void leaveRunning(Session& s, const Ledger& l)
+{
     s.setGlobal("running", l.closing);
     s.setGlobal("fflag", 0);
+}
+
+}  // namespace
+
+Ledger buildLedger(Session& s, Builder b, const LineFilter& filter, const Decimal& opening)
+{
+    Ledger l = balanced(b, build(b, readLines(s, b, filter)), opening);
+    leaveRunning(s, l);
     return l;
+}
+
+Ledger firstRows(Session& s, Builder b, const LineFilter& filter, const Decimal& opening,
+                 size_t count, size_t shortBelow)
+{
+    if (b == Builder::Ledgac || shortLedger(s, b, filter, shortBelow))
+        return buildLedger(s, b, filter, opening);
+    db::Params p;
+    std::string sql = orderedLinesSql(s, b, filter, p);
+    p.push_back(int64_t(0));
+    // Lines in ledger order: the rows of one voucher and sub-account are runs of them, so the
+    // rows are whole but for the last when the limit cuts the lines short; a voucher of many
+    // lines may take more lines than rows.
+    int64_t limit = int64_t(std::max<size_t>(count, 1)) + 1;
+    for (;;) {
+        p.back() = limit;
+        std::vector<Line> lines = readLines(s.year(), sql, p);
+        if (lines.size() < size_t(limit))  // all of them, or the rest lies beyond the window
+            return buildLedger(s, b, filter, opening);
+        std::vector<LedgerRow> rows = build(b, std::move(lines));
+        rows.pop_back();  // it may lack lines after the limit
+        if (rows.size() >= count) {
+            rows.resize(count);
+            Ledger l = balanced(b, std::move(rows), opening);
+            l.complete = false;
+            l.totalDebit = l.totalCredit = Decimal::fromUnits(0, 2);
+            l.closing = l.opening;
+            return l;
+        }
+        limit *= 2;
+    }
 }
 
 }  // namespace vemora::ledger

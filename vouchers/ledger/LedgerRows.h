@@ -45,6 +45,9 @@ struct Ledger {
     Decimal totalDebit = Decimal::fromUnits(0, 2);
     Decimal totalCredit = Decimal::fromUnits(0, 2);
     Decimal closing = Decimal::fromUnits(0, 2);  // opening + credits - debits
+    // false: `rows` are only the ledger's first rows (firstRows) and the totals and closing
+    // are not yet known
+    bool complete = true;
 };
 
 // Runs the builder over the lines of the filter with the opening balance, credit positive.
@@ -54,5 +57,18 @@ struct Ledger {
 // session's "running", as the running-balance protocol does. Throws std::invalid_argument
 // for a term naming a field that `voucher` does not declare.
 Ledger buildLedger(Session& s, Builder b, const LineFilter& filter, const Decimal& opening);
+
+// A ledger of fewer lines than this is read whole at once: sorting them costs nothing, while
+// walking a long year's headers in order for a few lines would read most of the year.
+inline constexpr size_t kShortLedger = 2000;
+
+// The ledger's first `count` rows, the same rows with the same running balances as
+// buildLedger gives first, read in ledger order by a query that stops after them, so that a
+// screenful of a long ledger costs what the screenful costs. When they are all of its rows the
+// ledger is complete, with its totals, as buildLedger leaves it; otherwise `complete` is false
+// and the rest is left to buildLedger. A ledger of fewer than `shortBelow` lines, and the
+// ledger by account, are built whole.
+Ledger firstRows(Session& s, Builder b, const LineFilter& filter, const Decimal& opening,
+                 size_t count, size_t shortBelow = kShortLedger);
 
 }  // namespace vemora::ledger

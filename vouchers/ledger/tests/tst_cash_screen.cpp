@@ -305,3 +305,52 @@ TEST_F(CashScreen, TheVoucherNumberShowsAsClerksReadIt)
     ASSERT_EQ(c->model->rowCount(), 1);
     EXPECT_EQ(text(*c, 0, 5), "RC-5");
 }
+
+TEST_F(CashScreen, ALongLedgerShowsItsFirstRowsAtOnceAndTheRestAfter)
+{
+    const int lines = int(kShortLedger) + 50;
+    std::vector<L> ls;
+    for (int i = 0; i < lines; ++i)
+        ls.push_back({.accode = kCash, .cr = "0.10", .desccode = kSavings});
+    voucher({.dt = Date(2026, 5, 2), .lines = ls});
+    auto args = std::vector<Value>{kCash, schema::encodeTerms({{"accode", schema::Op::Eq, kCash}}),
+                                   Value(money("-1.00")), "", "", "", 2};
+    RecordingUi ui;
+    auto c = open(args);
+    c->show();
+    // the first rows with their balances; the totals wait for the rest
+    ASSERT_EQ(c->model->rowCount(), int(kFirstRows));
+    EXPECT_EQ(text(*c, 0, 8), "0.90");
+    EXPECT_EQ(text(*c, 0, 9), "D");
+    EXPECT_EQ(text(*c, int(kFirstRows) - 1, 8), "19.00");
+    EXPECT_EQ(c->txtTotCredit->text(), "");
+    EXPECT_EQ(c->txtClosing->text(), "");
+    EXPECT_EQ(c->txtOpening->text(), "1.00");
+    c->grid->setCurrentRow(7);
+    QApplication::processEvents();
+    ASSERT_EQ(c->model->rowCount(), lines);
+    EXPECT_EQ(c->grid->currentRow(), 7);  // the clerk's row stays current
+    EXPECT_EQ(text(*c, lines - 1, 8), "204.00");
+    EXPECT_EQ(c->txtTotCredit->text(), "205.00");
+    EXPECT_EQ(c->txtTotDebit->text(), "0.00");
+    EXPECT_EQ(c->txtClosing->text(), "204.00");
+    EXPECT_EQ(c->txtClSide->text(), "CR");
+
+    // a rebuild returns to a row beyond the first ones once they are all read
+    c->state().lastrec = size_t(lines) - 3;
+    c->sql();
+    EXPECT_EQ(c->grid->currentRow(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(c->grid->currentRow(), lines - 4);
+
+    // an output asked for before the rest is read prints the whole ledger
+    c->sql();
+    c->Navbuttons1->Command4->click();
+    ASSERT_FALSE(ui.sent.empty());
+    EXPECT_EQ(ui.sent.back().layout, "HLEDG");
+    EXPECT_EQ(ui.sent.back().cursor.rowCount(), lines);
+    EXPECT_EQ(ui.sent.back().values.at("clbal"), Value(money("204.00")));
+    QApplication::processEvents();
+    EXPECT_EQ(c->model->rowCount(), lines);
+    EXPECT_EQ(c->txtClosing->text(), "204.00");
+}

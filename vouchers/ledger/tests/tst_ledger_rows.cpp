@@ -5,6 +5,9 @@
 #include "balances/Balances.h"
 #include "ledger/LedgerCursors.h"
 
+#include <algorithm>
+#include <tuple>
+
 using namespace vemora;
 using namespace vemora::ledger;
 using namespace vemora::ledgertest;
@@ -219,4 +222,59 @@ TEST_F(Builders, PagesOfDetailsAreFetchedOnlyWhenTheirRowsAreAsked)
     pages.at(250);  // a third page: the one used least lately goes
     pages.at(449);
     EXPECT_EQ(pages.pagesFetched(), 4u);
+}
+
+TEST_F(Builders, TheFirstRowsAreTheWholeLedgersFirstRowsWithTheirBalances)
+{
+    // ledger order differs from the order of entry: dates, and vouchers within a date
+    voucher({.dt = Date(2026, 5, 2), .lines = {{.accode = kSavings, .acno = kRama, .cr = "5.00"}}});
+    voucher({.dt = Date(2026, 5, 1), .lines = {{.accode = kSavings, .acno = kSita, .dr = "1.25"}},
+             .aclp = 2});
+    voucher({.dt = Date(2026, 5, 1),
+             .lines = {{.accode = kSavings, .acno = kSita, .cr = "10.00"},
+                       {.accode = kSavings, .acno = kRama, .dr = "0.50"},
+                       {.accode = kSavings, .acno = kSita, .cr = "2.00"},
+                       {.accode = kSavings, .acno = kRama, .cr = "0.01"}},
+             .aclp = 1});
+    voucher({.dt = Date(2026, 4, 20),
+             .lines = {{.accode = kSavings, .acno = kRama, .cr = "7.00", .ck1 = 1},
+                       {.accode = kSavings, .acno = kRama, .cr = "3.00", .elink = 1}}});
+    voucher({.dt = Date(2026, 4, 21), .lines = {{.accode = kSavings, .cr = "9.00"}},
+             .header = false});
+    voucher({.dt = Date(2026, 6, 1), .lines = {{.accode = kSavings, .acno = kRama, .dr = "4.00"},
+                                               {.accode = kSavings, .acno = kRama, .dr = "1.00"}}});
+    auto same = [](const LedgerRow& a, const LedgerRow& b) {
+        return std::tie(a.lp, a.id, a.acno, a.dt, a.aclp, a.dr, a.cr, a.balance, a.totrow)
+               == std::tie(b.lp, b.id, b.acno, b.dt, b.aclp, b.dr, b.cr, b.balance, b.totrow);
+    };
+    const Decimal opening = money("-3.10");
+    for (Builder b : {Builder::Ledgsql, Builder::Ledgsql1, Builder::Ledgsql1memo, Builder::Ledgac}) {
+        SCOPED_TRACE(builderName(b));
+        Ledger whole = buildLedger(s, b, headOf(kSavings), opening);
+        for (size_t count : {size_t(1), size_t(2), size_t(3), size_t(4), size_t(5), size_t(50)}) {
+            SCOPED_TRACE(count);
+            s.setGlobal("running", money("99.00"));
+            Ledger first = firstRows(s, b, headOf(kSavings), opening, count, 0);
+            EXPECT_EQ(first.opening, opening);
+            if (first.complete) {
+                // the ledger by account is always read whole; the others when the lines
+                // read for the first rows were all of them
+                ASSERT_EQ(first.rows.size(), whole.rows.size());
+                EXPECT_EQ(first.totalDebit, whole.totalDebit);
+                EXPECT_EQ(first.totalCredit, whole.totalCredit);
+                EXPECT_EQ(first.closing, whole.closing);
+                EXPECT_EQ(s.number("running"), whole.closing);
+            } else {
+                EXPECT_NE(b, Builder::Ledgac);
+                EXPECT_LT(count, whole.rows.size());
+                ASSERT_EQ(first.rows.size(), count);
+                EXPECT_EQ(s.number("running"), money("99.00"));  // left to the whole build
+            }
+            EXPECT_TRUE(std::equal(first.rows.begin(), first.rows.end(), whole.rows.begin(), same));
+        }
+        // a short ledger is read whole at once
+        Ledger shortOne = firstRows(s, b, headOf(kSavings), opening, 1);
+        EXPECT_TRUE(shortOne.complete);
+        EXPECT_EQ(shortOne.rows.size(), whole.rows.size());
+    }
 }
