@@ -146,6 +146,14 @@ struct Books {
         }
         std::fprintf(stderr, "daily loan: %d ledger rows; head: %d loans\n", one.JL.rowCount(),
                      many.LF.rowCount());
+        if (y.engine() == db::Engine::Sqlite) {
+            auto plan = y.query("EXPLAIN QUERY PLAN SELECT acno, lp, id, dt, accode, elink, dr, "
+                                "cr, roundints, vrbtdue, vrbtadj, intdt FROM voucher WHERE acno "
+                                "IN (?, ?) AND elink IN (0, 1, 3)",
+                                {kDailyLoan, kFirstLoan});
+            for (int r = 0; r < plan.rowCount(); ++r)
+                std::fprintf(stderr, "line read: %s\n", plan.at(r, 3).toText().c_str());
+        }
     }
 
     static Books& get()

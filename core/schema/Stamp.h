@@ -14,7 +14,7 @@ namespace vemora::schema {
 // declaration (a table, field, index, seed row, derived rule or view): a database stamped
 // with a higher version is left alone by this program. A change without a raise is still
 // upgraded (the fingerprint differs), but older programs would not know to keep off.
-constexpr int64_t kSchemaVersion = 8;
+constexpr int64_t kSchemaVersion = 9;
 
 // A database made by a newer program; the message says which version it needs.
 class SchemaTooNew : public std::runtime_error {
