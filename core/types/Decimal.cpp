@@ -398,6 +398,11 @@ Decimal Decimal::operator-() const
 
 Decimal Decimal::operator+(const Decimal& o) const
 {
+    // Adding a zero of no more decimals gives the other number as it stands.
+    if (o.m_units == 0 && o.m_scale <= m_scale)
+        return *this;
+    if (m_units == 0 && m_scale <= o.m_scale)
+        return o;
     const bool bothSmall = small(m_units) && small(o.m_units);
     if (bothSmall && m_scale == o.m_scale) {
         // the usual case: the scale is a valid one and the sum stays below 2^64
