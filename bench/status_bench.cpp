@@ -102,25 +102,58 @@ struct Books {
         }
     }
 
-    status::StatusResult run(int64_t code)
+    status::StatusResult run(int64_t code, bool cursors = true)
     {
         status::StatusParams p;
         p.paccode = code;
         p.pdt = kAsOn;
+        p.cursors = cursors;
         return status::status(s, p);
+    }
+
+    // The reference: the accounts' posted lines and schedule rows read into memory, as the
+    // engine reads them, and nothing computed.
+    int64_t plainRead(int64_t head, int64_t acno)
+    {
+        auto q = y.prepare(acno
+                               ? "SELECT acno, lp, id, dt, accode, elink, dr, cr, roundints, "
+                                 "vrbtdue, vrbtadj, intdt FROM voucher WHERE acno = ? "
+                                 "AND elink IN (0, 1, 3)"
+                               : "SELECT v.acno, v.lp, v.id, v.dt, v.accode, v.elink, v.dr, "
+                                 "v.cr, v.roundints, v.vrbtdue, v.vrbtadj, v.intdt FROM acmast a "
+                                 "JOIN voucher v ON v.acno = a.accode WHERE a.groupcode = ? "
+                                 "AND v.elink IN (0, 1, 3)");
+        q.bind(1, acno ? acno : head);
+        int64_t sum = 0;
+        while (q.next()) {
+            sum += q.integer(0) + q.integer(1) + q.integer(2) + q.integer(4) + q.integer(5)
+                + q.integer(6) + q.integer(7) + q.integer(8) + q.integer(9) + q.integer(10);
+            sum += q.date(3).isEmpty() + q.date(11).isEmpty();
+        }
+        return sum;
     }
 
     void check()
     {
         auto one = run(kDailyLoan);
         auto many = run(kHeadMany);
-        if (one.JL.rowCount() < kDays || many.LF.rowCount() != kLoans) {
+        auto typed = run(kHeadMany, false);
+        if (one.JL.rowCount() < kDays || many.LF.rowCount() != kLoans
+            || typed.loans.size() != size_t(kLoans) || typed.LF.rowCount() != 0) {
             std::fprintf(stderr, "unexpected ledger: %d rows, %d loans\n", one.JL.rowCount(),
                          many.LF.rowCount());
             std::abort();
         }
         std::fprintf(stderr, "daily loan: %d ledger rows; head: %d loans\n", one.JL.rowCount(),
                      many.LF.rowCount());
+        if (y.engine() == db::Engine::Sqlite) {
+            auto plan = y.query("EXPLAIN QUERY PLAN SELECT acno, lp, id, dt, accode, elink, dr, "
+                                "cr, roundints, vrbtdue, vrbtadj, intdt FROM voucher WHERE acno "
+                                "IN (?, ?) AND elink IN (0, 1, 3)",
+                                {kDailyLoan, kFirstLoan});
+            for (int r = 0; r < plan.rowCount(); ++r)
+                std::fprintf(stderr, "line read: %s\n", plan.at(r, 3).toText().c_str());
+        }
     }
 
     static Books& get()
@@ -148,6 +181,39 @@ void BM_status_head_of_10000_loans(benchmark::State& st)
                                                      | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_status_head_of_10000_loans)->Unit(benchmark::kMillisecond);
+
+// A caller that reads the typed figures: no result cursors are filled.
+void BM_status_one_loan_700_days_typed(benchmark::State& st)
+{
+    auto& b = Books::get();
+    for (auto _ : st)
+        benchmark::DoNotOptimize(b.run(kDailyLoan, false).lastLoan->JL.size());
+}
+BENCHMARK(BM_status_one_loan_700_days_typed)->Unit(benchmark::kMicrosecond);
+
+void BM_reference_read_lines_one_loan(benchmark::State& st)
+{
+    auto& b = Books::get();
+    for (auto _ : st)
+        benchmark::DoNotOptimize(b.plainRead(kHeadOne, kDailyLoan));
+}
+BENCHMARK(BM_reference_read_lines_one_loan)->Unit(benchmark::kMicrosecond);
+
+void BM_status_head_of_10000_loans_typed(benchmark::State& st)
+{
+    auto& b = Books::get();
+    for (auto _ : st)
+        benchmark::DoNotOptimize(b.run(kHeadMany, false).loans.size());
+}
+BENCHMARK(BM_status_head_of_10000_loans_typed)->Unit(benchmark::kMillisecond);
+
+void BM_reference_read_lines_head(benchmark::State& st)
+{
+    auto& b = Books::get();
+    for (auto _ : st)
+        benchmark::DoNotOptimize(b.plainRead(kHeadMany, 0));
+}
+BENCHMARK(BM_reference_read_lines_head)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -73,7 +73,10 @@ void declareVoucherTables(Catalogue& c)
               .key({"lp", "id"})
               .index("LP", {"lp"})
               .index("ACCODEDT", {"accode", "dt"})
-              .index("ACNODT", {"acno", "dt"}));
+              // a sub-account's lines in date and voucher order, with what the interest and
+              // dues engine reads of them, so that it reads the index alone
+              .index("ACNODTLINE", {"acno", "dt", "lp", "id", "elink", "accode", "dr", "cr",
+                                    "roundints", "vrbtdue", "vrbtadj", "intdt"}));
 
     c.add(table("nar")
               .f("lp", N(15)).f("naration", M()).f("knaration", K(0)).f("enaration", M())

@@ -398,10 +398,21 @@ Decimal Decimal::operator-() const
 
 Decimal Decimal::operator+(const Decimal& o) const
 {
+    // Adding a zero of no more decimals gives the other number as it stands.
+    if (o.m_units == 0 && o.m_scale <= m_scale)
+        return *this;
+    if (m_units == 0 && m_scale <= o.m_scale)
+        return o;
+    const bool bothSmall = small(m_units) && small(o.m_units);
+    if (bothSmall && m_scale == o.m_scale) {
+        // the usual case: the scale is a valid one and the sum stays below 2^64
+        Decimal d;
+        d.m_units = m_units + o.m_units;
+        d.m_scale = m_scale;
+        return d;
+    }
     int s = std::max(m_scale, o.m_scale);
-    if (small(m_units) && small(o.m_units)) {
-        if (m_scale == o.m_scale)
-            return ofMantissa(m_units + o.m_units, s);
+    if (bothSmall) {
         if (s - std::min(m_scale, o.m_scale) <= kSmallShift)
             return ofMantissa(m_units * pow10i(s - m_scale) + o.m_units * pow10i(s - o.m_scale),
                               s);
@@ -422,6 +433,12 @@ Decimal Decimal::operator+(const Decimal& o) const
 
 Decimal Decimal::operator-(const Decimal& o) const
 {
+    if (m_scale == o.m_scale && small(m_units) && small(o.m_units)) {
+        Decimal d;
+        d.m_units = m_units - o.m_units;
+        d.m_scale = m_scale;
+        return d;
+    }
     return *this + (-o);
 }
 

@@ -43,6 +43,8 @@ void readLines(db::Connection& y, const std::string& in, const db::Params& codes
           "ON b.lp = v.lp WHERE v.acno IN (" + in + ") AND v.elink IN (0, 1, 3)"
         : "SELECT acno, lp, id, dt, accode, elink, dr, cr, roundints, vrbtdue, vrbtadj, "
           "intdt FROM voucher WHERE acno IN (" + in + ") AND elink IN (0, 1, 3)";
+    AccountRecords* records = nullptr;
+    int64_t recordsOf = 0;
     each(y, sql, codes, [&](db::Statement& q) {
         StoredLine l;
         l.lp = q.integer(1);
@@ -58,8 +60,13 @@ void readLines(db::Connection& y, const std::string& in, const db::Params& codes
         l.intdt = q.date(11);
         if (voucherKinds)
             l.vctype = q.integer(12);
-        auto& r = batch[q.integer(0)];
-        (l.elink == 3 ? r.schedule : r.lines).push_back(l);
+        // the rows of one account come together: look it up once per run of them
+        const int64_t acno = q.integer(0);
+        if (!records || acno != recordsOf) {
+            records = &batch[acno];
+            recordsOf = acno;
+        }
+        (l.elink == 3 ? records->schedule : records->lines).push_back(l);
     });
 }
 

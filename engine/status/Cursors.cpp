@@ -54,7 +54,8 @@ bool isBlank(const T& v)
         return !v;
 }
 
-// A row starts as a copy of the blank row of its layout: most cells of a day ledger are 0.
+// Each cell is made once, in column order: the blank of its kind for a member that is 0, empty
+// or false (most cells of a day ledger), else the member's value.
 template <typename Row>
 void appendRow(db::Cursor& c, const std::vector<Column<Row>>& cols, const Row& r)
 {
@@ -64,17 +65,18 @@ void appendRow(db::Cursor& c, const std::vector<Column<Row>>& cols, const Row& r
             b.push_back(blank(col.kind));
         return b;
     }();
-    auto& row = c.rows().emplace_back(blanks);
+    auto& row = c.rows().emplace_back();
+    row.reserve(cols.size());
     for (size_t i = 0; i < cols.size(); ++i)
         std::visit(
             [&](auto m) {
                 const auto& v = r.*m;
                 if (isBlank(v))
-                    return;
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Decimal>)
-                    row[i] = cell(cols[i].kind, v);
+                    row.push_back(blanks[i]);
+                else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Decimal>)
+                    row.push_back(cell(cols[i].kind, v));
                 else
-                    row[i] = Value(v);
+                    row.emplace_back(v);
             },
             cols[i].member);
 }

@@ -6,8 +6,8 @@
 #include "types/Date.h"
 #include "types/Decimal.h"
 
-#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vemora::status {
@@ -45,8 +45,8 @@ public:
     bool empty() const { return m_order.empty(); }
 
     // The k-th row in date order.
-    LedgerRow& at(int k) { return m_rows[size_t(m_order[size_t(k)])]; }
-    const LedgerRow& at(int k) const { return m_rows[size_t(m_order[size_t(k)])]; }
+    LedgerRow& at(int k) { return slot(size_t(m_order[size_t(k)])); }
+    const LedgerRow& at(int k) const { return slot(size_t(m_order[size_t(k)])); }
 
     // Position of the first row dated `d`, or -1.
     int find(const Date& d) const;
@@ -56,13 +56,14 @@ public:
     int lastUpTo(const Date& d) const;
     // The row stored first among those there now: after the line pass drops its empty rows,
     // the row of the account's earliest line date. Null for an empty ledger.
-    const LedgerRow* firstStored() const { return m_rows.empty() ? nullptr : &m_rows.front(); }
+    const LedgerRow* firstStored() const { return m_count == 0 ? nullptr : &slot(0); }
     // A new row dated `d` after the rows of that date (datarow as given); its position.
     int add(const Date& d, int64_t datarow);
     // The first row dated `d`, or a new one with datarow 1 when there is none. The reference
     // stays valid while rows are added; removing rows ends it.
     LedgerRow& place(const Date& d);
 
+    // Drops the rows `drop` names; the rows kept are then stored in date order.
     void removeIf(const std::function<bool(const LedgerRow&)>& drop);
 
     template <typename F>
@@ -79,8 +80,16 @@ public:
     }
 
 private:
-    std::deque<LedgerRow> m_rows;  // in the order added: references stay valid
-    std::vector<int> m_order;      // indexes into m_rows in date order
+    // Rows are stored in blocks that never move, so references stay valid while rows are
+    // added; the blocks are kept when the ledger is cleared and serve the next account.
+    static constexpr size_t kBlockShift = 6, kBlock = size_t(1) << kBlockShift;
+    LedgerRow& slot(size_t i) { return m_blocks[i >> kBlockShift][i & (kBlock - 1)]; }
+    const LedgerRow& slot(size_t i) const { return m_blocks[i >> kBlockShift][i & (kBlock - 1)]; }
+    LedgerRow& newRow();
+
+    std::vector<std::unique_ptr<LedgerRow[]>> m_blocks;
+    size_t m_count = 0;        // rows stored, in the order added
+    std::vector<int> m_order;  // storage indexes in date order
 };
 
 }  // namespace vemora::status

@@ -28,6 +28,11 @@ struct StatusParams {
     Date pcalintupto;                  // 14: interest-upto date
     Date pcalintfrom;                  // 15: accepted, changes no figure
     Date pignoretranfdt;               // 16: lines dated on or after it are left out
+
+    // Not passed by name: false for a caller that reads the typed figures (StatusResult's
+    // loans, deposits, otherDues, rebates and the last accounts' work sets); the result
+    // cursors are then left empty.
+    bool cursors = true;
 };
 
 // What parameter 3 (and 10) switch on.

@@ -51,7 +51,7 @@ public:
             supergroup(jac, i, end);
             i = end;
         }
-        if (m_loan) {
+        if (m_loan && m_p.cursors) {
             append(m_out.JL, m_loan->JL);
             if (m_call.sw.mcalother)
                 for (const OtherDueHead& h : m_loan->lfother)
@@ -158,12 +158,22 @@ private:
             // each pass that inserts an interest due date row is run again
         }
         if (m_call.sw.mcalother)
-            for (const OtherDueRow& r : otherduecal(a, scope))
-                append(m_out.LFO, r);
+            for (OtherDueRow& r : otherduecal(a, scope)) {
+                if (m_p.cursors)
+                    append(m_out.LFO, r);
+                else
+                    m_out.otherDues.push_back(std::move(r));
+            }
         LoanOutput out = fill2output101(a, scope);
-        append(m_out.LF, out.lf);
-        if (out.rebate)
-            append(m_out.LFRBT, *out.rebate);
+        if (m_p.cursors) {
+            append(m_out.LF, out.lf);
+            if (out.rebate)
+                append(m_out.LFRBT, *out.rebate);
+        } else {
+            m_out.loans.push_back(std::move(out.lf));
+            if (out.rebate)
+                m_out.rebates.push_back(std::move(*out.rebate));
+        }
         a.records = nullptr;  // the batch it points into is replaced
     }
 
@@ -218,7 +228,11 @@ private:
         d.interestUpto.reset();
         Voucher2jsubv(d, scope, m_source);
         askQuestions(m_s, d, scope, m_out.prompts);
-        append(m_out.DF, DPintcalculation(m_s, d, scope));
+        DepositFigures f = DPintcalculation(m_s, d, scope);
+        if (m_p.cursors)
+            append(m_out.DF, f);
+        else
+            m_out.deposits.push_back(std::move(f));
         d.records = nullptr;
     }
 

@@ -14,6 +14,11 @@ namespace vemora::status {
 
 struct StatusResult {
     db::Cursor LF, DF, LFO, LFOTHER, LFRBT, OTR, JL, JD;
+    // The same rows typed, filled in place of the cursors when StatusParams::cursors is false.
+    std::vector<LoanFigures> loans;         // LF
+    std::vector<DepositFigures> deposits;   // DF
+    std::vector<OtherDueRow> otherDues;     // LFO
+    std::vector<RebateRow> rebates;         // LFRBT
     std::vector<Prompt> prompts;  // the questions asked, in order
     // Data faults met and stepped over, one text per account, also given as passing notices.
     std::vector<std::string> notices;

@@ -1,7 +1,8 @@
 // The day ledger of a loan: the line pass (rows per date, the days before the books, the heads a
 // line acts by), the voucher in hand, the rate rows, the compounding dates, the interest-upto and
-// LRS rows, borrowings and the ignore-from date.
+// LRS rows, borrowings and the ignore-from date; the container itself and the typed figures.
 #include "Books.h"
+#include "status/Cursors.h"
 
 using namespace vemora;
 using namespace vemora::testbooks;
@@ -301,4 +302,70 @@ TEST_F(Ledger, LinesOnHeadsMissingFromTheRegisterAreOtherDues)
     EXPECT_EQ(r.lastLoan->jlothr[0].account, "");
     EXPECT_EQ(r.lastLoan->jsubv[0].mastergrp, 0);
     EXPECT_EQ(ledger(r, {"dt"}), (std::vector<std::string>{"2026-05-31"}));  // no row of its own
+}
+
+// The container itself: rows added out of date order and across its storage blocks keep their
+// references, removal keeps the rest in date order with their figures, and a cleared ledger
+// hands out blank rows again.
+TEST(DayLedgerRows, AddFindRemoveAndReuse)
+{
+    status::DayLedger jl;
+    const Date first(2026, 4, 1);
+    status::LedgerRow& late = jl.place(first.addDays(500));
+    late.isd = Decimal::fromString("7.25");
+    for (int k = 0; k < 150; ++k)
+        jl.at(jl.add(first.addDays(k), k % 3 == 0 ? 0 : 1)).rvd = Decimal(k);
+    EXPECT_EQ(late.isd, Decimal::fromString("7.25"));  // still the same row
+    ASSERT_EQ(jl.size(), 151);
+    EXPECT_EQ(jl.at(150).dt, first.addDays(500));
+    EXPECT_EQ(jl.find(first.addDays(30)), 30);
+    EXPECT_EQ(jl.firstStored()->dt, first.addDays(500));
+
+    jl.removeIf([](const status::LedgerRow& r) { return r.datarow == 0; });
+    ASSERT_EQ(jl.size(), 101);  // 50 of the 150 dropped
+    for (int k = 0; k + 1 < jl.size(); ++k) {
+        EXPECT_LT(jl.at(k).dt, jl.at(k + 1).dt);
+        EXPECT_EQ(jl.at(k).rvd, Decimal(first.daysTo(jl.at(k).dt)));
+    }
+    EXPECT_EQ(jl.at(100).isd, Decimal::fromString("7.25"));
+    EXPECT_EQ(jl.firstStored()->dt, first.addDays(1));  // stored in date order after removal
+    EXPECT_EQ(jl.find(first.addDays(30)), -1);
+    EXPECT_EQ(jl.find(first.addDays(31)), 20);
+
+    jl.clear();
+    EXPECT_TRUE(jl.empty());
+    EXPECT_EQ(jl.firstStored(), nullptr);
+    status::LedgerRow& fresh = jl.place(first);
+    EXPECT_TRUE(fresh.rvd.isZero());
+    EXPECT_TRUE(fresh.isd.isZero());
+    EXPECT_EQ(fresh.datarow, 1);
+}
+
+// A caller reading the typed figures gets the rows the cursors would hold, and no cursor rows.
+TEST_F(Ledger, TypedFiguresAreTheCursorRows)
+{
+    fixtureLoan();
+    StatusParams p;
+    p.prbtdetail = true;
+    p.potrduedetail = true;
+    auto withCursors = run(3001, d(2026, 8, 15), "*", p);
+    p.cursors = false;
+    auto typed = run(3001, d(2026, 8, 15), "*", p);
+    for (const char* name : {"LF", "LFO", "LFRBT", "JL", "DF"})
+        EXPECT_TRUE(typed.cursor(name).empty()) << name;
+    db::Cursor lf = status::emptyCursor("LF"), lfo = status::emptyCursor("LFO"),
+               lfrbt = status::emptyCursor("LFRBT"), jl = status::emptyCursor("JL");
+    for (const auto& f : typed.loans)
+        status::append(lf, f);
+    for (const auto& f : typed.otherDues)
+        status::append(lfo, f);
+    for (const auto& f : typed.rebates)
+        status::append(lfrbt, f);
+    status::append(jl, typed.lastLoan->JL);
+    ASSERT_EQ(lf.rowCount(), 1);
+    EXPECT_EQ(lf.rows(), withCursors.LF.rows());
+    EXPECT_EQ(lfo.rows(), withCursors.LFO.rows());
+    EXPECT_EQ(lfrbt.rows(), withCursors.LFRBT.rows());
+    EXPECT_EQ(jl.rows(), withCursors.JL.rows());
+    EXPECT_GT(jl.rowCount(), 5);
 }
