@@ -72,16 +72,16 @@ void selectsWhenFocused(QWidget* screen, QLineEdit* box)
     SCOPED_TRACE(nameOf(box));
     if (box->text().remove('/').isEmpty())
         box->setText(box->inputMask().isEmpty() ? "1" : "01/04/2026");
-    const QString held = box->text();
-    box->clearFocus();
+    box->clearFocus();  // a box may show its figure anew when it is left ("1" as "SB-1")
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
     if (!box->hasFocus() || QApplication::activeWindow() != screen->window())
         return;  // the box handed the click on (a picker, a message)
-    EXPECT_EQ(box->selectedText(), held);
+    // the whole of what the box shows once it has the focus (a screen may fill it then)
+    EXPECT_EQ(box->selectedText(), box->displayText());
     box->deselect();
     box->clearFocus();
     box->setFocus(Qt::ActiveWindowFocusReason);
-    EXPECT_EQ(box->selectedText(), held);
+    EXPECT_EQ(box->selectedText(), box->displayText());
 }
 
 void takesTheFieldsDecimals(QLineEdit* box)

@@ -59,8 +59,18 @@ RunFolder::RunFolder(const fs::path& inside, const std::string& prefix)
 RunFolder::~RunFolder()
 {
     std::error_code ec;
-    fs::remove_all(m_path, ec);
-    ::close(m_lock);
+    if (!m_path.empty())
+        fs::remove_all(m_path, ec);
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
+
+void RunFolder::leaveBehind()
+{
+    if (m_lock >= 0)
+        ::close(m_lock);
+    m_lock = -1;
+    m_path.clear();
 }
 
 std::vector<fs::path> RunFolder::findStale(const fs::path& inside, const std::string& prefix)

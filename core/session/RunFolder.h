@@ -18,6 +18,9 @@ public:
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
     const std::filesystem::path& path() const { return m_path; }
+    // Lets the lock go and keeps the folder, so that a later start takes it for the folder of
+    // a run that did not end cleanly.
+    void leaveBehind();
 
     // Removes the folders "<prefix>-*" directly in `inside` whose run is no longer alive;
     // returns how many went. Folders in use, and anything else, are left alone.

@@ -52,7 +52,10 @@ Session::Session(Prompter& prompter, std::filesystem::path appFolder)
     publishIdentity(m_identity, m_user);
 }
 
-Session::~Session() = default;
+Session::~Session()
+{
+    closeCompany();
+}
 
 int Session::msgbox(const std::string& text, int type, const std::string& title)
 {
@@ -97,6 +100,9 @@ void Session::closeCompany()
 {
     m_counterLock.reset();
     m_control.reset();
+    // A year found damaged keeps its marker, so that its next opening checks it again.
+    if (m_yearMarker && m_year && m_year->isReadOnly())
+        m_yearMarker->leaveBehind();
     m_year.reset();
     m_yearMarker.reset();  // closed cleanly
 }

@@ -58,8 +58,7 @@ TEST_F(Screen, SaveByItsAccessKeyTakesTheLineAmountStillBeingTyped)
     w.show();
     QApplication::setActiveWindow(&w);
     QTest::qWait(0);
-    testkit::pressAccessKey(w.toolbar()->cmdAdd);
-    ASSERT_TRUE(w.bar().addmode());
+    ASSERT_TRUE(w.bar().addmode());  // opened for the account, its entry has started
     w.boxes[Balance]->setText("2000");
     w.boxLeft(Balance);
     w.txtcurshdlamt->setText("2000");
