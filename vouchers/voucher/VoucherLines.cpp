@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <vector>
 
 namespace vemora::vouchers {
 
@@ -34,10 +35,21 @@ std::string lineText(int row)
 class Known {
 public:
     explicit Known(Session& s) : m_s(s) {}
-    void add(const std::optional<AccountRow>& a)
+    // Reads `codes` together in one statement; a code with no row is known to have none.
+    void readAll(const std::vector<int64_t>& codes)
     {
-        if (a)
-            m_rows.emplace(a->accode, a);
+        std::vector<int64_t> wanted;
+        for (int64_t code : codes)
+            if (code != 0 && !m_rows.count(code)) {
+                wanted.push_back(code);
+                m_rows.emplace(code, std::nullopt);
+            }
+        if (wanted.size() < 2)  // one alone is read as it is asked for
+            for (int64_t code : wanted)
+                m_rows.erase(code);
+        else
+            for (auto& a : readAccounts(m_s, wanted))
+                m_rows[a.accode] = std::move(a);
     }
     const std::optional<AccountRow>& get(int64_t accode)
     {
@@ -278,6 +290,14 @@ bool counted(const forms::EditBuffer& lines, int row)
 std::optional<LineRefusal> checkLines(Session& s, const forms::EditBuffer& lines)
 {
     Known known(s);
+    std::vector<int64_t> codes;
+    for (int r = 0; r < lines.rowCount(); ++r)
+        if (counted(lines, r)) {
+            codes.push_back(lines.get(r, "accode").toInt());
+            if (lines.get(r, "acno").toInt() != lines.get(r, "achead").toInt())
+                codes.push_back(lines.get(r, "acno").toInt());
+        }
+    known.readAll(codes);
     for (int r = 0; r < lines.rowCount(); ++r) {
         Decimal dr = amount(lines, r, "dr"), cr = amount(lines, r, "cr");
         std::string line = lineText(r);
