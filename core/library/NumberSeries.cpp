@@ -331,19 +331,23 @@ void UPDATENOID(Session& s, int64_t noid, const std::string& pfix, int64_t vcno,
 {
     auto& conn = s.year();
     db::Transaction tx(conn);
-    std::string lock(conn.rowLockClause());
-    auto found = conn.query("SELECT cpfix, vcno FROM nomast WHERE noid = ?" + lock, {noid});
-    if (found.empty()) {
+    // The row is changed in one statement, which locks it; only when nothing was changed is
+    // it asked whether the series has a row at all.
+    int64_t changed = 0;
+    if (vcno == 0)  // a plain text: its prefix and suffix, the counter as it was
+        changed = conn.execute("UPDATE nomast SET cpfix = ?, csfix = ? WHERE noid = ?",
+                               {pfix, sfix, noid});
+    else if (pfix.empty())  // the series keeps its prefix
+        changed = conn.execute("UPDATE nomast SET vcno = ?, csfix = ? WHERE noid = ? "
+                               "AND COALESCE(vcno, 0) <= ?",
+                               {vcno, sfix, noid, vcno});
+    else
+        changed = conn.execute("UPDATE nomast SET cpfix = ?, vcno = ?, csfix = ? WHERE noid = ? "
+                               "AND COALESCE(vcno, 0) <= ?",
+                               {pfix, vcno, sfix, noid, vcno});
+    if (changed == 0 && conn.scalar("SELECT 1 FROM nomast WHERE noid = ?", {noid}).isNull())
         conn.execute("INSERT INTO nomast (noid, cpfix, vcno, csfix) VALUES (?, ?, ?, ?)",
                      {noid, pfix, vcno, sfix});
-    } else if (vcno == 0) {  // a plain text: its prefix and suffix, the counter as it was
-        conn.execute("UPDATE nomast SET cpfix = ?, csfix = ? WHERE noid = ?",
-                     {pfix, sfix, noid});
-    } else if (vcno >= found.at(0, 1).toInt()) {
-        std::string prefix = pfix.empty() ? found.at(0, 0).toText() : pfix;
-        conn.execute("UPDATE nomast SET cpfix = ?, vcno = ?, csfix = ? WHERE noid = ?",
-                     {prefix, vcno, sfix, noid});
-    }
     tx.commit();
 }
 

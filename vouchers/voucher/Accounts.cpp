@@ -16,33 +16,61 @@ const schema::Table& acmast()
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kAccountColumns =
+    "SELECT accode, groupcode, type, mastergrp, supergrp, account, name, pfix, hassubac, "
+    "linksub, f2auto4dr, f2auto4cr, cllp FROM acmast ";
+
+AccountRow accountAt(const db::Cursor& c, int r)
+{
+    AccountRow a;
+    a.accode = c.at(r, 0).toInt();
+    a.groupcode = c.at(r, 1).toInt();
+    a.type = c.at(r, 2).toInt();
+    a.mastergrp = c.at(r, 3).toInt();
+    a.supergrp = c.at(r, 4).toInt();
+    a.account = trim(c.at(r, 5).toText());
+    a.name = trim(c.at(r, 6).toText());
+    a.pfix = trim(c.at(r, 7).toText());
+    a.hassubac = c.at(r, 8).toInt() != 0;
+    a.linksub = c.at(r, 9).toInt() != 0;
+    a.f2auto4dr = c.at(r, 10).toInt() == 1;
+    a.f2auto4cr = c.at(r, 11).toInt() == 1;
+    a.cllp = c.at(r, 12).toInt();
+    return a;
+}
+
+}  // namespace
+
 std::optional<AccountRow> readAccount(Session& s, int64_t accode)
 {
     if (accode == 0)
         return std::nullopt;
     auto c = schema::typed(
-        s.year().query("SELECT accode, groupcode, type, mastergrp, supergrp, account, name, "
-                       "pfix, hassubac, linksub, f2auto4dr, f2auto4cr, cllp FROM acmast "
-                       "WHERE accode = ?",
-                       {accode}),
-        acmast());
+        s.year().query(std::string(kAccountColumns) + "WHERE accode = ?", {accode}), acmast());
     if (c.empty())
         return std::nullopt;
-    AccountRow a;
-    a.accode = c.at(0, 0).toInt();
-    a.groupcode = c.at(0, 1).toInt();
-    a.type = c.at(0, 2).toInt();
-    a.mastergrp = c.at(0, 3).toInt();
-    a.supergrp = c.at(0, 4).toInt();
-    a.account = trim(c.at(0, 5).toText());
-    a.name = trim(c.at(0, 6).toText());
-    a.pfix = trim(c.at(0, 7).toText());
-    a.hassubac = c.at(0, 8).toInt() != 0;
-    a.linksub = c.at(0, 9).toInt() != 0;
-    a.f2auto4dr = c.at(0, 10).toInt() == 1;
-    a.f2auto4cr = c.at(0, 11).toInt() == 1;
-    a.cllp = c.at(0, 12).toInt();
-    return a;
+    return accountAt(c, 0);
+}
+
+std::vector<AccountRow> readAccounts(Session& s, const std::vector<int64_t>& codes)
+{
+    std::string sql = std::string(kAccountColumns) + "WHERE accode IN (";
+    db::Params params;
+    for (int64_t code : codes) {
+        if (code == 0)
+            continue;
+        sql += params.empty() ? "?" : ", ?";
+        params.push_back(code);
+    }
+    std::vector<AccountRow> out;
+    if (params.empty())
+        return out;
+    auto c = schema::typed(s.year().query(sql + ")", params), acmast());
+    for (int r = 0; r < int(c.rowCount()); ++r)
+        out.push_back(accountAt(c, r));
+    return out;
 }
 
 std::string shortNumber(const std::string& account)

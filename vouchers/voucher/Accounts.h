@@ -5,6 +5,7 @@
 #include "session/Session.h"
 
 #include <optional>
+#include <vector>
 
 namespace vemora::vouchers {
 
@@ -21,6 +22,8 @@ struct AccountRow {
 };
 
 std::optional<AccountRow> readAccount(Session& s, int64_t accode);
+// The rows of those of `codes` that exist (0 left out), in one statement, in no set order.
+std::vector<AccountRow> readAccounts(Session& s, const std::vector<int64_t>& codes);
 
 // "SB-12" for the stored number text "SB-            ...12": the blanks taken out.
 std::string shortNumber(const std::string& account);

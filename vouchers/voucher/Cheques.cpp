@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace vemora::vouchers {
 
 const char* const kEnterChequeNo = "PLEASE ENTER THE CHEQUE NO";
@@ -64,8 +66,7 @@ ChequeVerdict verifyCheque(Session& s, int64_t acno, int64_t chkno)
 
 std::optional<ChequeRefusal> stoppedChequeRefusal(Session& s, const forms::EditBuffer& lines)
 {
-    if (!refusesStopped(s))
-        return std::nullopt;
+    std::optional<bool> refuses;  // the setting is read only when a cheque is to be checked
     for (int r = 0; r < lines.rowCount(); ++r) {
         int64_t chkno = lines.get(r, "chkno").toInt();
         if (chkno == 0 || lines.get(r, "accode").toInt() == 0)
@@ -73,6 +74,10 @@ std::optional<ChequeRefusal> stoppedChequeRefusal(Session& s, const forms::EditB
         if (!lines.isNew(r) && lines.original(r).get("chkno").toInt() == chkno
             && lines.original(r).get("acno") == lines.get(r, "acno"))
             continue;
+        if (!refuses)
+            refuses = refusesStopped(s);
+        if (!*refuses)
+            return std::nullopt;
         if (chequeState(s.year(), lines.get(r, "acno").toInt(), chkno).stopped)
             return ChequeRefusal{r, fmt::format("Line {}: {} ({}).", r + 1, kChequeStopped,
                                                 chkno)};

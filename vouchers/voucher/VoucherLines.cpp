@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <vector>
+
 namespace vemora::vouchers {
 
 const char* const kBothSides = "has an amount on both sides: a line is either a debit or a "
@@ -28,10 +31,61 @@ std::string lineText(int row)
     return fmt::format("Line {}", row + 1);
 }
 
-std::string headName(Session& s, int64_t head)
+// The account rows one call has read already: each code is read once.
+class Known {
+public:
+    explicit Known(Session& s) : m_s(s) {}
+    // Reads `codes` together in one statement; a code with no row is known to have none.
+    void readAll(const std::vector<int64_t>& codes)
+    {
+        std::vector<int64_t> wanted;
+        for (int64_t code : codes)
+            if (code != 0 && !m_rows.count(code)) {
+                wanted.push_back(code);
+                m_rows.emplace(code, std::nullopt);
+            }
+        if (wanted.size() < 2)  // one alone is read as it is asked for
+            for (int64_t code : wanted)
+                m_rows.erase(code);
+        else
+            for (auto& a : readAccounts(m_s, wanted))
+                m_rows[a.accode] = std::move(a);
+    }
+    const std::optional<AccountRow>& get(int64_t accode)
+    {
+        auto it = m_rows.find(accode);
+        if (it == m_rows.end())
+            it = m_rows.emplace(accode, readAccount(m_s, accode)).first;
+        return it->second;
+    }
+
+private:
+    Session& m_s;
+    std::map<int64_t, std::optional<AccountRow>> m_rows;
+};
+
+std::string headName(Known& known, int64_t head)
 {
-    auto h = readAccount(s, head);
+    const auto& h = known.get(head);
     return h ? h->account : std::to_string(head);
+}
+
+void describe(Known& known, forms::EditBuffer& lines, int row)
+{
+    int64_t accode = lines.get(row, "accode").toInt();
+    int64_t achead = lines.get(row, "achead").toInt();
+    int64_t acno = lines.get(row, "acno").toInt();
+    const auto& head = known.get(accode);
+    lines.set(row, "account", head ? head->account : std::string());
+    const auto& subHead = known.get(achead);
+    lines.set(row, "cachead", subHead ? subHead->pfix : std::string());
+    const std::optional<AccountRow> none;
+    const auto& account = acno ? known.get(acno) : none;
+    lines.set(row, "cacno",
+              acno != 0 && acno == achead ? std::string("*")
+                                          : account ? account->account : std::string());
+    lines.set(row, "name", account ? account->name : std::string());
+    lines.set(row, "cprefix", sideWord(lines.get(row, "prefix").toInt()));
 }
 
 const Decimal kZero = Decimal::fromUnits(0, 2);
@@ -61,19 +115,8 @@ void setSide(forms::EditBuffer& lines, int row, int64_t prefix)
 
 void describe(Session& s, forms::EditBuffer& lines, int row)
 {
-    int64_t accode = lines.get(row, "accode").toInt();
-    int64_t achead = lines.get(row, "achead").toInt();
-    int64_t acno = lines.get(row, "acno").toInt();
-    auto head = readAccount(s, accode);
-    lines.set(row, "account", head ? head->account : std::string());
-    auto subHead = readAccount(s, achead);
-    lines.set(row, "cachead", subHead ? subHead->pfix : std::string());
-    auto account = acno ? readAccount(s, acno) : std::nullopt;
-    lines.set(row, "cacno",
-              acno != 0 && acno == achead ? std::string("*")
-                                          : account ? account->account : std::string());
-    lines.set(row, "name", account ? account->name : std::string());
-    lines.set(row, "cprefix", sideWord(lines.get(row, "prefix").toInt()));
+    Known known(s);
+    describe(known, lines, row);
 }
 
 void FILLBYTO(Session& s, forms::EditBuffer& lines, int row)
@@ -119,7 +162,8 @@ int rebalanceWithCash(Session& s, forms::EditBuffer& lines)
 
 std::string setHead(Session& s, forms::EditBuffer& lines, int row, int64_t head)
 {
-    auto h = readAccount(s, head);
+    Known known(s);
+    const auto& h = known.get(head);
     if (!h || !h->isHead())
         return fmt::format("There is no head with the code {}.", head);
     int64_t achead = lines.get(row, "achead").toInt();
@@ -133,48 +177,50 @@ std::string setHead(Session& s, forms::EditBuffer& lines, int row, int64_t head)
         achead = 0;
     }
     if (acno != 0) {
-        auto a = readAccount(s, acno);
+        const auto& a = known.get(acno);
         if (achead == 0 || !a || (a->groupcode != achead && acno != achead))
             acno = 0;
     }
     lines.set(row, "achead", achead);
     lines.set(row, "acno", acno);
-    describe(s, lines, row);
+    describe(known, lines, row);
     return {};
 }
 
 std::string setSubHead(Session& s, forms::EditBuffer& lines, int row, int64_t head)
 {
-    auto h = readAccount(s, head);
+    Known known(s);
+    const auto& h = known.get(head);
     if (!h || !h->isHead())
         return fmt::format("There is no head with the code {}.", head);
     if (!h->hassubac)
         return fmt::format("The head {} keeps no accounts.", h->account);
     int64_t acno = lines.get(row, "acno").toInt();
     if (acno != 0) {
-        auto a = readAccount(s, acno);
+        const auto& a = known.get(acno);
         if (!a || a->groupcode != head)
             lines.set(row, "acno", 0);
     }
     lines.set(row, "achead", head);
-    describe(s, lines, row);
+    describe(known, lines, row);
     return {};
 }
 
 std::string setAccount(Session& s, forms::EditBuffer& lines, int row, int64_t acno)
 {
     int64_t achead = lines.get(row, "achead").toInt();
+    Known known(s);
     if (acno != 0) {
         if (achead == 0)
             return "Choose the line's head first.";
-        auto a = readAccount(s, acno);
+        const auto& a = known.get(acno);
         if (!a || (a->groupcode != achead && acno != achead))
             return fmt::format("The account {} does not belong to the head {}.",
                                a ? shortNumber(a->account) : std::to_string(acno),
-                               headName(s, achead));
+                               headName(known, achead));
     }
     lines.set(row, "acno", acno);
-    describe(s, lines, row);
+    describe(known, lines, row);
     return {};
 }
 
@@ -243,6 +289,15 @@ bool counted(const forms::EditBuffer& lines, int row)
 
 std::optional<LineRefusal> checkLines(Session& s, const forms::EditBuffer& lines)
 {
+    Known known(s);
+    std::vector<int64_t> codes;
+    for (int r = 0; r < lines.rowCount(); ++r)
+        if (counted(lines, r)) {
+            codes.push_back(lines.get(r, "accode").toInt());
+            if (lines.get(r, "acno").toInt() != lines.get(r, "achead").toInt())
+                codes.push_back(lines.get(r, "acno").toInt());
+        }
+    known.readAll(codes);
     for (int r = 0; r < lines.rowCount(); ++r) {
         Decimal dr = amount(lines, r, "dr"), cr = amount(lines, r, "cr");
         std::string line = lineText(r);
@@ -259,7 +314,7 @@ std::optional<LineRefusal> checkLines(Session& s, const forms::EditBuffer& lines
         if (!hasTwoDecimals(dr) || !hasTwoDecimals(cr))
             return LineRefusal{r, field, line + " " + kTooManyDecimals};
         int64_t accode = lines.get(r, "accode").toInt();
-        auto head = readAccount(s, accode);
+        const auto& head = known.get(accode);
         if (!head || !head->isHead())
             return LineRefusal{r, "accode",
                                fmt::format("{}: there is no head with the code {}.", line,
@@ -268,7 +323,7 @@ std::optional<LineRefusal> checkLines(Session& s, const forms::EditBuffer& lines
         int64_t acno = lines.get(r, "acno").toInt();
         if (acno == 0 || acno == achead)
             continue;
-        auto account = readAccount(s, acno);
+        const auto& account = known.get(acno);
         bool underHead = account && account->groupcode == achead
             && (head->linksub || achead == accode);
         if (!underHead)
@@ -276,7 +331,7 @@ std::optional<LineRefusal> checkLines(Session& s, const forms::EditBuffer& lines
                 r, "acno",
                 fmt::format("{}: the account {} does not belong to the head {}.", line,
                             account ? shortNumber(account->account) : std::to_string(acno),
-                            head->linksub ? headName(s, achead) : head->account)};
+                            head->linksub ? headName(known, achead) : head->account)};
     }
     return std::nullopt;
 }

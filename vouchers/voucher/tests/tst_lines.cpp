@@ -147,6 +147,19 @@ TEST_F(Lines, EveryLineThatMayNotBeSavedIsNamed)
          "Line 2: the account SB-1 does not belong to the head SURETY LOANS (MEMBERS).", "acno"},
         {"amount without a head", [](Lines& t) { t.add(0, 0, "5.00", "0"); },
          "Line 2 has an amount but no head.", "accode"},
+        {"head that is not there",
+         [](Lines& t) {
+             int row = t.add(kSalaries, 0, "0", "5.00");
+             t.l.set(row, "accode", 999999);
+         },
+         "Line 2: there is no head with the code 999999.", "accode"},
+        {"account that is not there",
+         [](Lines& t) {
+             int row = t.add(kSavings, kSb1, "0", "5.00");
+             t.l.set(row, "acno", 999998);
+         },
+         "Line 2: the account 999998 does not belong to the head SAVINGS BANK DEPOSITS.",
+         "acno"},
     };
     for (const auto& c : cases) {
         l.clear();
