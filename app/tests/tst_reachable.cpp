@@ -87,3 +87,15 @@ TEST(Reachable, EveryLayoutHasAWayIn)
     for (const auto& [name, way] : rows)
         EXPECT_TRUE(files.count(name)) << name << " is listed but not in reports/";
 }
+
+// A screen or layout wired to its caller says so: only these still wait for one.
+TEST(Reachable, OnlyTheseAreNotReachedYet)
+{
+    const std::set<std::string> waiting{"vclone", "showtext", "dayrep", "pdialog", "vouchlst"};
+    for (const char* section : {"Screens", "Layouts"})
+        for (const auto& [name, way] : rowsOf(section)) {
+            const bool unreached = way.find("not reached yet") != std::string::npos
+                                   || way.find("not printed by any screen") != std::string::npos;
+            EXPECT_EQ(unreached, waiting.count(name) == 1) << name << ":" << way;
+        }
+}
