@@ -1,8 +1,16 @@
 // docs/screens.md says how a clerk reaches every registered screen and every report layout:
 // each registered screen and each layout in reports/ has a row there, each row names a screen
 // or layout that exists, and a screen said to be on a menu has that menu entry.
+#include "app/Demo.h"
 #include "app/Screens.h"
+#include "receipt/Receipt.h"
+#include "testkit/AccessKey.h"
+#include "testkit/Fixture.h"
 #include "ui/ScreenRegistry.h"
+#include "voucherfind/VFilter.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,4 +94,61 @@ TEST(Reachable, EveryLayoutHasAWayIn)
         EXPECT_TRUE(rows.count(name)) << "docs/screens.md does not say how to print " << name;
     for (const auto& [name, way] : rows)
         EXPECT_TRUE(files.count(name)) << name << " is listed but not in reports/";
+}
+
+// A screen or layout wired to its caller says so: only these still wait for one.
+TEST(Reachable, OnlyTheseAreNotReachedYet)
+{
+    const std::set<std::string> waiting{"showtext", "dayrep", "pdialog", "vouchlst"};
+    for (const char* section : {"Screens", "Layouts"})
+        for (const auto& [name, way] : rowsOf(section)) {
+            const bool unreached = way.find("not reached yet") != std::string::npos
+                                   || way.find("not printed by any screen") != std::string::npos;
+            EXPECT_EQ(unreached, waiting.count(name) == 1) << name << ":" << way;
+        }
+}
+
+// The receipt screen of the program, on the demo, while a voucher is added: Copy opens the
+// cloning picker on the voucher's kind.
+TEST(Reachable, CopyOfTheReceiptScreenOpensTheCloningPicker)
+{
+    testkit::TempDir dir;
+    dir.useTestEngine();
+    ScriptedPrompter prompter;
+    Session s(prompter, dir.path());
+    app::makeDemo(s, dir.path());
+    s.signIn(testkit::CompanyFixture::manager());
+    ui::ScreenRegistry screens;
+    app::registerAllScreens(screens);
+    std::unique_ptr<QWidget> w(screens.open("receipt", s, nullptr));
+    auto* r = qobject_cast<vouchers::Receipt*>(w.get());
+    ASSERT_NE(r, nullptr);
+    r->show();
+    QApplication::setActiveWindow(r);
+    r->Txtbtns1->cmdAdd->setFocus();
+    testkit::pressAccessKey(r->Txtbtns1->cmdAdd);
+    ASSERT_TRUE(r->form().addmode());
+
+    std::string name, title;
+    std::vector<qlonglong> kinds;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<vouchers::VFilter*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        poll.stop();
+        name = f->objectName().toStdString();
+        title = f->windowTitle().toStdString();
+        for (int i = 0; i < f->cmbKind->count(); ++i)
+            kinds.push_back(f->cmbKind->itemData(i).toLongLong());
+        f->cmdClose->click();
+    });
+    poll.start(10);
+    testkit::pressAccessKey(r->cmdClone);
+    EXPECT_EQ(name, "vclone");
+    EXPECT_EQ(title, "Voucher Cloning");
+    EXPECT_EQ(kinds, std::vector<qlonglong>{r->form().ebillmast().get("vctype").toInt()});
+    EXPECT_TRUE(r->form().addmode());  // closed without a choice: still adding
+    prompter.answers = {mb::ResultNo};
+    w->close();
 }

@@ -75,6 +75,7 @@ CcAction::CcAction(Session& s, const ui::ScreenRegistry& screens, VoucherHandoff
         if (l->text() == "Series")
             l->hide();
     _commandbutton2->hide();
+    cmdClone->hide();  // a collection's lines come from its instrument
     yieldAccessKey(cmdTemplate);  // Realisation keeps its "t"
     openReturn = [this](const ActionIds& ids) {
         CcReturn dialog(session(), 0, ids, this);

@@ -1,5 +1,7 @@
 #include "collection/CcReturn.h"
 
+#include "pickers/ChkFind.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,6 +38,11 @@ CcReturn::CcReturn(Session& s, int64_t returnid, const ActionIds& ids, QWidget* 
     Txtbtns1->cmdAdd->setAutoDefault(true);  // Enter on Add/Save presses it
     m_entry.attach(Txtbtns1->bar());
     m_entry.onFocus = [this](const std::string& f) { focusField(f); };
+    // Find: the general number finder, opened with its own defaults
+    Txtbtns1->finder = [this] {
+        pickers::ChkFind find(session(), {}, {}, {}, false, this);
+        return find.runModal();
+    };
     disconnect(Txtbtns1->cmdDelete, &QPushButton::clicked, Txtbtns1,
                &widgets::TxtBtns::remove);
     connect(Txtbtns1->cmdDelete, &QPushButton::clicked, this, [this] {

@@ -49,6 +49,8 @@ struct VoucherHandoffs {
     std::function<void(VoucherForm&)> printSlip;
     // Find: a voucher's `lp`, or 0.
     std::function<int64_t(VoucherForm&)> finder;
+    // Clone: the `lp` of the voucher whose lines a new voucher copies, or 0.
+    std::function<int64_t(VoucherForm&)> cloner;
     // The cheque-number check of the form's current line (`chkno`, `remarks`).
     std::function<void(VoucherForm&)> chequeCheck;
 };

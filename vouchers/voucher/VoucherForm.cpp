@@ -414,6 +414,37 @@ void VoucherForm::newVoucherDefaults()
     vvoucher().setCurrent(0);
 }
 
+bool VoucherForm::cloneFrom(int64_t lp)
+{
+    if (!addmode() || lp == 0)
+        return false;
+    db::Connection& conn = session().year();
+    forms::EditBuffer stored("clonelines", vvoucher().table());
+    stored.load(conn, {{"lp", lp}}, {"id"});
+    if (stored.empty())
+        return false;
+    auto& lines = vvoucher();
+    for (int row = lines.rowCount() - 1; row >= 0; --row)
+        lines.removeRow(row);
+    // the parts a clerk types; the cheque number belongs to one instrument and is not copied
+    static const char* const copied[] = {"accode", "achead",  "acno",    "prefix", "dr",
+                                         "cr",     "remarks", "kremarks"};
+    for (int from = 0; from < stored.rowCount(); ++from) {
+        int row = lines.appendBlank();
+        for (const char* field : copied)
+            lines.set(row, field, stored.get(from, field));
+        describe(session(), lines, row);
+    }
+    lines.appendBlank();
+    lines.setCurrent(0);
+    forms::EditBuffer nar("clonenar", enar().table());
+    nar.load(conn, {{"lp", lp}});
+    if (!nar.empty() && !enar().empty())
+        for (const char* field : {"naration", "enaration", "knaration"})
+            enar().set(field, nar.get(field));
+    return true;
+}
+
 void VoucherForm::addorsave(const std::string& phase)
 {
     if (phase == "ADDORSAVEBEFORE") {

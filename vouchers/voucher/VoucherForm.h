@@ -104,6 +104,9 @@ public:
     void print();
     // The template button's dispatch of a chosen template id (add mode only).
     void runTemplate(int64_t id);
+    // Add mode only: the new voucher's lines and narration become those of the stored voucher
+    // `lp`; its own date, kind, bill type and number stay. False when nothing was copied.
+    bool cloneFrom(int64_t lp);
 
     std::optional<Refusal> saveRefusal();
     std::optional<Refusal> editRefusal();

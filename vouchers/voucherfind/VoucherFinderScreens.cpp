@@ -33,6 +33,10 @@ void fillFinderHandoffs(VoucherHandoffs& h)
             kind = f.kindsOffered.front();
         return vfilter(f.session(), kind);
     };
+    h.cloner = [](VoucherForm& f) {
+        int64_t kind = f.ebillmast().empty() ? 0 : f.ebillmast().get("vctype").toInt();
+        return vclone(f.session(), kind == 0 ? 1 : kind);
+    };
     h.chequeCheck = [](VoucherForm& f) { chkno(f.workspace()); };
 }
 

@@ -73,6 +73,11 @@ VoucherScreen::VoucherScreen(Session& s, VoucherHandoffs handoffs,
     cmdTemplate->setAutoDefault(false);
     cmdTemplate->setFocusPolicy(Qt::ClickFocus);
     actionRow->addWidget(cmdTemplate);
+    cmdClone = new QPushButton(widgets::caption("Cop\\<y"), this);
+    cmdClone->setObjectName("clone");
+    cmdClone->setAutoDefault(false);
+    cmdClone->setFocusPolicy(Qt::ClickFocus);
+    actionRow->addWidget(cmdClone);
     totals->addLayout(actionRow);
     totals->addStretch();
     _textbox1 = shownOnly(this, "_textbox1", 120);
@@ -139,6 +144,7 @@ VoucherScreen::VoucherScreen(Session& s, VoucherHandoffs handoffs,
         m_moves.push_back(shortcut);
     }
     connect(cmdTemplate, &QPushButton::clicked, this, &VoucherScreen::clickTemplate);
+    connect(cmdClone, &QPushButton::clicked, this, &VoucherScreen::clickClone);
     connect(m_lines.get(), &LinesModel::linesChanged, this, &VoucherScreen::showTotals);
     connect(grdVvoucher, &LinesGrid::leftGrid, this, [this] { Jeditbox1->setFocus(); });
     m_form.onFocus = [this](const std::string& f) { focusField(f); };
@@ -285,6 +291,7 @@ void VoucherScreen::screenRefresh()
     chkhold->setChecked(m_form.hold);
     chkhold->setEnabled(editing);
     cmdTemplate->setEnabled(m_form.addmode());
+    cmdClone->setEnabled(m_form.addmode());
     for (QShortcut* m : m_moves)
         m->setEnabled(!editing);
     QModelIndex at = grdVvoucher->currentIndex();
@@ -387,6 +394,24 @@ void VoucherScreen::clickTemplate()
     writeBoxes();
     m_form.runTemplate(id);
     screenRefresh();
+}
+
+void VoucherScreen::clickClone()
+{
+    if (!m_form.addmode())
+        return;
+    if (!m_form.handoffs().cloner) {
+        session().msgbox(notAvailable("Voucher cloning"), mb::IconInformation);
+        return;
+    }
+    writeBoxes();
+    int64_t lp = m_form.handoffs().cloner(m_form);
+    if (lp == 0 || !m_form.cloneFrom(lp))
+        return;
+    m_lines->reload();
+    screenRefresh();
+    grdVvoucher->setFocus();
+    grdVvoucher->setCurrentIndex(m_lines->index(0, LinesModel::Side));
 }
 
 void VoucherScreen::addorsave(const std::string& phase)

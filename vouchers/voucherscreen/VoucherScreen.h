@@ -53,6 +53,7 @@ public:
     widgets::EditBox* Jeditbox1;
     controls::KannadaPair* kannada;
     QPushButton* cmdTemplate;
+    QPushButton* cmdClone;
     QHBoxLayout* actionRow;
     widgets::TxtBtns* Txtbtns1;
 
@@ -76,6 +77,7 @@ public slots:
     virtual void clickEdit();
     void clickDelete();
     void clickTemplate();
+    void clickClone();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -3,11 +3,14 @@
 #include "collection/CcReturn.h"
 
 #include "kanpad/transliterate.h"
+#include "pickers/ChkFind.h"
+#include "pickers/NumberSearch.h"
 #include "ledger/CashLedger.h"
 #include "testkit/AccessKey.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace vemora;
 using namespace vemora::vouchers;
@@ -198,6 +201,47 @@ TEST(CcReturnScreen, AReturnIsTypedAndSaved)
     d.Txtbtns1->cmdAdd->click();
     ASSERT_FALSE(d.bar().editmode()) << t.lastMessage();
     EXPECT_EQ(latestCode(t.s, 5), 2);
+}
+
+TEST(CcReturnScreen, FindOpensTheNumberFinderWithItsDefaults)
+{
+    Screen t;
+    instrument(t.s, 5, "OB-1", kOwnBranch, "1000");
+    CcReturn d(t.s, 0, {5, 5, 0});
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QApplication::processEvents();
+    d.Txtbtns1->cmdAdd->click();
+    d.txtReturnReason->setText("REFER TO DRAWER");
+    d.Txtbtns1->cmdAdd->click();
+    ASSERT_FALSE(d.bar().editmode()) << t.lastMessage();
+    const Value shown = d.bar().keyvalue();
+    ASSERT_TRUE(d.Txtbtns1->cmdFind->isVisible());
+
+    std::string title, table, key;
+    bool dated = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<pickers::ChkFind*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        poll.stop();
+        title = f->windowTitle().toStdString();
+        table = f->mastfile;
+        key = f->prykey;
+        dated = f->chkRange->isChecked();
+        QTest::keyClicks(f->txtNo, "1");
+        f->cmdOk->click();
+    });
+    poll.start(10);
+    d.Txtbtns1->cmdFind->setFocus();
+    testkit::pressAccessKey(d.Txtbtns1->cmdFind);
+    EXPECT_EQ(title, "Fast Finder");
+    EXPECT_EQ(table, "consmast");
+    EXPECT_EQ(key, "cid");
+    EXPECT_TRUE(dated);
+    EXPECT_EQ(t.lastMessage(), pickers::kNoSuchNumber);
+    EXPECT_EQ(d.bar().keyvalue(), shown);  // nothing found: the return shown stays
 }
 
 TEST(CcActionScreen, ThePartyLedgerStartsFromTheAccountsOpeningBalance)

@@ -477,3 +477,58 @@ TEST(ReceiptScreen, FiveReceiptsInARowSavedByTheAccessKeyWhileACellIsOpen)
     EXPECT_EQ(balances::clsubbal(t.s, kLoan1, after, kLoanInterest), money("35.50"));
     EXPECT_EQ(balances::opbal(t.s, kCash, after), money("-1280.75"));
 }
+
+TEST(ReceiptScreen, CopyTakesTheChosenVouchersLinesIntoTheNewOne)
+{
+    Screen t;
+    int64_t chosen = 0;
+    std::vector<int64_t> askedKinds;
+    t.handoffs.cloner = [&](VoucherForm& f) {
+        askedKinds.push_back(f.ebillmast().get("vctype").toInt());
+        return chosen;
+    };
+    Receipt& r = t.open();
+    QPushButton* save = r.Txtbtns1->cmdAdd;
+    EXPECT_FALSE(r.cmdClone->isEnabled());  // only while a voucher is added
+    testkit::pressAccessKey(save);  // Add
+    t.enter();  // the kind
+    t.enter();  // the date
+    t.enter();  // the branch
+    t.enter("T");
+    t.enter("SAVINGS");
+    t.enter("1");
+    t.enter("1250.50");
+    t.enter("FIRST DEPOSIT");
+    t.enter("B");
+    t.enter("CASH");
+    t.enter();  // the difference
+    t.enter();  // no remarks
+    t.enter();  // on to the narration
+    ASSERT_EQ(QApplication::focusWidget(), r.Jeditbox1);
+    t.type("BEING CASH RECEIVED");
+    testkit::pressAccessKey(save);
+    ASSERT_FALSE(r.form().editmode()) << t.lastMessage();
+    const int64_t first = r.form().ebillmast().get("lp").toInt();
+
+    testkit::pressAccessKey(save);  // Add
+    ASSERT_TRUE(r.form().addmode());
+    ASSERT_TRUE(r.cmdClone->isEnabled());
+    testkit::pressAccessKey(r.cmdClone);  // closed without a choice: nothing changes
+    EXPECT_EQ(askedKinds, std::vector<int64_t>{1});
+    EXPECT_EQ(t.cell(0, LinesModel::Head), "");
+    chosen = first;
+    testkit::pressAccessKey(r.cmdClone);
+    EXPECT_EQ(t.cell(0, LinesModel::Head), "SAVINGS BANK DEPOSITS");
+    EXPECT_EQ(t.cell(0, LinesModel::Account), "SB-1");
+    EXPECT_EQ(r.txtDifference->text(), "0.00");
+    EXPECT_EQ(r.Jeditbox1->toPlainText(), "BEING CASH RECEIVED");
+    testkit::pressAccessKey(save);
+    ASSERT_FALSE(r.form().editmode()) << t.lastMessage();
+    const int64_t second = r.form().ebillmast().get("lp").toInt();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(storedLines(t.s, second), storedLines(t.s, first));
+    EXPECT_EQ(storedLines(t.s, second).size(), 2u);
+    auto nar = t.s.year().query("SELECT naration FROM nar WHERE lp = ?", {second});
+    ASSERT_EQ(nar.rowCount(), 1);
+    EXPECT_EQ(trim(nar.at(0, 0).toText()), "BEING CASH RECEIVED");
+}
