@@ -845,3 +845,15 @@ TEST(Loanmast, ThePhotoFolderBoxHasItsCaption)
             caption = l->text();
     EXPECT_EQ(caption.toStdString(), "Photo Temp Path");
 }
+
+TEST(Loanmast, TheMemberHeadListLeavesOutHead1231)
+{
+    Screen t;
+    for (int64_t code : {int64_t(1231), int64_t(1232)})
+        insert(t.s, "acmast", {{"accode", code}, {"groupcode", 2}, {"type", 2}, {"supergrp", 2},
+                               {"mastergrp", 2}, {"account", "HEAD " + std::to_string(code)}});
+    Loanmast& m = t.open(Value(headOf(324)));
+    m.clickAdd();
+    EXPECT_EQ(m.cboMemHead->findText("HEAD 1231"), -1);
+    EXPECT_NE(m.cboMemHead->findText("HEAD 1232"), -1);
+}
