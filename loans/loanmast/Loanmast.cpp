@@ -278,6 +278,12 @@ void Loanmast::wireTerms()
         if (editmode)
             m_rules.termChosen(terms->lnterms->currentText().toStdString());
     });
+    connect(party, &party::PartyBlock::sameNameCopied, this, [this] {
+        if (m_rec.eacmast().get("mno").toInt() != 0)
+            terms->lncatg->setFocus(Qt::TabFocusReason);
+        else
+            party->mcastid->setFocus(Qt::TabFocusReason);
+    });
     connect(party->name, &QLineEdit::editingFinished, this, [this] {
         if (!editmode)
             return;
