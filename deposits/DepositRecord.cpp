@@ -44,7 +44,7 @@ forms::ToolbarConfig DepositRecord::toolbarConfig()
     c.keyField = "accode";
     c.children = {{"vaddmember", true, "name", ""}, {"vnominee", true, "name", ""},
                   {"eparntadd", false, "", ""},     {"edeposit", false, "", ""},
-                  {"ekacmast", false, "", ""},      {"vdrenewal", true, "renewaldt", ""},
+                  {"ekacmast", false, "", ""},      {"vdrenewal", true, "renewaldt", "", "id"},
                   {"vintshdl", true, "dt", ""}};
     return c;
 }

@@ -64,11 +64,17 @@ void Drenewal::moved(const QModelIndex& current, const QModelIndex& previous)
 {
     if (!m_rn.editmode())
         return;
+    bool changed = false;
     if (previous.isValid() && previous.row() != current.row())
-        m_rn.mature(previous.row());
+        changed = m_rn.mature(previous.row());
     if (current.isValid())
-        m_rn.mature(current.row());
+        changed = m_rn.mature(current.row()) || changed;
     auto& m = grid->model();
+    if (changed)  // bold from then on while the dialog is open
+        for (const char* field : {"matdt", "matval"})
+            for (size_t c = 0; c < m.columns().size(); ++c)
+                if (m.columns()[c].field == field)
+                    m.setColumnBold(int(c), true);
     if (m.rowCount() > 0)
         emit m.dataChanged(m.index(0, 0), m.index(m.rowCount() - 1, m.columnCount() - 1));
 }

@@ -3,6 +3,8 @@
 #include "kanpad/kannada_box.h"
 #include "library/ShownNumber.h"
 
+#include <QFont>
+
 namespace vemora::controls {
 
 QString cellText(const schema::Field* f, const Value& v)
@@ -138,8 +140,25 @@ int BufferModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
+void BufferModel::setColumnBold(int column, bool bold)
+{
+    GridColumn& c = m_columns.at(size_t(column));
+    if (c.bold == bold)
+        return;
+    c.bold = bold;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::FontRole});
+}
+
 QVariant BufferModel::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::FontRole) {
+        if (!m_columns[size_t(index.column())].bold)
+            return {};
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
     const schema::Field* f = fieldAt(index.column());
     if (f && role == Qt::TextAlignmentRole && f->type == schema::Type::N && f->decimals > 0)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);  // amounts line up by their paise

@@ -18,6 +18,7 @@ struct GridColumn {
     // A view's display column that takes entry all the same: its cell's editor looks the typed
     // text up and fills the stored fields behind it.
     bool lookedUp = false;
+    bool bold = false;  // its cells drawn in bold
 };
 
 // The text a value shows in a cell: amounts with their field's decimals, dates day/month/year,
@@ -35,6 +36,8 @@ public:
     forms::EditBuffer* buffer() const { return m_buffer; }
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return m_columns; }
+    // Draws a column's cells in bold (or plain again).
+    void setColumnBold(int column, bool bold);
     // Whether cells take input now.
     std::function<bool()> editable;
     // Shows only the rows the filter takes (all rows without one); rows appended through

@@ -212,6 +212,19 @@ void RecordToolbar::filllink(const Value& key)
     }
 }
 
+void RecordToolbar::givekeys()
+{
+    Session& s = m_ws.session();
+    for (const auto& c : m_config.children) {
+        if (c.ownKey.empty())
+            continue;
+        auto& b = m_ws.buffer(c.alias);
+        for (int r = 0; r < b.rowCount(); ++r)
+            if (counts(c, b.row(r)) && isEmptyValue(b.get(r, c.ownKey)))
+                b.set(r, c.ownKey, Value(NewID(s, b.table().name)));
+    }
+}
+
 bool RecordToolbar::save()
 {
     Session& s = m_ws.session();
@@ -225,6 +238,7 @@ bool RecordToolbar::save()
             m.set(m_config.keyField, key);
         }
         filllink(key);
+        givekeys();
         m_hooks.insave(m_ws.year());
         // The record as a whole: the master row as read is advanced to its next version first,
         // also when only children changed, so that another clerk's save or delete since the

@@ -16,6 +16,7 @@ struct ChildSpec {
     bool isView = false;       // detail rows requeried by key; else one row per master key
     std::string nonblankField; // a row counts only when this field is not empty
     std::string linkField;     // receives the master key; empty: the toolbar's key field
+    std::string ownKey;        // a key of the row's own, given to each row without one at save
 };
 
 struct ToolbarConfig {
@@ -120,6 +121,7 @@ private:
     void revert();
     bool editAllowed();
     void filllink(const Value& key);
+    void givekeys();
     bool counts(const ChildSpec& c, const schema::Row& row) const;
     void loadMaster();
     // Shows no row.

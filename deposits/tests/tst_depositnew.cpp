@@ -600,10 +600,10 @@ struct Detailed : Screen {
     ui::ScreenRegistry r;
     Handed h;
     Depositnew* screen;
-    explicit Detailed(bool dialogs)
+    explicit Detailed(bool dialogs, bool schedules = true)
     {
         f.setting(setting::RenewalsButton, "1");
-        f.setting(setting::InterestSchedule, "1");
+        f.setting(setting::InterestSchedule, schedules ? "1" : "0");
         fixedDeposit(s);
         registerDepositScreens(r);
         if (dialogs)
@@ -692,6 +692,41 @@ TEST(Depositnew, DetailButtonsHandTheirDialogsTheModeAndTurnBoldWithRows)
     EXPECT_FALSE(m.cmdLedger->isEnabled());
     EXPECT_FALSE(bold(m.cmdRenewals));
     EXPECT_FALSE(bold(m.cmdIntshdl));
+}
+
+TEST(Depositnew, EachSavedRenewalGetsAKeyOfItsOwnThatItKeeps)
+{
+    Detailed t(true, false);
+    Depositnew& m = *t.screen;
+    auto ids = [&] {
+        std::vector<int64_t> v;
+        auto rows = t.s.year().query("SELECT id FROM drenewal WHERE accode = ? ORDER BY renewaldt",
+                                     {Value(kFixed)});
+        for (int r = 0; r < rows.rowCount(); ++r)
+            v.push_back(rows.at(r, 0).toInt());
+        return v;
+    };
+    m.btns->cmdEdit->click();
+    m.cmdRenewals->click();  // the clerk enters the first renewal
+    m.btns->cmdAdd->click();
+    ASSERT_TRUE(t.saved()) << t.last();
+    std::vector<int64_t> first = ids();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_GT(first[0], 0);
+
+    m.btns->cmdEdit->click();  // a second renewal on the next opening of the record
+    auto& rn = m.record().vdrenewal();
+    rn.setCurrent(rn.appendBlank());
+    rn.set("renewaldt", Date(2028, 6, 1));
+    rn.set("intdt", Date(2028, 6, 1));
+    rn.set("matdt", Date(2029, 6, 1));
+    m.btns->cmdAdd->click();
+    ASSERT_TRUE(t.saved()) << t.last();
+    std::vector<int64_t> both = ids();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0], first[0]);  // kept
+    EXPECT_GT(both[1], 0);
+    EXPECT_NE(both[1], both[0]);
 }
 
 TEST(Depositnew, ACertificatesScheduleWaitsForAMaturityValueAboveTheInitialAmount)

@@ -2,6 +2,7 @@
 
 #include "deposits/Drenewal.h"
 
+#include <QFont>
 #include <gtest/gtest.h>
 
 using namespace vemora;
@@ -30,9 +31,16 @@ TEST(DrenewalScreen, WorksOutTheMaturityAsTheClerkMovesAndClosesOnlyWhenTheRowsP
     type(d, 0, 0, "01/04/2026");
     type(d, 0, 1, "5000");
     type(d, 0, 3, "31/01/2026");
+    auto bold = [&](int column) {
+        return d.grid->model().index(0, column).data(Qt::FontRole).value<QFont>().bold();
+    };
+    EXPECT_FALSE(bold(7));
     type(d, 0, 5, "13");
     d.grid->setCurrentIndex(d.grid->model().index(0, 6));
     EXPECT_EQ(d.grid->model().index(0, 7).data().toString(), "28/02/2027");
+    EXPECT_TRUE(bold(7));  // the maturity changed: its columns stand out
+    EXPECT_TRUE(bold(8));
+    EXPECT_FALSE(bold(6));
 
     d.reject();  // Esc: no rate yet
     ASSERT_EQ(t.shown().size(), 1u);

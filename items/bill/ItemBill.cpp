@@ -12,7 +12,7 @@ namespace vemora::items {
 
 const char* const kSalesBill = "SALES BILL ";
 const char* const kClickTerms = "Please click term details ";
-const char* const kSelectLocation = "please select the LOCATION ";
+const char* const kSelectBranch = "please select the Branch";
 const char* const kBlankEntry = "Blank Entry   Retry....!";
 const char* const kBalanceNotice = "BALANCE :";
 
@@ -342,7 +342,7 @@ std::optional<Refusal> ItemBill::saveChecks()
         focus.push_back("termtot");
     }
     if (h.get("subbranch").toInt() == 0) {
-        s.msgbox(kSelectLocation);
+        s.msgbox(kSelectBranch);
         focus.push_back("subbranch");
     }
     if (settings.refuseBlank && h.get("netamt").toDecimal().isZero()) {

@@ -131,7 +131,7 @@ private:
 
 extern const char* const kSalesBill;
 extern const char* const kClickTerms;
-extern const char* const kSelectLocation;
+extern const char* const kSelectBranch;
 extern const char* const kBlankEntry;
 extern const char* const kBalanceNotice;
 

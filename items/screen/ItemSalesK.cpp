@@ -323,6 +323,10 @@ void ItemSalesK::screenRefresh()
     m_items->reload();
     Allmastcombo2->setEnabled(editing && !m_bill.billTypeFixed);
     Branch->setEnabled(editing && !m_bill.branchLocked);
+    if (!editing) {  // the stock of an item is shown only while its quantity is typed
+        lblBalance->hide();
+        txtBalance->hide();
+    }
     PartyBoxes b = m_bill.partyBoxes();
     comboaccode->setEnabled(editing);
     combohead->setEnabled(editing && b.headBox);

@@ -15,6 +15,10 @@
 
 namespace vemora::loans {
 
+namespace {
+constexpr int64_t kLeftOutMemberHead = 1231;  // not offered as a borrower's member head
+}  // namespace
+
 const char* const kNotALoanHead =
     " Invalid parameter ! ( Not belongs to Loan-assets/loan borrowings ) ";
 
@@ -31,6 +35,10 @@ Loanmast::Loanmast(Session& s, const account::AccountOpening& opening, LoanDialo
     box->setContentsMargins(6, 4, 6, 4);
     box->setSpacing(3);
     box->addWidget(buildHeader(this, "Photo ID (Loan)"));
+    cboMemHead->rowsource = [](Session& ss) {
+        return account::memberHeads(ss, kLeftOutMemberHead);
+    };
+    cboMemHead->Init();
 
     auto* body = new QWidget;
     auto* columns = new QHBoxLayout(body);
@@ -269,6 +277,12 @@ void Loanmast::wireTerms()
     connect(terms->lnterms, &controls::CodeCombo::valueChanged, this, [this] {
         if (editmode)
             m_rules.termChosen(terms->lnterms->currentText().toStdString());
+    });
+    connect(party, &party::PartyBlock::sameNameCopied, this, [this] {
+        if (m_rec.eacmast().get("mno").toInt() != 0)
+            terms->lncatg->setFocus(Qt::TabFocusReason);
+        else
+            party->mcastid->setFocus(Qt::TabFocusReason);
     });
     connect(party->name, &QLineEdit::editingFinished, this, [this] {
         if (!editmode)

@@ -64,7 +64,7 @@ QWidget* AccountMaster::buildHeader(QWidget* parent, const QString& photoCaption
 
     cboMemHead = new controls::CodeCombo(s, w);
     cboMemHead->setObjectName("memhead");
-    cboMemHead->rowsource = memberHeads;
+    cboMemHead->rowsource = [](Session& ss) { return memberHeads(ss); };
     cboMemHead->llimittolist = true;
     cboMemHead->Init();
     cboMemHead->bind(&e, "memhead");

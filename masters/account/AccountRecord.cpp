@@ -15,7 +15,7 @@ const char* const kNoEditRight = "Sorry ..! You can't edit ";
 const char* const kClosedAccount = "Sorry ..! This account is closed, you can't edit ";
 const char* const kEditTitle = "Message...";
 
-controls::Choices memberHeads(Session& s)
+controls::Choices memberHeads(Session& s, int64_t leftOut)
 {
     const auto& t = controls::declared("acmast");
     auto c = s.year().query(
@@ -26,7 +26,8 @@ controls::Choices memberHeads(Session& s)
                     controls::col(t, "supergrp")));
     controls::Choices rows;
     for (int r = 0; r < c.rowCount(); ++r)
-        rows.push_back({trim(c.at(r, 1).toText()), Value(c.at(r, 0).toInt()), {}});
+        if (c.at(r, 0).toInt() != leftOut || leftOut == 0)
+            rows.push_back({trim(c.at(r, 1).toText()), Value(c.at(r, 0).toInt()), {}});
     return rows;
 }
 

@@ -23,8 +23,8 @@ constexpr int64_t kNonMembers = 1501;   // master group of the non-members' head
 constexpr int64_t kHeadOffice = 25;     // the branch of an account that names none
 
 // The member heads of the member-head box: heads of master group 2 to 6 or 1501, or of
-// supergroup 2, by name.
-controls::Choices memberHeads(Session& s);
+// supergroup 2, by name; `leftOut`: a head not offered (0: none).
+controls::Choices memberHeads(Session& s, int64_t leftOut = 0);
 
 // The user's name by id (table `user`), trimmed; empty when there is none.
 std::string userName(Session& s, int64_t userid);

@@ -172,7 +172,7 @@ TEST_F(ItemBills, AllThreeSaveChecksReportInOneAttempt)
     fx.prompter.shown.clear();
     EXPECT_FALSE(b.save());
     ASSERT_EQ(fx.prompter.notes.back(), kClickTerms);
-    EXPECT_EQ(messages(), (std::vector<std::string>{kSelectLocation, kBlankEntry}));
+    EXPECT_EQ(messages(), (std::vector<std::string>{kSelectBranch, kBlankEntry}));
     EXPECT_EQ(focus, (std::vector<std::string>{"termtot", "subbranch", "vtran"}));
     EXPECT_EQ(count("SELECT count(*) FROM billmast"), 0);
 }

@@ -153,6 +153,38 @@ TEST_F(Screen, SaveByItsAccessKeyTakesTheQuantityStillBeingTyped)
     EXPECT_EQ(Decimal::fromUnits(c.at(0, 1).toInt(), 2), dec("37.50"));
 }
 
+TEST_F(Screen, ABlankBranchIsNamedAndTheStockBoxGoesAfterSave)
+{
+    stockRow(s, kRice, Date(2026, 6, 1), kBranchA, "50", "0", "0", "0");
+    open(Value(kSale));
+    testkit::pressAccessKey(w->Txtbtns1->cmdAdd);
+    ASSERT_TRUE(w->form().addmode());
+    w->bill().header().set("subbranch", Value(0));
+    w->screenRefresh();
+    if (w->itemsModel().rowCount() == 0)
+        w->itemsModel().appendLine();
+    w->grdItems->setFocus();
+    w->grdItems->setCurrentIndex(w->itemsModel().index(0, 0));
+    type("RICE");
+    key(Qt::Key_Return);
+    type("2");
+    ASSERT_TRUE(w->txtBalance->isVisible());
+    fx.prompter.shown.clear();
+    testkit::pressAccessKey(w->Txtbtns1->cmdAdd);  // the branch was left blank
+    ASSERT_TRUE(w->form().editmode());
+    ASSERT_FALSE(fx.prompter.shown.empty());
+    EXPECT_EQ(fx.prompter.shown.front().text, "please select the Branch");
+    EXPECT_EQ(QApplication::focusWidget(), w->Branch);
+
+    w->bill().header().set("subbranch", kBranchA);
+    w->screenRefresh();
+    testkit::pressAccessKey(w->Txtbtns1->cmdAdd);
+    ASSERT_FALSE(w->form().editmode()) << fx.prompter.shown.back().text;
+    EXPECT_FALSE(w->txtBalance->isVisible());
+    EXPECT_FALSE(w->lblBalance->isVisible());
+    EXPECT_EQ(s.year().scalar("SELECT count(*) FROM billmast").toInt(), 1);
+}
+
 TEST_F(Screen, TheTermsDialogComputesAndTotals)
 {
     open(Value(kSale));

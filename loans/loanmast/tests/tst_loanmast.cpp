@@ -845,3 +845,36 @@ TEST(Loanmast, ThePhotoFolderBoxHasItsCaption)
             caption = l->text();
     EXPECT_EQ(caption.toStdString(), "Photo Temp Path");
 }
+
+TEST(Loanmast, TheMemberHeadListLeavesOutHead1231)
+{
+    Screen t;
+    for (int64_t code : {int64_t(1231), int64_t(1232)})
+        insert(t.s, "acmast", {{"accode", code}, {"groupcode", 2}, {"type", 2}, {"supergrp", 2},
+                               {"mastergrp", 2}, {"account", "HEAD " + std::to_string(code)}});
+    Loanmast& m = t.open(Value(headOf(324)));
+    m.clickAdd();
+    EXPECT_EQ(m.cboMemHead->findText("HEAD 1231"), -1);
+    EXPECT_NE(m.cboMemHead->findText("HEAD 1232"), -1);
+}
+
+TEST(Loanmast, TheSameNameCopyGoesOnToTheCategoryOrTheCaste)
+{
+    for (int64_t picked : {kMember, kDeposit}) {  // a member; an account with no member link
+        Screen t;
+        t.f.setting(1575, "1");
+        Loanmast& m = t.open(Value(headOf(324)));
+        m.party->picker = [&](const std::string&) { return picked; };
+        m.clickAdd();
+        ASSERT_TRUE(m.bar().addmode());
+        m.party->name->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(m.party->name, "s");
+        QTest::keyClick(m.party->name, Qt::Key_Tab);
+        QApplication::processEvents();
+        bool member = picked == kMember;
+        EXPECT_EQ(t.e().get("mno").toInt(), member ? kMember : 0) << picked;
+        EXPECT_EQ(QApplication::focusWidget(),
+                  member ? static_cast<QWidget*>(m.terms->lncatg) : m.party->mcastid)
+            << picked;
+    }
+}
