@@ -149,6 +149,18 @@ void DateBox::setValue(const Value& v)
     setText(QString::fromStdString(v.toDate().toDmy()));
 }
 
+void DateBox::keyPressEvent(QKeyEvent* e)
+{
+    const QString typed = e->text();
+    const bool command = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!command && typed.size() == 1 && typed[0].isPrint() && !typed[0].isDigit()
+        && typed[0] != '/') {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
 void DateBox::focusInEvent(QFocusEvent* e)
 {
     takeOvalue();

@@ -46,6 +46,8 @@ public:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // A character that is no figure of a date is not typed (it would wipe a selected date).
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class CheckBox : public QCheckBox, public Bound {

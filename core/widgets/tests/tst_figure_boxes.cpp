@@ -144,3 +144,19 @@ TEST_F(FigureBoxes, ADateThatDoesNotExistIsRefusedAndTheBoxKeepsItsDate)
         }
     }
 }
+
+// A letter typed over the selected date is no figure of a date: the date stays, it is not
+// wiped and then taken as a blank date.
+TEST_F(FigureBoxes, ALetterTypedOverADateLeavesTheDate)
+{
+    for (Qt::Key letter : {Qt::Key_T, Qt::Key_Space, Qt::Key_Minus}) {
+        SCOPED_TRACE(int(letter));
+        screen.date->setText("29/12/2026");
+        screen.date->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(screen.date->selectedText(), "29/12/2026");
+        QTest::keyClick(screen.date, letter);
+        EXPECT_EQ(screen.date->text(), "29/12/2026");
+        QTest::keyClick(screen.date, Qt::Key_Return);
+        EXPECT_EQ(screen.date->value(), Value(Date(2026, 12, 29)));
+    }
+}
