@@ -52,6 +52,16 @@ public:
         : m_conn(std::move(conn)), m_key(db::lockKey("vemora.control." + schema))
     {
     }
+    // Let go at once: the server frees a closed session's locks only when its backend has
+    // ended, which a loaded server may do after the next run already asks for the lock.
+    ~ServerLock() override
+    {
+        try {
+            m_conn->scalar("SELECT pg_advisory_unlock_all()");
+        } catch (const std::exception&) {
+            // the connection is gone, and its locks with it
+        }
+    }
 
     bool tryExclusive() override
     {
