@@ -3,6 +3,7 @@
 // lands on fields only), and each editing screen opens, adds, is filled, saves and is left
 // with and without changes, asking "Save the changes?" once when something would be lost.
 // Every demo record opens, edits and saves, and the member sheet prints.
+#include "DemoBooks.h"
 #include "app/Demo.h"
 #include "app/Screens.h"
 #include "codelists/NewItem.h"
@@ -39,22 +40,7 @@ using namespace vemora;
 
 namespace {
 
-struct Program : ::testing::Test {
-    testkit::TempDir dir;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> s;
-    ui::ScreenRegistry screens;
-
-    void SetUp() override
-    {
-        dir.useTestEngine();
-        s = std::make_unique<Session>(prompter, dir.path());
-        app::makeDemo(*s, dir.path());
-        s->setApplicationFolders({dir.path(), std::filesystem::path(VEMORA_SOURCE_DIR) / "reports"});
-        s->resetSearchPath();
-        s->signIn(testkit::CompanyFixture::manager());
-        app::registerAllScreens(screens);
-    }
+struct Program : test::DemoBooks {
 
     std::vector<std::string> messages() const
     {

@@ -2,8 +2,7 @@
 // selects its whole text when it takes the focus (by a click, or when a message gives the
 // focus back), each number box bound to a field takes no more decimals than the field, and
 // each button has an access key or is reached by Tab (Enter then presses it).
-#include "app/Demo.h"
-#include "app/Screens.h"
+#include "DemoBooks.h"
 #include "member/Sharemast.h"
 #include "testkit/Fixture.h"
 #include "widgets/AccessKeys.h"
@@ -26,22 +25,12 @@ using namespace vemora;
 
 namespace {
 
-struct ScreenBoxes : ::testing::Test {
-    testkit::TempDir dir;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> s;
-    ui::ScreenRegistry screens;
+struct ScreenBoxes : test::DemoBooks {
     QTimer answer;  // a dialog a box opens is answered as Enter answers it
 
     void SetUp() override
     {
-        dir.useTestEngine();
-        s = std::make_unique<Session>(prompter, dir.path());
-        app::makeDemo(*s, dir.path());
-        s->setApplicationFolders({dir.path(), std::filesystem::path(VEMORA_SOURCE_DIR) / "reports"});
-        s->resetSearchPath();
-        s->signIn(testkit::CompanyFixture::manager());
-        app::registerAllScreens(screens);
+        DemoBooks::SetUp();
         QObject::connect(&answer, &QTimer::timeout, [] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 if (QWidget* at = d->focusWidget() ? d->focusWidget() : d)
