@@ -1,5 +1,6 @@
 #include "demo/DemoSociety.h"
 
+#include "db/Cursor.h"
 #include "demo/DemoKannada.h"
 #include "kanpad/transliterate.h"
 #include "schema/Record.h"
@@ -9,7 +10,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -21,13 +21,6 @@ namespace {
 using schema::Row;
 
 Decimal money(const char* text) { return Decimal::fromString(text); }
-
-std::string upper(std::string t)
-{
-    for (char& ch : t)
-        ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    return t;
-}
 
 // The Roman letters typed for an English text, and the Kannada glyph codes they give; the
 // English text itself and no Kannada when the demo has no name for it.
@@ -872,7 +865,7 @@ private:
                         .toInt()
                     + 1,
                 2001);
-            std::string name = upper(t->name);
+            std::string name = db::upper(t->name);
             c.execute("DELETE FROM control WHERE key_name = ?", {name});
             schema::insertRow(c, control,
                               {{"key_name", name}, {"key_code", next}, {"upkept", next}});

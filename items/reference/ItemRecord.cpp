@@ -1,11 +1,11 @@
 #include "reference/ItemRecord.h"
 
 #include "bill/BillKinds.h"
+#include "db/Cursor.h"
 #include "controls/RowSources.h"
 #include "forms/Refuse.h"
 #include "types/Text.h"
 
-#include <cctype>
 #include <set>
 #include <stdexcept>
 
@@ -14,13 +14,6 @@ namespace vemora::items::reference {
 namespace {
 
 bool blank(const Value& v) { return trim(v.toText()).empty(); }
-
-std::string upper(std::string t)
-{
-    for (char& ch : t)
-        ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    return t;
-}
 
 }  // namespace
 
@@ -71,7 +64,7 @@ void ItemRecord::insave(db::Connection& conn)
     auto same = conn.query("SELECT itcode, citcode FROM imaster WHERE itcode <> ?",
                            {it.get("itcode")});
     for (int i = 0; i < same.rowCount(); ++i)
-        if (upper(trim(same.at(i, 1).toText())) == upper(code))
+        if (db::upper(trim(same.at(i, 1).toText())) == db::upper(code))
             throw std::runtime_error("The item code " + code + " is given to another item.");
     it.set("citcode", code);
     auto& r = rates();
