@@ -75,8 +75,9 @@ TEST(Reachable, EveryScreenHasAWayIn)
         SCOPED_TRACE(name);
         auto at = rows.find(name);
         ASSERT_TRUE(at != rows.end()) << "docs/screens.md does not say how to reach " << name;
-        if (at->second.rfind(" Menu ", 0) == 0)
+        if (at->second.rfind(" Menu ", 0) == 0) {
             EXPECT_TRUE(onMenu.count(name)) << name << " is said to be on a menu";
+        }
     }
     for (const auto& [name, way] : rows)
         EXPECT_TRUE(r.has(name)) << name << " is listed but not registered";

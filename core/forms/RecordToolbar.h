@@ -12,6 +12,13 @@
 namespace vemora::forms {
 
 struct ChildSpec {
+    ChildSpec() = default;
+    ChildSpec(std::string alias, bool isView = false, std::string nonblankField = {},
+              std::string linkField = {}, std::string ownKey = {})
+        : alias(std::move(alias)), isView(isView), nonblankField(std::move(nonblankField)),
+          linkField(std::move(linkField)), ownKey(std::move(ownKey))
+    {
+    }
     std::string alias;         // an edit copy opened in the workspace
     bool isView = false;       // detail rows requeried by key; else one row per master key
     std::string nonblankField; // a row counts only when this field is not empty

@@ -322,8 +322,9 @@ TEST(Certificate, AFixedDepositPrintsTheValueItsTermsGiveAndAPermanentOneNone)
         bool english = std::string(k.kannada) == "0";
         if (*k.value) {
             EXPECT_NE(draft.find(k.value), std::string::npos) << draft;
-            if (english)
+            if (english) {
                 EXPECT_NE(draft.find("Maturity value"), std::string::npos) << draft;
+            }
         } else {
             EXPECT_EQ(draft.find("Maturity value"), std::string::npos) << draft;
         }

@@ -121,8 +121,9 @@ TEST_F(CounterTest, UpkeepLeavesCountersThatHandedOutNothing)
         ScriptedPrompter p;
         auto run = fx.newSession(p);
         ASSERT_EQ(std::count(p.notes.begin(), p.notes.end(), "Checking Data..."), 1);
-        if (start == 1)
+        if (start == 1) {
             EXPECT_EQ(NewID(*run, "ISDLTRANID"), 2502);
+        }
         run->closeCompany();
     }
     ScriptedPrompter p;
