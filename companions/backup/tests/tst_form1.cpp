@@ -34,6 +34,13 @@ struct Form1Test : BackupFixture, ::testing::Test {
         QApplication::setActiveWindow(&form);
         form.chooseFolder(b);
     }
+    // Lets the events run until a message beyond the first `before` is said (a button pressed
+    // by its access key clicks a moment later, later still on a loaded machine), at most 5 s.
+    void waitForMessage(size_t before)
+    {
+        for (int waited = 0; prompter.shown.size() <= before && waited < 5000; waited += 20)
+            QTest::qWait(20);
+    }
 };
 
 }  // namespace
@@ -97,8 +104,9 @@ TEST_F(Form1Test, RoboCopyMirrorsIntoTheChosenFolderAndEndsTheWindow)
     fs::permissions(failing, fs::perms::owner_all);
     form.setRsync(failing.string());
     form.optphoto->click();
+    const size_t said = prompter.shown.size();
     QTest::keyClick(form.focusWidget(), Qt::Key_R, Qt::AltModifier);
-    QTest::qWait(300);  // a button pressed by its key clicks a moment later
+    waitForMessage(said);
     EXPECT_TRUE(lastMessage().starts_with("rsync could not copy the data folder")) << lastMessage();
     EXPECT_EQ(form.Text2->text().toStdString(), fx.appFolder().string());
     EXPECT_TRUE(form.isVisible());
@@ -117,8 +125,9 @@ TEST_F(Form1Test, RoboCopyMirrorsIntoTheChosenFolderAndEndsTheWindow)
 TEST_F(Form1Test, ThePaperButtonInstallsTheFormsForThePrinter)
 {
     form.setPrinter("dot");
+    const size_t said = prompter.shown.size();
     QTest::keyClick(form.focusWidget(), Qt::Key_I, Qt::AltModifier);
-    QTest::qWait(300);
+    waitForMessage(said);
     EXPECT_EQ(lastMessage(), "Papersize is Created Successfully");
     auto r = report::PaperFormRegistry::load(report::PaperFormRegistry::defaultFile(fx.appFolder()));
     EXPECT_EQ(r.forms("dot").size(), 12u);
